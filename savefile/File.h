@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+// A file operation the platform refused; the message names the file and the OS reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Which file a path named when it was opened (device and inode; the file index on Windows).
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+};
+
+// An open file. Every operation either does all it says or throws FileError.
+class File {
+public:
+    virtual ~File() = default;
+    // Reads up to out.size() bytes at offset; fewer only where the file ends.
+    virtual std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) = 0;
+    // Writes every byte at offset; a short write is an error.
+    virtual void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) = 0;
+    virtual std::uint64_t size() = 0;
+    virtual FileIdentity identity() = 0;
+};
+
+enum class FileSharing {
+    Shared,    // the save document: other programs may read and write alongside
+    Exclusive, // the save list's probe: refused when another program holds the file locked
+};
+
+// Opens files. The program uses the platform's; tests put faults in between.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // Opens an existing file for reading and writing. Exclusive also refuses a file without
+    // write permission (even for a superuser) and one that another program holds locked.
+    virtual std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) = 0;
+    // The identity of the file the path names now; empty when it names none.
+    virtual std::optional<FileIdentity> identityOf(const std::filesystem::path &path) = 0;
+
+    static FileSystem &native();
+};

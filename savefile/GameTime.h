@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// A point on the game's clock: 256 ticks to the game minute, counted from the first
+// minute of year 1168.
+using GameTime = std::int64_t;
+
+inline constexpr std::int64_t kTicksPerMinute = 256;
+inline constexpr std::int32_t kMinutesPerHour = 60;
+inline constexpr std::int32_t kMinutesPerDay = 1440;
+inline constexpr std::int32_t kMinutesPerMonth = 40320;  // 28 days
+inline constexpr std::int32_t kMinutesPerYear = 483840; // 12 months
+inline constexpr std::int32_t kFirstYear = 1168;
+// The last year whose every minute the 32-bit minute count can hold.
+inline constexpr std::int32_t kLastWholeYear = 5605;
+
+struct GameDate {
+    std::int32_t hour = 0;   // 0..23
+    std::int32_t minute = 0; // 0..59
+    std::int32_t day = 0;    // 0..27, the first day of a month is 0
+    std::int32_t month = 0;  // 0..11
+    std::int32_t year = kFirstYear;
+
+    friend bool operator==(const GameDate &, const GameDate &) = default;
+};
+
+struct Duration {
+    std::int32_t days = 0;
+    std::int32_t hours = 0;
+    std::int32_t minutes = 0;
+
+    friend bool operator==(const Duration &, const Duration &) = default;
+};
+
+GameDate DateFromTime(GameTime time);
+// Empty when the date's minute count does not fit in 32 signed bits, the width the game uses.
+// Years before 1168 count as 1168; no field is brought into its range first.
+std::optional<GameTime> TimeFromDate(const GameDate &date);
+
+Duration DurationFromTicks(std::int64_t ticks);
+// Empty when the duration's minute count does not fit in 32 signed bits.
+std::optional<std::int64_t> TicksFromDuration(const Duration &duration);

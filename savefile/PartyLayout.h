@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Field.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// Where the party-wide values lie, counted from the start of the party area (block offset 332).
+namespace PartyField {
+inline constexpr Field<std::int64_t> GameTime{0};
+inline constexpr Field<std::int32_t> Food{1788};
+inline constexpr Field<std::int32_t> Gold{1800};
+inline constexpr Field<std::int32_t> BankGold{1804};
+} // namespace PartyField
+
+inline constexpr std::size_t kPartyAreaOffset = 332;
+inline constexpr std::size_t kPartyBuffsOffset = 2144; // in the party area
+inline constexpr std::size_t kPartyBuffSize = 16;
+
+// One party buff: the entry offsets; bytes 12 and 13 belong to the game and are never touched.
+namespace PartyBuffField {
+inline constexpr Field<std::int64_t> Expiry{0};
+inline constexpr Field<std::int16_t> Power{8};
+inline constexpr Field<std::int16_t> Skill{10};
+inline constexpr Field<std::int16_t> Caster{14};
+} // namespace PartyBuffField
+
+// The twenty party buffs, in the order they are stored.
+enum class PartyBuff {
+    AirRes,
+    BodyRes,
+    DayOfTheGods,
+    DetectLife,
+    EarthRes,
+    FeatherFall,
+    FireRes,
+    Fly,
+    Haste,
+    Heroism,
+    Immolation,
+    Invisibility,
+    MindRes,
+    ProtMagic,
+    Shield,
+    Stoneskin,
+    TorchLight,
+    WaterRes,
+    WaterWalk,
+    WizardEye,
+};
+inline constexpr int kPartyBuffCount = 20;
+
+inline constexpr std::array<PartyBuff, kPartyBuffCount> allPartyBuffs()
+{
+    std::array<PartyBuff, kPartyBuffCount> buffs{};
+    for (int i = 0; i < kPartyBuffCount; ++i)
+        buffs[i] = static_cast<PartyBuff>(i);
+    return buffs;
+}
+
+inline constexpr std::array<std::string_view, kPartyBuffCount> kPartyBuffNames = {
+    "Air Res",      "Body Res", "Day of the Gods", "Detect Life", "Earth Res",  "Feather Fall", "Fire Res",
+    "Fly",          "Haste",    "Heroism",         "Immolation",  "Invisibility", "Mind Res",   "Prot Magic",
+    "Shield",       "Stoneskin", "Torch Light",    "Water Res",   "Water Walk", "Wizard Eye",
+};

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "BitSet.h"
+#include "CharacterLayout.h"
+#include "File.h"
+#include "GameTime.h"
+#include "MemberNumber.h"
+#include "PartyLayout.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+class AwardCatalogue;
+class ItemCatalogue;
+
+// A party buff as the party dialog shows it: the remaining time instead of the expiry.
+struct BuffValues {
+    Duration duration;
+    std::int32_t power = 0;
+    std::int32_t skill = 0;  // 0 none, 1 novice, 2 expert, 3 master, 4 grand
+    std::int32_t caster = 0; // 0 none, 1 to 4 a member number
+    friend bool operator==(const BuffValues &, const BuffValues &) = default;
+};
+
+// A timed spell on a character, with its remaining time.
+struct ActiveSpellValues {
+    Duration remaining;
+    std::int32_t power = 0;
+    std::int32_t skill = 0; // 0 none, 1 novice, 2 expert, 3 master, 4 grand
+    friend bool operator==(const ActiveSpellValues &, const ActiveSpellValues &) = default;
+};
+
+struct ConditionState {
+    bool present = false;
+    Duration elapsed; // since onset; zero when absent
+    friend bool operator==(const ConditionState &, const ConditionState &) = default;
+};
+
+struct ItemAtCell {
+    int code = -1; // -1 past the grid, 0 no item anchored here, 1 an item
+    ItemSlot item;
+};
+
+enum class OpenResult {
+    Opened,
+    NotASave, // the file holds no "party.bin" entry
+};
+
+// The one open save: the file, kept open, and its 32768-byte party block in memory. Every
+// typed operation works on the block only; writeBack() puts the whole block back where it
+// was read and writes nothing else.
+class SaveDocument {
+public:
+    static constexpr std::size_t kBlockSize = 32768;
+
+    explicit SaveDocument(FileSystem &fileSystem = FileSystem::native());
+    ~SaveDocument();
+    SaveDocument(const SaveDocument &) = delete;
+    SaveDocument &operator=(const SaveDocument &) = delete;
+
+    // Throws FileError when the file cannot be opened or read, or ends before the whole block.
+    OpenResult open(const std::filesystem::path &path);
+    // Throws FileError when the write fails or the file no longer holds the whole block.
+    void writeBack();
+    // Replaces the block with what the file holds now.
+    void readAgain();
+
+    const std::filesystem::path &path() const { return m_path; }
+    std::uint32_t blockOffset() const { return m_blockOffset; }
+    std::span<const std::uint8_t, kBlockSize> block() const { return std::span<const std::uint8_t, kBlockSize>(m_block); }
+
+    // Party-wide values.
+    std::int32_t GetFood() const;
+    void SetFood(std::int32_t food);
+    std::int32_t GetGold() const;
+    void SetGold(std::int32_t gold);
+    std::int32_t GetBankGold() const;
+    void SetBankGold(std::int32_t gold);
+    GameTime GetGameTime() const;
+    void SetGameTime(GameTime time);
+    std::int32_t GetCurrentYear() const;
+
+    // Buffs read relative to the current game time; an unset or expired buff reads as zeros.
+    BuffValues GetPartyBuff(PartyBuff buff) const;
+    // False, with nothing written, when the duration's minute count does not fit 32 bits.
+    [[nodiscard]] bool SetPartyBuff(PartyBuff buff, const BuffValues &values);
+
+    // Plain character numbers (the CharacterField declarations).
+    template <std::signed_integral Stored> std::int32_t GetCharacterField(MemberNumber member, Field<Stored> field) const
+    {
+        return static_cast<std::int32_t>(field.read(record(member)));
+    }
+    template <std::signed_integral Stored>
+    void SetCharacterField(MemberNumber member, Field<Stored> field, std::int32_t value)
+    {
+        field.write(record(member), value);
+    }
+
+    // The name as UTF-8; a name without terminator reads as its 16 bytes, never more.
+    std::string GetName(MemberNumber member) const;
+    // Stores at most 15 characters and a terminator. False, with nothing written, when the
+    // name holds a character the save's code page cannot hold.
+    [[nodiscard]] bool SetName(MemberNumber member, std::string_view name);
+
+    std::int32_t GetPortrait(MemberNumber member) const;
+    void SetPortrait(MemberNumber member, std::int32_t portrait);
+
+    std::int32_t GetEffectiveLevel(MemberNumber member) const;
+    void SetEffectiveLevel(MemberNumber member, std::int32_t level);
+    std::int32_t GetNaturalAge(MemberNumber member) const;
+    void SetNaturalAge(MemberNumber member, std::int32_t age);
+    std::int32_t GetEffectiveAge(MemberNumber member) const;
+    void SetEffectiveAge(MemberNumber member, std::int32_t age);
+
+    SkillValue GetSkill(MemberNumber member, Skill skill) const;
+    void SetSkill(MemberNumber member, Skill skill, SkillValue value);
+
+    ConditionState GetCondition(MemberNumber member, Condition condition) const;
+    // False, with nothing written, when the duration's minute count does not fit 32 bits.
+    [[nodiscard]] bool SetCondition(MemberNumber member, Condition condition, bool present, const Duration &elapsed);
+
+    ActiveSpellValues GetActiveSpell(MemberNumber member, ActiveSpell spell) const;
+    [[nodiscard]] bool SetActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values);
+
+    SchoolSpells GetSchoolSpells(MemberNumber member, MagicSchool school) const;
+    void SetSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells);
+
+    // -1 outside 0 to 103; otherwise the masked byte (0 when the award is not held).
+    int TestAward(MemberNumber member, int award) const;
+    void SetAward(MemberNumber member, int award);
+    void ClearAward(MemberNumber member, int award);
+
+    // The backpack (items placed by first fit in row order).
+    ItemAtCell GetItemAtCell(MemberNumber member, int cell) const;
+    // The anchor cell, or -1 when no slot is free or the footprint fits nowhere.
+    int PlaceItem(MemberNumber member, const ItemSlot &item);
+    void RemoveItemAtCell(MemberNumber member, int cell);
+
+    const ItemCatalogue &itemCatalogue() const;
+    const AwardCatalogue &awardCatalogue() const;
+    std::optional<std::string_view> GetAwardLabel(int award) const;
+
+private:
+    std::span<std::uint8_t> partyArea();
+    std::span<const std::uint8_t> partyArea() const;
+    std::span<std::uint8_t> record(MemberNumber member);
+    std::span<const std::uint8_t> record(MemberNumber member) const;
+    std::span<std::uint8_t> partyBuffEntry(PartyBuff buff);
+    std::span<const std::uint8_t> partyBuffEntry(PartyBuff buff) const;
+    std::span<std::uint8_t> activeSpellEntry(MemberNumber member, ActiveSpell spell);
+    std::span<const std::uint8_t> activeSpellEntry(MemberNumber member, ActiveSpell spell) const;
+    void readBlock();
+
+    FileSystem &m_fileSystem;
+    std::unique_ptr<File> m_file;
+    std::filesystem::path m_path;
+    std::uint32_t m_blockOffset = 0;
+    std::array<std::uint8_t, kBlockSize> m_block{};
+};
