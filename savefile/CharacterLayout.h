@@ -108,7 +108,7 @@ inline constexpr int kSkillCount = 35;
 inline constexpr std::array<Skill, kSkillCount> allSkills()
 {
     std::array<Skill, kSkillCount> skills{};
-    int next = 0;
+    std::size_t next = 0;
     for (int word = 0; word <= 36; ++word)
         if (word != 27 && word != 28)
             skills[next++] = static_cast<Skill>(word);

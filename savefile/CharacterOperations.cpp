@@ -1,1 +1,187 @@
-// filled in shortly
+#include "SaveDocument.h"
+
+#include "BitSet.h"
+#include "Cp1252.h"
+
+#include <algorithm>
+
+using namespace CharacterInternal;
+
+namespace {
+// Derived values are formed in 64 bits and kept to the 32 bits of the page's boxes, so any
+// stored birth year or typed value wraps as two's complement instead of overflowing.
+std::int32_t wrap32(std::int64_t value)
+{
+    return static_cast<std::int32_t>(value);
+}
+} // namespace
+
+std::string SaveDocument::GetName(MemberNumber member) const
+{
+    const auto bytes = record(member).subspan(kNameOffset, kNameBytes);
+    const auto end = std::find(bytes.begin(), bytes.end(), 0);
+    return DecodeCp1252(std::string_view(reinterpret_cast<const char *>(bytes.data()),
+                                         static_cast<std::size_t>(end - bytes.begin())));
+}
+
+bool SaveDocument::SetName(MemberNumber member, std::string_view name)
+{
+    const auto encoded = EncodeCp1252(name);
+    if (!encoded)
+        return false;
+    const auto bytes = record(member).subspan(kNameOffset, kNameBytes);
+    std::fill(bytes.begin(), bytes.end(), 0);
+    const std::size_t kept = std::min(encoded->size(), kNameMaxCharacters);
+    std::copy_n(encoded->begin(), kept, bytes.begin());
+    return true;
+}
+
+std::int32_t SaveDocument::GetPortrait(MemberNumber member) const
+{
+    return Portrait.read(record(member));
+}
+
+void SaveDocument::SetPortrait(MemberNumber member, std::int32_t portrait)
+{
+    Portrait.write(record(member), portrait);
+    PortraitCopy.write(record(member), portrait);
+}
+
+std::int32_t SaveDocument::GetEffectiveLevel(MemberNumber member) const
+{
+    return CharacterField::BaseLevel.read(record(member)) + LevelBonus.read(record(member));
+}
+
+void SaveDocument::SetEffectiveLevel(MemberNumber member, std::int32_t level)
+{
+    LevelBonus.write(record(member), wrap32(std::int64_t{level} - CharacterField::BaseLevel.read(record(member))));
+}
+
+std::int32_t SaveDocument::GetNaturalAge(MemberNumber member) const
+{
+    return wrap32(std::int64_t{GetCurrentYear()} - BirthYear.read(record(member)));
+}
+
+void SaveDocument::SetNaturalAge(MemberNumber member, std::int32_t age)
+{
+    BirthYear.write(record(member), wrap32(std::int64_t{GetCurrentYear()} - age));
+}
+
+std::int32_t SaveDocument::GetEffectiveAge(MemberNumber member) const
+{
+    return wrap32(std::int64_t{AgeBonus.read(record(member))} + GetNaturalAge(member));
+}
+
+void SaveDocument::SetEffectiveAge(MemberNumber member, std::int32_t age)
+{
+    AgeBonus.write(record(member),
+                   wrap32(std::int64_t{BirthYear.read(record(member))} + age - GetCurrentYear()));
+}
+
+namespace {
+Field<std::int16_t> skillWord(Skill skill)
+{
+    return {kSkillsOffset + 2 * static_cast<std::size_t>(skill)};
+}
+Field<std::int64_t> conditionSlot(Condition condition)
+{
+    return {kConditionsOffset + 8 * static_cast<std::size_t>(condition)};
+}
+} // namespace
+
+SkillValue SaveDocument::GetSkill(MemberNumber member, Skill skill) const
+{
+    return SkillValue{skillWord(skill).read(record(member))};
+}
+
+void SaveDocument::SetSkill(MemberNumber member, Skill skill, SkillValue value)
+{
+    skillWord(skill).write(record(member), value.word);
+}
+
+ConditionState SaveDocument::GetCondition(MemberNumber member, Condition condition) const
+{
+    const GameTime onset = conditionSlot(condition).read(record(member));
+    if (onset == 0)
+        return {};
+    return {true, DurationFromTicks(wrappingSubtract(GetGameTime(), onset))};
+}
+
+bool SaveDocument::SetCondition(MemberNumber member, Condition condition, bool present, const Duration &elapsed)
+{
+    if (!present) {
+        conditionSlot(condition).write(record(member), 0);
+        return true;
+    }
+    const auto ticks = TicksFromDuration(elapsed);
+    if (!ticks)
+        return false;
+    conditionSlot(condition).write(record(member), wrappingSubtract(GetGameTime(), *ticks));
+    return true;
+}
+
+std::span<std::uint8_t> SaveDocument::activeSpellEntry(MemberNumber member, ActiveSpell spell)
+{
+    return record(member).subspan(kActiveSpellsOffset + static_cast<std::size_t>(spell) * kActiveSpellSize,
+                                  kActiveSpellSize);
+}
+
+std::span<const std::uint8_t> SaveDocument::activeSpellEntry(MemberNumber member, ActiveSpell spell) const
+{
+    return record(member).subspan(kActiveSpellsOffset + static_cast<std::size_t>(spell) * kActiveSpellSize,
+                                  kActiveSpellSize);
+}
+
+ActiveSpellValues SaveDocument::GetActiveSpell(MemberNumber member, ActiveSpell spell) const
+{
+    const auto entry = activeSpellEntry(member, spell);
+    const GameTime expiry = ActiveSpellField::Expiry.read(entry);
+    const GameTime now = GetGameTime();
+    if (expiry == 0 || expiry < now)
+        return {};
+    return {DurationFromTicks(wrappingSubtract(expiry, now)), ActiveSpellField::Power.read(entry),
+            ActiveSpellField::Skill.read(entry)};
+}
+
+bool SaveDocument::SetActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values)
+{
+    const auto ticks = TicksFromDuration(values.remaining);
+    if (!ticks)
+        return false;
+    const auto entry = activeSpellEntry(member, spell);
+    ActiveSpellField::Expiry.write(entry, wrappingAdd(GetGameTime(), *ticks));
+    ActiveSpellField::Power.write(entry, values.power);
+    ActiveSpellField::Skill.write(entry, values.skill);
+    return true;
+}
+
+SchoolSpells SaveDocument::GetSchoolSpells(MemberNumber member, MagicSchool school) const
+{
+    const auto bytes =
+        record(member).subspan(kSpellBookOffset + static_cast<std::size_t>(school) * kSpellsPerSchool, kSpellsPerSchool);
+    SchoolSpells spells{};
+    std::transform(bytes.begin(), bytes.end(), spells.begin(), [](std::uint8_t b) { return static_cast<std::int8_t>(b); });
+    return spells;
+}
+
+void SaveDocument::SetSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells)
+{
+    const auto bytes =
+        record(member).subspan(kSpellBookOffset + static_cast<std::size_t>(school) * kSpellsPerSchool, kSpellsPerSchool);
+    std::transform(spells.begin(), spells.end(), bytes.begin(), [](std::int8_t s) { return static_cast<std::uint8_t>(s); });
+}
+
+int SaveDocument::TestAward(MemberNumber member, int award) const
+{
+    return TestBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
+}
+
+void SaveDocument::SetAward(MemberNumber member, int award)
+{
+    SetBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
+}
+
+void SaveDocument::ClearAward(MemberNumber member, int award)
+{
+    ClearBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
+}

@@ -1,1 +1,247 @@
-// filled in shortly
+#include "File.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+std::string describe(const std::filesystem::path &path, const std::string &reason)
+{
+    return path.filename().string() + ": " + reason;
+}
+
+#ifdef _WIN32
+std::string lastErrorText()
+{
+    return std::system_category().message(static_cast<int>(GetLastError()));
+}
+
+class WindowsFile final : public File {
+public:
+    WindowsFile(HANDLE handle, std::filesystem::path path) : m_handle(handle), m_path(std::move(path)) {}
+    ~WindowsFile() override { CloseHandle(m_handle); }
+
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override
+    {
+        std::size_t done = 0;
+        while (done < out.size()) {
+            OVERLAPPED at{};
+            const std::uint64_t position = offset + done;
+            at.Offset = static_cast<DWORD>(position);
+            at.OffsetHigh = static_cast<DWORD>(position >> 32);
+            DWORD got = 0;
+            const auto want = static_cast<DWORD>(std::min<std::size_t>(out.size() - done, 1u << 30));
+            if (!ReadFile(m_handle, out.data() + done, want, &got, &at)) {
+                if (GetLastError() == ERROR_HANDLE_EOF)
+                    break;
+                throw FileError(describe(m_path, lastErrorText()));
+            }
+            if (got == 0)
+                break;
+            done += got;
+        }
+        return done;
+    }
+
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override
+    {
+        std::size_t done = 0;
+        while (done < data.size()) {
+            OVERLAPPED at{};
+            const std::uint64_t position = offset + done;
+            at.Offset = static_cast<DWORD>(position);
+            at.OffsetHigh = static_cast<DWORD>(position >> 32);
+            DWORD put = 0;
+            const auto want = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 30));
+            if (!WriteFile(m_handle, data.data() + done, want, &put, &at))
+                throw FileError(describe(m_path, lastErrorText()));
+            if (put == 0)
+                throw FileError(describe(m_path, "the file could not be written completely"));
+            done += put;
+        }
+    }
+
+    std::uint64_t size() override
+    {
+        LARGE_INTEGER size{};
+        if (!GetFileSizeEx(m_handle, &size))
+            throw FileError(describe(m_path, lastErrorText()));
+        return static_cast<std::uint64_t>(size.QuadPart);
+    }
+
+    FileIdentity identity() override
+    {
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!GetFileInformationByHandle(m_handle, &info))
+            throw FileError(describe(m_path, lastErrorText()));
+        return {info.dwVolumeSerialNumber,
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    }
+
+private:
+    HANDLE m_handle;
+    std::filesystem::path m_path;
+};
+
+class WindowsFileSystem final : public FileSystem {
+public:
+    std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override
+    {
+        const DWORD share = sharing == FileSharing::Shared ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
+        HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            throw FileError(describe(path, lastErrorText()));
+        return std::make_unique<WindowsFile>(handle, path);
+    }
+
+    std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override
+    {
+        HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return std::nullopt;
+        BY_HANDLE_FILE_INFORMATION info{};
+        const bool ok = GetFileInformationByHandle(handle, &info);
+        CloseHandle(handle);
+        if (!ok)
+            return std::nullopt;
+        return FileIdentity{info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    }
+};
+#else
+std::string errnoText(int error)
+{
+    return std::generic_category().message(error);
+}
+
+class PosixFile final : public File {
+public:
+    PosixFile(int fd, std::filesystem::path path) : m_fd(fd), m_path(std::move(path)) {}
+    ~PosixFile() override { ::close(m_fd); }
+
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override
+    {
+        std::size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t got = ::pread(m_fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw FileError(describe(m_path, errnoText(errno)));
+            }
+            if (got == 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        return done;
+    }
+
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override
+    {
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t put =
+                ::pwrite(m_fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+            if (put < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw FileError(describe(m_path, errnoText(errno)));
+            }
+            if (put == 0)
+                throw FileError(describe(m_path, "the file could not be written completely"));
+            done += static_cast<std::size_t>(put);
+        }
+    }
+
+    std::uint64_t size() override
+    {
+        const off_t size = status().st_size;
+        return size < 0 ? 0 : static_cast<std::uint64_t>(size);
+    }
+
+    FileIdentity identity() override
+    {
+        const struct stat info = status();
+        return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    }
+
+private:
+    struct stat status()
+    {
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0)
+            throw FileError(describe(m_path, errnoText(errno)));
+        return info;
+    }
+
+    int m_fd;
+    std::filesystem::path m_path;
+};
+
+// Another program holds the file if it has a flock() or a whole-file fcntl() lock on it.
+bool lockedByAnother(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return true;
+    ::flock(fd, LOCK_UN);
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 0;
+    return ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+class PosixFileSystem final : public FileSystem {
+public:
+    std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override
+    {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            throw FileError(describe(path, errnoText(errno)));
+        auto file = std::make_unique<PosixFile>(fd, path);
+        struct stat info {};
+        if (::fstat(fd, &info) != 0)
+            throw FileError(describe(path, errnoText(errno)));
+        if (!S_ISREG(info.st_mode))
+            throw FileError(describe(path, "not a regular file"));
+        if (sharing == FileSharing::Exclusive) {
+            // A superuser may open a file nobody may write; the game would see it as read-only.
+            if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+                throw FileError(describe(path, errnoText(EACCES)));
+            if (lockedByAnother(fd))
+                throw FileError(describe(path, "the file is in use by another program"));
+        }
+        return file;
+    }
+
+    std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override
+    {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0)
+            return std::nullopt;
+        return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    }
+};
+#endif
+} // namespace
+
+FileSystem &FileSystem::native()
+{
+#ifdef _WIN32
+    static WindowsFileSystem fileSystem;
+#else
+    static PosixFileSystem fileSystem;
+#endif
+    return fileSystem;
+}

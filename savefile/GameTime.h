@@ -34,6 +34,17 @@ struct Duration {
     friend bool operator==(const Duration &, const Duration &) = default;
 };
 
+// Stored times may hold any bit pattern, so sums and differences of them wrap as two's
+// complement instead of overflowing.
+constexpr std::int64_t wrappingAdd(std::int64_t a, std::int64_t b)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+constexpr std::int64_t wrappingSubtract(std::int64_t a, std::int64_t b)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+
 GameDate DateFromTime(GameTime time);
 // Empty when the date's minute count does not fit in 32 signed bits, the width the game uses.
 // Years before 1168 count as 1168; no field is brought into its range first.

@@ -1,1 +1,128 @@
-// filled in shortly
+#include "SaveDocument.h"
+
+#include "ItemCatalogue.h"
+
+#include <algorithm>
+
+using namespace CharacterInternal;
+
+namespace {
+Field<std::int32_t> gridCell(int cell)
+{
+    return {kBackpackGridOffset + 4 * static_cast<std::size_t>(cell)};
+}
+
+std::size_t slotOffset(int slot)
+{
+    return kItemSlotsOffset + kItemSlotSize * static_cast<std::size_t>(slot - 1);
+}
+
+ItemSlot readSlot(std::span<const std::uint8_t> record, int slot)
+{
+    const auto bytes = record.subspan(slotOffset(slot), kItemSlotSize);
+    auto word = [&](std::size_t i) { return Field<std::int32_t>{4 * i}.read(bytes); };
+    ItemSlot item;
+    item.kind = word(0);
+    item.enchantment1 = word(1);
+    item.modifier = word(2);
+    item.enchantment2 = word(3);
+    item.charges = word(4);
+    item.flags = word(5);
+    item.reserved = {word(6), word(7), word(8)};
+    return item;
+}
+
+void writeSlot(std::span<std::uint8_t> record, int slot, const ItemSlot &item)
+{
+    const auto bytes = record.subspan(slotOffset(slot), kItemSlotSize);
+    const std::array<std::int32_t, 9> words = {item.kind,    item.enchantment1, item.modifier,
+                                               item.enchantment2, item.charges, item.flags,
+                                               item.reserved[0],  item.reserved[1], item.reserved[2]};
+    for (std::size_t i = 0; i < words.size(); ++i)
+        Field<std::int32_t>{4 * i}.write(bytes, words[i]);
+}
+
+void clearSlot(std::span<std::uint8_t> record, int slot)
+{
+    const auto bytes = record.subspan(slotOffset(slot), kItemSlotSize);
+    std::fill(bytes.begin(), bytes.end(), 0);
+}
+
+bool isSlotNumber(std::int32_t value)
+{
+    return value >= 1 && value <= kItemSlotCount;
+}
+
+// The cell that marks a covered cell as belonging to the item anchored at `anchor`.
+std::int32_t coveredBy(int anchor)
+{
+    return ~anchor;
+}
+} // namespace
+
+ItemAtCell SaveDocument::GetItemAtCell(MemberNumber member, int cell) const
+{
+    if (cell < 0 || cell >= kGridCells)
+        return {-1, {}};
+    const std::int32_t slot = gridCell(cell).read(record(member));
+    // An anchor naming a slot the record does not have is treated as no item.
+    if (!isSlotNumber(slot))
+        return {0, {}};
+    return {1, readSlot(record(member), slot)};
+}
+
+int SaveDocument::PlaceItem(MemberNumber member, const ItemSlot &item)
+{
+    const auto footprint = itemCatalogue().footprint(item.kind);
+    if (!footprint)
+        return -1;
+    const auto rec = record(member);
+    int slot = 0;
+    for (int s = 1; s <= kItemSlotCount && slot == 0; ++s)
+        if (readSlot(rec, s).kind == 0)
+            slot = s;
+    if (slot == 0)
+        return -1;
+    writeSlot(rec, slot, item);
+
+    auto cellIsEmpty = [&](int cell) { return gridCell(cell).read(rec) == 0; };
+    auto fitsAt = [&](int anchor) {
+        if (anchor % kGridColumns + footprint->width > kGridColumns)
+            return false;
+        if (anchor + (footprint->width - 1) + kGridColumns * (footprint->height - 1) >= kGridCells)
+            return false;
+        for (int dy = 0; dy < footprint->height; ++dy)
+            for (int dx = 0; dx < footprint->width; ++dx)
+                if (!cellIsEmpty(anchor + dx + kGridColumns * dy))
+                    return false;
+        return true;
+    };
+    for (int anchor = 0; anchor < kGridCells; ++anchor) {
+        if (!cellIsEmpty(anchor) || !fitsAt(anchor))
+            continue;
+        for (int dy = 0; dy < footprint->height; ++dy)
+            for (int dx = 0; dx < footprint->width; ++dx)
+                gridCell(anchor + dx + kGridColumns * dy).write(rec, coveredBy(anchor));
+        gridCell(anchor).write(rec, slot);
+        return anchor;
+    }
+    clearSlot(rec, slot);
+    return -1;
+}
+
+void SaveDocument::RemoveItemAtCell(MemberNumber member, int cell)
+{
+    if (cell < 0 || cell >= kGridCells)
+        return;
+    const auto rec = record(member);
+    const std::int32_t slot = gridCell(cell).read(rec);
+    if (!isSlotNumber(slot))
+        return;
+    clearSlot(rec, slot);
+    // Clear what the grid itself marks as this item's: a save may place an item differently
+    // from our catalogue's footprint, and a neighbour's cells must never be cleared.
+    gridCell(cell).write(rec, 0);
+    for (int other = 0; other < kGridCells; ++other)
+        if (gridCell(other).read(rec) == coveredBy(cell))
+            gridCell(other).write(rec, 0);
+}

@@ -55,7 +55,7 @@ inline constexpr int kPartyBuffCount = 20;
 inline constexpr std::array<PartyBuff, kPartyBuffCount> allPartyBuffs()
 {
     std::array<PartyBuff, kPartyBuffCount> buffs{};
-    for (int i = 0; i < kPartyBuffCount; ++i)
+    for (std::size_t i = 0; i < buffs.size(); ++i)
         buffs[i] = static_cast<PartyBuff>(i);
     return buffs;
 }

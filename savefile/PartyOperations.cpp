@@ -1,1 +1,84 @@
-// filled in shortly
+#include "SaveDocument.h"
+
+std::int32_t SaveDocument::GetFood() const
+{
+    return PartyField::Food.read(partyArea());
+}
+
+void SaveDocument::SetFood(std::int32_t food)
+{
+    PartyField::Food.write(partyArea(), food);
+}
+
+std::int32_t SaveDocument::GetGold() const
+{
+    return PartyField::Gold.read(partyArea());
+}
+
+void SaveDocument::SetGold(std::int32_t gold)
+{
+    PartyField::Gold.write(partyArea(), gold);
+}
+
+std::int32_t SaveDocument::GetBankGold() const
+{
+    return PartyField::BankGold.read(partyArea());
+}
+
+void SaveDocument::SetBankGold(std::int32_t gold)
+{
+    PartyField::BankGold.write(partyArea(), gold);
+}
+
+GameTime SaveDocument::GetGameTime() const
+{
+    return PartyField::GameTime.read(partyArea());
+}
+
+void SaveDocument::SetGameTime(GameTime time)
+{
+    PartyField::GameTime.write(partyArea(), time);
+}
+
+std::int32_t SaveDocument::GetCurrentYear() const
+{
+    return DateFromTime(GetGameTime()).year;
+}
+
+std::span<std::uint8_t> SaveDocument::partyBuffEntry(PartyBuff buff)
+{
+    return partyArea().subspan(kPartyBuffsOffset + static_cast<std::size_t>(buff) * kPartyBuffSize, kPartyBuffSize);
+}
+
+std::span<const std::uint8_t> SaveDocument::partyBuffEntry(PartyBuff buff) const
+{
+    return partyArea().subspan(kPartyBuffsOffset + static_cast<std::size_t>(buff) * kPartyBuffSize, kPartyBuffSize);
+}
+
+BuffValues SaveDocument::GetPartyBuff(PartyBuff buff) const
+{
+    const auto entry = partyBuffEntry(buff);
+    const GameTime expiry = PartyBuffField::Expiry.read(entry);
+    const GameTime now = GetGameTime();
+    if (expiry == 0 || expiry < now)
+        return {};
+    BuffValues values;
+    values.duration = DurationFromTicks(wrappingSubtract(expiry, now));
+    values.power = PartyBuffField::Power.read(entry);
+    values.skill = PartyBuffField::Skill.read(entry);
+    values.caster = PartyBuffField::Caster.read(entry);
+    return values;
+}
+
+bool SaveDocument::SetPartyBuff(PartyBuff buff, const BuffValues &values)
+{
+    const auto ticks = TicksFromDuration(values.duration);
+    if (!ticks)
+        return false;
+    const auto entry = partyBuffEntry(buff);
+    PartyBuffField::Expiry.write(entry, wrappingAdd(GetGameTime(), *ticks));
+    PartyBuffField::Power.write(entry, values.power);
+    PartyBuffField::Skill.write(entry, values.skill);
+    PartyBuffField::Caster.write(entry, values.caster);
+    return true;
+}

@@ -1,1 +1,68 @@
-// filled in shortly
+#include "SaveArchive.h"
+
+#include "ByteOrder.h"
+#include "Cp1252.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace {
+constexpr std::size_t kChunk = 16;
+// Read in large blocks, a multiple of the chunk so every chunk keeps its 16-byte alignment.
+constexpr std::size_t kScanBlock = 256 * 1024;
+constexpr std::uint32_t kSaveNameOffset = 288;
+constexpr std::size_t kSaveNameBytes = 32;
+
+bool chunkHolds(const std::uint8_t *chunk, std::string_view name)
+{
+    return std::memcmp(chunk, name.data(), name.size()) == 0 && chunk[name.size()] == 0;
+}
+} // namespace
+
+std::optional<ArchiveEntry> FindEntry(File &file, std::string_view name)
+{
+    // A chunk must hold the whole name and its NUL.
+    if (name.size() >= kChunk)
+        return std::nullopt;
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kScanBlock);
+    const std::span<std::uint8_t> block(buffer.get(), kScanBlock);
+    for (std::uint64_t position = 0;;) {
+        const std::size_t got = file.readAt(position, block);
+        // A chunk cut off by the end of the file is never found: nothing follows it, so
+        // there is no data offset to take.
+        for (std::size_t at = 0; at + kChunk <= got; at += kChunk) {
+            if (block[at] != static_cast<std::uint8_t>(name.empty() ? 0 : name[0]) || !chunkHolds(&block[at], name))
+                continue;
+            std::array<std::uint8_t, 4> offset{};
+            const std::size_t after = at + kChunk;
+            if (after + offset.size() <= got)
+                std::copy_n(&block[after], offset.size(), offset.begin());
+            else if (file.readAt(position + after, offset) < offset.size())
+                return std::nullopt;
+            return ArchiveEntry{position + at, loadLittleEndian<std::uint32_t>(offset.data())};
+        }
+        if (got < block.size())
+            return std::nullopt;
+        position += got;
+    }
+}
+
+std::string ReadSaveName(File &file)
+{
+    try {
+        const auto header = FindEntry(file, "header.bin");
+        if (!header)
+            return {};
+        // The stored offset and the name's distance are added in 32 bits, as the game does.
+        const std::uint32_t at = header->dataOffset + kSaveNameOffset;
+        std::array<std::uint8_t, kSaveNameBytes> raw{};
+        const std::size_t got = file.readAt(at, raw);
+        const auto end = std::find(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(got), 0);
+        return DecodeCp1252(std::string_view(reinterpret_cast<const char *>(raw.data()),
+                                             static_cast<std::size_t>(end - raw.begin())));
+    } catch (const FileError &) {
+        return {};
+    }
+}
