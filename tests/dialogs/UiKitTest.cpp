@@ -1,0 +1,403 @@
+#include "Accessibility.h"
+#include "FieldReader.h"
+#include "MessageBox.h"
+#include "NumberEdit.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *innerEdit(NumberEdit *edit) {
+    return edit->findChild<QLineEdit *>();
+}
+
+// A shown, active window holding the given number of number boxes and one line edit.
+class Form : public QWidget {
+public:
+    explicit Form(int numbers) {
+        auto *layout = new QVBoxLayout(this);
+        for (int i = 0; i < numbers; ++i) {
+            m_numbers.append(new NumberEdit(this));
+            layout->addWidget(m_numbers.last());
+        }
+        m_line = new QLineEdit(this);
+        layout->addWidget(m_line);
+        show();
+        activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(this));
+    }
+    NumberEdit *number(int i) const { return m_numbers.at(i); }
+    QLineEdit *line() const { return m_line; }
+
+private:
+    QList<NumberEdit *> m_numbers;
+    QLineEdit *m_line = nullptr;
+};
+
+} // namespace
+
+class UiKitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void digitsOnlyRefusesTypedSignAndLetters();
+    void digitsOnlyPastesOnlyNumbers();
+    void freeTextAcceptsAnything();
+    void stepping_data();
+    void stepping();
+    void noButtonsMeansNoStepping();
+    void typedValueStaysAsTyped();
+    void returnReachesDefaultButton();
+
+    void parseInteger_data();
+    void parseInteger();
+    void readerMessages_data();
+    void readerMessages();
+    void firstFailureStopsTheRest();
+
+    void recorderKeepsOrderAndAnswers();
+    void realBoxesLookRight();
+
+    void accessibleNameMatchesBuddyName_data();
+    void accessibleNameMatchesBuddyName();
+};
+
+void UiKitTest::digitsOnlyRefusesTypedSignAndLetters() {
+    NumberEdit edit;
+    QTest::keyClicks(&edit, "-1a2 b+3.");
+    QCOMPARE(edit.text(), QString("123"));
+
+    edit.setValue(-5);
+    QCOMPARE(edit.text(), QString("-5"));
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClicks(&edit, "0");
+    QCOMPARE(edit.text(), QString("-50"));
+}
+
+void UiKitTest::digitsOnlyPastesOnlyNumbers() {
+    NumberEdit edit;
+    QLineEdit *line = innerEdit(&edit);
+    QApplication::clipboard()->setText("12ab");
+    line->paste();
+    QCOMPARE(edit.text(), QString(""));
+
+    QApplication::clipboard()->setText("-12");
+    line->paste();
+    QCOMPARE(edit.text(), QString("-12"));
+
+    // A sign pasted into the middle is no number either.
+    line->setCursorPosition(2);
+    QApplication::clipboard()->setText("-3");
+    line->paste();
+    QCOMPARE(edit.text(), QString("-12"));
+}
+
+void UiKitTest::freeTextAcceptsAnything() {
+    NumberEdit edit;
+    edit.setInputMode(NumberEdit::FreeText);
+    QTest::keyClicks(&edit, "abc -1");
+    QCOMPARE(edit.text(), QString("abc -1"));
+}
+
+void UiKitTest::stepping_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("up by one") << "5" << -16383 << 16383 << int(Qt::Key_Up) << "6";
+    QTest::newRow("down below zero") << "0" << -16383 << 16383 << int(Qt::Key_Down) << "-1";
+    QTest::newRow("page up by ten") << "5" << 0 << 63 << int(Qt::Key_PageUp) << "15";
+    QTest::newRow("page up stops at max") << "60" << 0 << 63 << int(Qt::Key_PageUp) << "63";
+    QTest::newRow("above range, down") << "64" << 0 << 63 << int(Qt::Key_Down) << "63";
+    QTest::newRow("above range, up") << "64" << 0 << 63 << int(Qt::Key_Up) << "63";
+    QTest::newRow("below range, up") << "-4" << 1 << 28 << int(Qt::Key_Up) << "1";
+    QTest::newRow("not a number, 0 in range") << "abc" << -16383 << 16383 << int(Qt::Key_Up) << "1";
+    QTest::newRow("not a number, 0 below range") << "abc" << 1 << 28 << int(Qt::Key_Up) << "1";
+    QTest::newRow("empty") << "" << 0 << 63 << int(Qt::Key_Up) << "1";
+    QTest::newRow("stops at max") << "63" << 0 << 63 << int(Qt::Key_Up) << "63";
+    QTest::newRow("stops at min") << "0" << 0 << 63 << int(Qt::Key_Down) << "0";
+    QTest::newRow("no thousands separator") << "16382" << -16383 << 16383 << int(Qt::Key_Up) << "16383";
+    QTest::newRow("surrounding spaces") << " 7 " << 0 << 63 << int(Qt::Key_Up) << "8";
+}
+
+void UiKitTest::stepping() {
+    QFETCH(QString, start);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    NumberEdit edit;
+    edit.setInputMode(NumberEdit::FreeText);
+    edit.setSpinRange(min, max);
+    edit.setText(start);
+    QTest::keyClick(&edit, Qt::Key(key));
+    QCOMPARE(edit.text(), expected);
+    QLocale::setDefault(previous);
+}
+
+void UiKitTest::noButtonsMeansNoStepping() {
+    NumberEdit edit;
+    edit.setSpinButtonsVisible(false);
+    edit.setValue(5);
+    QTest::keyClick(&edit, Qt::Key_Up);
+    QTest::keyClick(&edit, Qt::Key_PageDown);
+    QCOMPARE(edit.text(), QString("5"));
+}
+
+void UiKitTest::typedValueStaysAsTyped() {
+    Form form(1);
+    NumberEdit *edit = form.number(0);
+    edit->setSpinRange(0, 63);
+    edit->setFocus();
+    QTest::keyClicks(edit, "0099");
+    form.line()->setFocus();
+    QVERIFY(!edit->hasFocus());
+    QCOMPARE(edit->text(), QString("0099"));
+}
+
+void UiKitTest::returnReachesDefaultButton() {
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *edit = new NumberEdit(&dialog);
+    auto *button = new QPushButton("OK", &dialog);
+    button->setDefault(true);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy clicked(button, &QPushButton::clicked);
+
+    edit->setFocus();
+    QTest::keyClicks(edit, "12");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(edit->text(), QString("12"));
+}
+
+void UiKitTest::parseInteger_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("plain") << "42" << true << 42;
+    QTest::newRow("signs and spaces") << " -7 " << true << -7;
+    QTest::newRow("plus") << "+3" << true << 3;
+    QTest::newRow("int max") << "2147483647" << true << 2147483647;
+    QTest::newRow("int min") << "-2147483648" << true << int(-2147483648LL);
+    QTest::newRow("over int max") << "2147483648" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("sign only") << "-" << false << 0;
+    QTest::newRow("decimal point") << "1.5" << false << 0;
+    QTest::newRow("trailing letter") << "12a" << false << 0;
+    QTest::newRow("inner space") << "1 2" << false << 0;
+    QTest::newRow("hex") << "0x10" << false << 0;
+    QTest::newRow("group separator") << "16,383" << false << 0;
+}
+
+void UiKitTest::parseInteger() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+
+    const std::optional<int> parsed = FieldReader::parseInteger(text);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, value);
+}
+
+void UiKitTest::readerMessages_data() {
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("message");
+
+    const QString integer = "Please enter an integer.";
+    const QString positive = "Please enter a positive integer.";
+    QTest::newRow("integer ok") << "integer"
+                                << "-12" << -12 << "";
+    QTest::newRow("integer empty") << "integer"
+                                   << "" << 0 << integer;
+    QTest::newRow("between ok") << "between 1 28"
+                                << "28" << 28 << "";
+    QTest::newRow("between above") << "between 1 28"
+                                   << "29" << 0 << "Please enter an integer between 1 and 28.";
+    QTest::newRow("between below") << "between 0 12"
+                                   << "-1" << 0 << "Please enter an integer between 0 and 12.";
+    QTest::newRow("between not a number") << "between 1 28"
+                                          << "x" << 0 << integer;
+    QTest::newRow("non-negative zero") << "nonNegative"
+                                       << "0" << 0 << "";
+    QTest::newRow("non-negative minus") << "nonNegative"
+                                        << "-1" << 0 << positive;
+    QTest::newRow("non-negative empty") << "nonNegative"
+                                        << "" << 0 << positive;
+    QTest::newRow("text at limit") << "text 15"
+                                   << "123456789012345" << 15 << "";
+    QTest::newRow("text over limit") << "text 15"
+                                     << "1234567890123456" << 0 << "Please enter no more than 15 characters.";
+}
+
+void UiKitTest::readerMessages() {
+    QFETCH(QString, read);
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QFETCH(QString, message);
+
+    Form form(1);
+    NumberEdit *edit = form.number(0);
+    edit->setInputMode(NumberEdit::FreeText);
+    edit->setText(text);
+    form.line()->setText(text);
+
+    MessageBox::Recorder messages;
+    FieldReader reader(&form);
+    const QStringList words = read.split(' ');
+    int result = -999;
+    if (words[0] == "integer")
+        result = reader.integer(edit);
+    else if (words[0] == "between")
+        result = reader.integerBetween(edit, words[1].toInt(), words[2].toInt());
+    else if (words[0] == "nonNegative")
+        result = reader.nonNegative(edit);
+    else if (words[0] == "text")
+        result = int(reader.text(form.line(), words[1].toInt()).size());
+
+    QCOMPARE(result, expected);
+    QCOMPARE(reader.ok(), message.isEmpty());
+    QCOMPARE(messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void UiKitTest::firstFailureStopsTheRest() {
+    Form form(3);
+    form.number(0)->setValue(12);
+    form.number(1)->setText("");
+    form.number(2)->setText("99");
+    form.line()->setText("far too long a name");
+    QTest::keyClicks(form.number(1), "4x5"); // digits only: the box holds "45"
+    form.number(1)->setInputMode(NumberEdit::FreeText);
+    QTest::keyClicks(form.number(1), "x");
+    form.line()->setFocus();
+
+    MessageBox::Recorder messages;
+    FieldReader reader(&form);
+    QCOMPARE(reader.integer(form.number(0)), 12);
+    QVERIFY(reader.ok());
+    QCOMPARE(reader.integerBetween(form.number(1), 0, 99), 0);
+    QCOMPARE(reader.integer(form.number(2)), 0);
+    QCOMPARE(reader.text(form.line(), 5), QString());
+    reader.require(false, form.number(2), "never shown");
+    QVERIFY(!reader.ok());
+
+    QCOMPARE(messages.messages().size(), 1);
+    QCOMPARE(messages.messages().first().kind, MessageBox::Recorder::Kind::Warning);
+    QCOMPARE(messages.messages().first().text, QString("Please enter an integer."));
+    QCOMPARE(QApplication::focusWidget(), form.number(1));
+    QCOMPARE(innerEdit(form.number(1))->selectedText(), QString("45x"));
+}
+
+void UiKitTest::recorderKeepsOrderAndAnswers() {
+    using Kind = MessageBox::Recorder::Kind;
+    MessageBox::Recorder outer;
+    {
+        MessageBox::Recorder inner;
+        inner.queueAnswer(true);
+        MessageBox::warning(nullptr, "first");
+        QVERIFY(MessageBox::question(nullptr, "second"));
+        QVERIFY(!MessageBox::question(nullptr, "third")); // queue empty: No
+        const QList<MessageBox::Recorder::Message> expected{
+            {Kind::Warning, "first"}, {Kind::Question, "second"}, {Kind::Question, "third"}};
+        QCOMPARE(inner.messages(), expected);
+    }
+    MessageBox::warning(nullptr, "after");
+    QCOMPARE(outer.texts(), QStringList{"after"});
+}
+
+void UiKitTest::realBoxesLookRight() {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool noIsDefault = false;
+    const auto inspectAndPress = [&](Qt::Key key) {
+        QTimer::singleShot(0, [&, key] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            icon = box->icon();
+            buttons = int(box->buttons().size());
+            noIsDefault = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::No);
+            QTest::keyClick(box, key);
+        });
+    };
+
+    inspectAndPress(Qt::Key_Return);
+    MessageBox::warning(nullptr, "Inventory Full.");
+    QCOMPARE(title, QString("rosmer"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(buttons, 1);
+
+    inspectAndPress(Qt::Key_Return);
+    QVERIFY(!MessageBox::question(nullptr, "Really?"));
+    QCOMPARE(title, QString("rosmer"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(buttons, 2);
+    QVERIFY(noIsDefault);
+
+    inspectAndPress(Qt::Key_Y);
+    QVERIFY(MessageBox::question(nullptr, "Really?"));
+}
+
+void UiKitTest::accessibleNameMatchesBuddyName_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("mnemonic") << "&Path:"
+                              << "Path:";
+    QTest::newRow("no mnemonic") << "Exp.:"
+                                 << "Exp.:";
+    QTest::newRow("doubled ampersand") << "Date && &Time"
+                                       << "Date & Time";
+    QTest::newRow("trailing ampersand") << "Gold&"
+                                        << "Gold&";
+}
+
+void UiKitTest::accessibleNameMatchesBuddyName() {
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *ourLabel = new QLabel(label, &window);
+    auto *ours = new NumberEdit(&window);
+    auto *qtLabel = new QLabel(label, &window);
+    auto *qts = new QLineEdit(&window);
+    for (QWidget *widget : {static_cast<QWidget *>(ourLabel), static_cast<QWidget *>(ours),
+                            static_cast<QWidget *>(qtLabel), static_cast<QWidget *>(qts)})
+        layout->addWidget(widget);
+    labelControl(ourLabel, ours);
+    qtLabel->setBuddy(qts);
+
+    QCOMPARE(ourLabel->buddy(), ours);
+    QCOMPARE(ours->accessibleName(), name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(qts)->text(QAccessible::Name), name);
+
+    nameControl(ours, "Base level");
+    QCOMPARE(ours->accessibleName(), QString("Base level"));
+}
+
+QTEST_MAIN(UiKitTest)
+#include "UiKitTest.moc"

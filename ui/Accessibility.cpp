@@ -1,0 +1,20 @@
+#include "Accessibility.h"
+
+#include <QLabel>
+
+QString withoutMnemonic(const QString &labelText) {
+    QString text = labelText;
+    // Each '&' marks the next character; a trailing '&' marks nothing and stays.
+    for (qsizetype i = text.indexOf(u'&'); i >= 0 && i < text.size() - 1; i = text.indexOf(u'&', i + 1))
+        text.remove(i, 1);
+    return text;
+}
+
+void labelControl(QLabel *label, QWidget *control) {
+    label->setBuddy(control);
+    control->setAccessibleName(withoutMnemonic(label->text()));
+}
+
+void nameControl(QWidget *control, const QString &name) {
+    control->setAccessibleName(name);
+}

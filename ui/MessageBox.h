@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Every message the program shows goes through here: a modal box with a warning icon and the
+// caption "rosmer". Nothing else calls QMessageBox, so tests can catch every message with a
+// Recorder instead of blocking on a box.
+class MessageBox {
+public:
+    // One OK button.
+    static void warning(QWidget *parent, const QString &text);
+    // Yes and No, No the default; true for Yes.
+    static bool question(QWidget *parent, const QString &text);
+
+    // While alive, records every message instead of showing it and answers questions from a
+    // queue (No when the queue is empty). The newest Recorder wins; the previous one is back
+    // when it dies.
+    class Recorder {
+    public:
+        enum class Kind { Warning, Question };
+        struct Message {
+            Kind kind;
+            QString text;
+            friend bool operator==(const Message &, const Message &) = default;
+        };
+
+        Recorder();
+        ~Recorder();
+        Q_DISABLE_COPY_MOVE(Recorder)
+
+        void queueAnswer(bool yes);
+        const QList<Message> &messages() const { return m_messages; }
+        QStringList texts() const;
+        void clear() { m_messages.clear(); }
+
+    private:
+        friend class MessageBox;
+        bool record(Kind kind, const QString &text);
+
+        QList<Message> m_messages;
+        QList<bool> m_answers;
+        Recorder *m_previous;
+    };
+
+private:
+    static Recorder *s_recorder;
+};
