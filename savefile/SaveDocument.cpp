@@ -8,7 +8,10 @@ namespace {
 constexpr std::string_view kPartyEntry = "party.bin";
 } // namespace
 
-SaveDocument::SaveDocument(FileSystem &fileSystem) : m_fileSystem(fileSystem) {}
+SaveDocument::SaveDocument(FileSystem &fileSystem, BackupStore backups)
+    : m_fileSystem(fileSystem), m_backups(std::move(backups))
+{
+}
 
 SaveDocument::~SaveDocument() = default;
 
@@ -22,6 +25,8 @@ OpenResult SaveDocument::open(const std::filesystem::path &path)
     m_file = std::move(file);
     m_path = path;
     m_blockOffset = entry->dataOffset;
+    m_identity = m_file->identity();
+    m_backedUp = false;
     readBlock();
     return OpenResult::Opened;
 }
@@ -36,17 +41,51 @@ void SaveDocument::readBlock()
         throw FileError(refusal);
     if (m_file->readAt(m_blockOffset, m_block) < kBlockSize)
         throw FileError(refusal);
+    m_onDisk = m_block;
+    m_onDiskKnown = true;
 }
 
-void SaveDocument::writeBack()
+void SaveDocument::checkUnchangedOnDisk()
+{
+    // The game writes a save by renaming a new file over the old one; then the path names
+    // another file than the one this document holds open.
+    if (m_fileSystem.identityOf(m_path) != m_identity)
+        throw SaveChangedError();
+    if (m_file->size() < std::uint64_t{m_blockOffset} + kBlockSize)
+        throw SaveChangedError();
+    const auto entry = FindEntry(*m_file, kPartyEntry);
+    if (!entry || entry->dataOffset != m_blockOffset)
+        throw SaveChangedError();
+    if (!m_onDiskKnown)
+        return;
+    std::array<std::uint8_t, kBlockSize> onDisk{};
+    if (m_file->readAt(m_blockOffset, onDisk) < kBlockSize || onDisk != m_onDisk)
+        throw SaveChangedError();
+}
+
+bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure)
 {
     if (!m_file)
         throw FileError("No save file is open.");
-    if (m_file->size() < std::uint64_t{m_blockOffset} + kBlockSize)
-        throw FileError(m_path.filename().string() +
-                        ": the file no longer holds the whole party data (another program may have changed it); "
-                        "nothing was written");
-    m_file->writeAt(m_blockOffset, m_block);
+    checkUnchangedOnDisk();
+    if (!m_backedUp) {
+        try {
+            m_backups.backUp(*m_file, m_path);
+        } catch (const FileError &error) {
+            if (!onBackupFailure || !onBackupFailure(error.what()))
+                return false;
+        }
+        m_backedUp = true;
+    }
+    try {
+        m_file->writeAt(m_blockOffset, m_block);
+    } catch (const FileError &) {
+        m_onDiskKnown = false;
+        throw;
+    }
+    m_onDisk = m_block;
+    m_onDiskKnown = true;
+    return true;
 }
 
 void SaveDocument::readAgain()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupStore.h"
 #include "BitSet.h"
 #include "CharacterLayout.h"
 #include "File.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -47,6 +49,17 @@ struct ItemAtCell {
     ItemSlot item;
 };
 
+// Another program changed, replaced, truncated or deleted the save since this program last read
+// or wrote it; nothing was written.
+class SaveChangedError : public FileError {
+public:
+    SaveChangedError()
+        : FileError("The save file was changed by another program after it was opened. Your changes were not "
+                    "written; open the save again to edit it.")
+    {
+    }
+};
+
 enum class OpenResult {
     Opened,
     NotASave, // the file holds no "party.bin" entry
@@ -59,15 +72,24 @@ class SaveDocument {
 public:
     static constexpr std::size_t kBlockSize = 32768;
 
-    explicit SaveDocument(FileSystem &fileSystem = FileSystem::native());
+    explicit SaveDocument(FileSystem &fileSystem = FileSystem::native(),
+                          BackupStore backups = BackupStore::forCurrentUser());
     ~SaveDocument();
     SaveDocument(const SaveDocument &) = delete;
     SaveDocument &operator=(const SaveDocument &) = delete;
 
     // Throws FileError when the file cannot be opened or read, or ends before the whole block.
     OpenResult open(const std::filesystem::path &path);
-    // Throws FileError when the write fails or the file no longer holds the whole block.
-    void writeBack();
+    // Asked, with a message naming the folder and the reason, when the backup before the first
+    // write cannot be made; true writes without it.
+    using BackupFailureHandler = std::function<bool(const std::string &message)>;
+
+    // Writes the block back where it was read. Before the first write after opening, the whole
+    // file is copied to the backup store. Throws SaveChangedError when another program changed
+    // the save (the file at the path, the entry's offset or the block's bytes on disk), FileError
+    // when the write fails; returns false, with nothing written, when the backup failed and the
+    // handler (if any) declined to go on.
+    bool writeBack(const BackupFailureHandler &onBackupFailure = {});
     // Replaces the block with what the file holds now.
     void readAgain();
 
@@ -156,10 +178,17 @@ private:
     std::span<std::uint8_t> activeSpellEntry(MemberNumber member, ActiveSpell spell);
     std::span<const std::uint8_t> activeSpellEntry(MemberNumber member, ActiveSpell spell) const;
     void readBlock();
+    void checkUnchangedOnDisk();
 
     FileSystem &m_fileSystem;
     std::unique_ptr<File> m_file;
     std::filesystem::path m_path;
     std::uint32_t m_blockOffset = 0;
     std::array<std::uint8_t, kBlockSize> m_block{};
+    // What this program last read from or wrote to the block on disk, and which file it was.
+    std::array<std::uint8_t, kBlockSize> m_onDisk{};
+    FileIdentity m_identity;
+    bool m_onDiskKnown = false; // false after a failed write: the disk may hold part of ours
+    BackupStore m_backups;
+    bool m_backedUp = false;
 };

@@ -19,7 +19,7 @@ TEST(SaveDocument, OpenAndWriteBackLeaveTheFileByteForByte)
     const auto path = dir / "save000.qel";
     SaveFixture().writeTo(path);
     const auto before = readFile(path);
-    SaveDocument doc;
+    SaveDocument doc(FileSystem::native(), BackupStore(dir / "backups"));
     ASSERT_EQ(doc.open(path), OpenResult::Opened);
     doc.writeBack();
     EXPECT_EQ(readFile(path), before);
@@ -36,7 +36,7 @@ TEST(SaveDocument, BlockAtOffset1000IsReadAndWrittenThere)
     std::copy(block.begin(), block.end(), bytes.begin() + 1000);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
                                                  static_cast<std::streamsize>(bytes.size()));
-    SaveDocument doc;
+    SaveDocument doc(FileSystem::native(), BackupStore(dir / "backups"));
     ASSERT_EQ(doc.open(path), OpenResult::Opened);
     EXPECT_EQ(doc.blockOffset(), 1000u);
     EXPECT_TRUE(std::equal(block.begin(), block.end(), doc.block().begin()));
@@ -52,14 +52,14 @@ TEST(SaveDocument, WithoutPartyEntryIsNotASave)
     TempDir dir;
     const auto path = dir / "save000.qel";
     SaveFixture().removeEntry("party.bin").writeTo(path);
-    SaveDocument doc;
+    SaveDocument doc(FileSystem::native(), BackupStore(dir / "backups"));
     EXPECT_EQ(doc.open(path), OpenResult::NotASave);
 }
 
 TEST(SaveDocument, MissingFileIsAFileErrorWithTheReason)
 {
     TempDir dir;
-    SaveDocument doc;
+    SaveDocument doc(FileSystem::native(), BackupStore(dir / "backups"));
     try {
         doc.open(dir / "save000.qel");
         FAIL();
@@ -82,13 +82,13 @@ TEST(SaveDocument, RefusesAFileThatEndsInsideTheBlockAndNeverWritesIt)
     for (const auto &c : cases) {
         c.fixture.writeTo(path);
         const auto before = readFile(path);
-        SaveDocument doc;
+        SaveDocument doc(FileSystem::native(), BackupStore(dir / "backups"));
         EXPECT_THROW(doc.open(path), FileError) << c.what;
         EXPECT_EQ(readFile(path), before) << c.what;
     }
     // Exactly the block is enough.
     SaveFixture().removeEntry("notes.bin").setPartyLength(32768).writeTo(path);
-    SaveDocument doc;
+    SaveDocument doc(FileSystem::native(), BackupStore(dir / "backups"));
     EXPECT_EQ(doc.open(path), OpenResult::Opened);
 }
 

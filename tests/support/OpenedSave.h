@@ -13,7 +13,7 @@ class OpenedSave {
 public:
     explicit OpenedSave(std::vector<std::uint8_t> block = SaveFixture::pattern(SaveDocument::kBlockSize, 2),
                         FileSystem &fileSystem = FileSystem::native())
-        : path(dir / "save003.qel"), document(fileSystem)
+        : path(dir / "save003.qel"), document(fileSystem, BackupStore(dir / "backups"))
     {
         block.resize(SaveDocument::kBlockSize + 64, 0xEE);
         fixture.setPartyData(std::move(block));
