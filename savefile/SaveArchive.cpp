@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t kChunk = 16;
 // Read in large blocks, a multiple of the chunk so every chunk keeps its 16-byte alignment.
 constexpr std::size_t kScanBlock = 256 * 1024;
+constexpr std::size_t kFirstBlock = 4096;
 constexpr std::uint32_t kSaveNameOffset = 288;
 constexpr std::size_t kSaveNameBytes = 32;
 
@@ -21,30 +22,49 @@ bool chunkHolds(const std::uint8_t *chunk, std::string_view name)
 }
 } // namespace
 
+namespace {
+// Scans one block read at `position`; sets `done` when the scan has its answer.
+std::optional<ArchiveEntry> scanBlock(File &file, std::string_view name, std::uint64_t position,
+                                      std::span<std::uint8_t> block, std::size_t got, bool &done)
+{
+    // A chunk cut off by the end of the file is never found: nothing follows it, so there is
+    // no data offset to take.
+    const auto first = static_cast<std::uint8_t>(name.empty() ? 0 : name[0]);
+    for (std::size_t at = 0; at + kChunk <= got; at += kChunk) {
+        if (block[at] != first || !chunkHolds(&block[at], name))
+            continue;
+        done = true;
+        std::array<std::uint8_t, 4> offset{};
+        const std::size_t after = at + kChunk;
+        if (after + offset.size() <= got)
+            std::copy_n(&block[after], offset.size(), offset.begin());
+        else if (file.readAt(position + after, offset) < offset.size())
+            return std::nullopt;
+        return ArchiveEntry{position + at, loadLittleEndian<std::uint32_t>(offset.data())};
+    }
+    done = got < block.size();
+    return std::nullopt;
+}
+} // namespace
+
 std::optional<ArchiveEntry> FindEntry(File &file, std::string_view name)
 {
     // A chunk must hold the whole name and its NUL.
     if (name.size() >= kChunk)
         return std::nullopt;
+    // A save's directory sits at its start, so a small first read usually settles it; only a
+    // longer scan pays for the large buffer.
+    std::array<std::uint8_t, kFirstBlock> head;
+    bool done = false;
+    const std::size_t gotHead = file.readAt(0, head);
+    if (auto entry = scanBlock(file, name, 0, head, gotHead, done); entry || done)
+        return entry;
     const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kScanBlock);
     const std::span<std::uint8_t> block(buffer.get(), kScanBlock);
-    for (std::uint64_t position = 0;;) {
+    for (std::uint64_t position = head.size();;) {
         const std::size_t got = file.readAt(position, block);
-        // A chunk cut off by the end of the file is never found: nothing follows it, so
-        // there is no data offset to take.
-        for (std::size_t at = 0; at + kChunk <= got; at += kChunk) {
-            if (block[at] != static_cast<std::uint8_t>(name.empty() ? 0 : name[0]) || !chunkHolds(&block[at], name))
-                continue;
-            std::array<std::uint8_t, 4> offset{};
-            const std::size_t after = at + kChunk;
-            if (after + offset.size() <= got)
-                std::copy_n(&block[after], offset.size(), offset.begin());
-            else if (file.readAt(position + after, offset) < offset.size())
-                return std::nullopt;
-            return ArchiveEntry{position + at, loadLittleEndian<std::uint32_t>(offset.data())};
-        }
-        if (got < block.size())
-            return std::nullopt;
+        if (auto entry = scanBlock(file, name, position, block, got, done); entry || done)
+            return entry;
         position += got;
     }
 }

@@ -37,8 +37,6 @@ void SaveDocument::readBlock()
     // such a file is refused rather than extended.
     const std::string refusal = m_path.filename().string() +
                                 ": the file ends before its party data; it was not opened and nothing was written";
-    if (m_file->size() < std::uint64_t{m_blockOffset} + kBlockSize)
-        throw FileError(refusal);
     if (m_file->readAt(m_blockOffset, m_block) < kBlockSize)
         throw FileError(refusal);
     m_onDisk = m_block;
@@ -51,15 +49,14 @@ void SaveDocument::checkUnchangedOnDisk()
     // another file than the one this document holds open.
     if (m_fileSystem.identityOf(m_path) != m_identity)
         throw SaveChangedError();
-    if (m_file->size() < std::uint64_t{m_blockOffset} + kBlockSize)
-        throw SaveChangedError();
     const auto entry = FindEntry(*m_file, kPartyEntry);
     if (!entry || entry->dataOffset != m_blockOffset)
         throw SaveChangedError();
-    if (!m_onDiskKnown)
-        return;
-    std::array<std::uint8_t, kBlockSize> onDisk{};
-    if (m_file->readAt(m_blockOffset, onDisk) < kBlockSize || onDisk != m_onDisk)
+    // A file that no longer holds the whole block was truncated by someone else.
+    std::array<std::uint8_t, kBlockSize> onDisk;
+    if (m_file->readAt(m_blockOffset, onDisk) < kBlockSize)
+        throw SaveChangedError();
+    if (m_onDiskKnown && onDisk != m_onDisk)
         throw SaveChangedError();
 }
 

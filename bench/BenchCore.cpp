@@ -1,0 +1,129 @@
+// Times the save-file core against the least the operating system must do for the same job,
+// side by side in one run, and prints each figure with its floor and their ratio.
+#include "SaveArchive.h"
+#include "SaveDocument.h"
+#include "SaveFixture.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+double medianSeconds(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        work();
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void report(const char *figure, double ours, double floor, const char *goal)
+{
+    std::printf("| %-34s | %10.3f ms | %10.3f ms | %6.2f× | %-10s |\n", figure, ours * 1e3, floor * 1e3, ours / floor, goal);
+}
+
+void readWhole(const fs::path &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::vector<char> buffer(1 << 20);
+    while (::read(fd, buffer.data(), buffer.size()) > 0) {
+    }
+    ::close(fd);
+}
+
+// The bare floor of a write back with its checks: open, fstat, find the entry, pread the block;
+// then stat the path, find the entry again, pread the block, pwrite it, close.
+void bareOpenAndWrite(const fs::path &path, std::uint64_t nameAt)
+{
+    const int fd = ::open(path.c_str(), O_RDWR);
+    struct stat info {};
+    ::fstat(fd, &info);
+    std::vector<char> head(nameAt + 32);
+    ::pread(fd, head.data(), head.size(), 0);
+    std::uint32_t offset = 0;
+    std::memcpy(&offset, head.data() + nameAt + 16, 4);
+    std::vector<char> block(SaveDocument::kBlockSize), again(SaveDocument::kBlockSize);
+    ::pread(fd, block.data(), block.size(), offset);
+    ::stat(path.c_str(), &info);
+    ::pread(fd, head.data(), head.size(), 0);
+    ::pread(fd, again.data(), again.size(), offset);
+    ::pwrite(fd, block.data(), block.size(), offset);
+    ::close(fd);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const fs::path work = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "rosmer-bench";
+    fs::create_directories(work);
+
+    std::printf("| figure                             | ours          | floor         | ratio   | goal       |\n");
+    std::printf("|------------------------------------|---------------|---------------|---------|------------|\n");
+
+    // Entry scan over a 256 MiB file holding no entry, against plain large reads of it.
+    {
+        const auto big = work / "big.qel";
+        if (!fs::exists(big) || fs::file_size(big) != (256u << 20)) {
+            std::FILE *out = std::fopen(big.c_str(), "wb");
+            const auto chunk = SaveFixture::pattern(1 << 20, 7);
+            for (int i = 0; i < 256; ++i)
+                std::fwrite(chunk.data(), 1, chunk.size(), out);
+            std::fclose(out);
+        }
+        readWhole(big);
+        const double floor = medianSeconds(7, [&] { readWhole(big); });
+        const double ours = medianSeconds(7, [&] {
+            auto file = FileSystem::native().openExisting(big, FileSharing::Shared);
+            if (FindEntry(*file, "party.bin"))
+                std::abort();
+        });
+        report("entry scan, 256 MiB file", ours, floor, "time ≤2×");
+    }
+
+    // Open and one write back with its checks, against the bare system calls.
+    {
+        const auto save = work / "save000.qel";
+        SaveFixture fixture;
+        fixture.writeTo(save);
+        const auto bytes = fixture.bytes();
+        const std::string_view all(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+        const auto nameAt = all.find(std::string_view("party.bin\0", 10));
+        // The backup copy is a one-time cost per open save and is not counted: each run times
+        // the open, takes the first write (with its backup) untimed, then times a write back.
+        std::vector<double> runs;
+        for (int i = 0; i < 201; ++i) {
+            SaveDocument doc(FileSystem::native(), BackupStore(work / "backups"));
+            const auto start = Clock::now();
+            doc.open(save);
+            const auto opened = Clock::now();
+            doc.writeBack([](const std::string &) { return true; });
+            doc.SetFood(doc.GetFood() + 1);
+            const auto writeStart = Clock::now();
+            doc.writeBack();
+            const auto end = Clock::now();
+            runs.push_back(std::chrono::duration<double>(opened - start + (end - writeStart)).count());
+        }
+        std::sort(runs.begin(), runs.end());
+        const double ours = runs[runs.size() / 2];
+        const double floor = medianSeconds(201, [&] { bareOpenAndWrite(save, nameAt); });
+        report("open + write back", ours, floor, "time ≤2×");
+        fs::remove_all(work / "backups");
+    }
+    return 0;
+}
