@@ -11,7 +11,7 @@
 namespace {
 constexpr std::size_t kChunk = 16;
 // Read in large blocks, a multiple of the chunk so every chunk keeps its 16-byte alignment.
-constexpr std::size_t kScanBlock = 256 * 1024;
+constexpr std::size_t kScanBlock = 1024 * 1024;
 constexpr std::size_t kFirstBlock = 4096;
 constexpr std::uint32_t kSaveNameOffset = 288;
 constexpr std::size_t kSaveNameBytes = 32;
@@ -29,9 +29,17 @@ std::optional<ArchiveEntry> scanBlock(File &file, std::string_view name, std::ui
 {
     // A chunk cut off by the end of the file is never found: nothing follows it, so there is
     // no data offset to take.
-    const auto first = static_cast<std::uint8_t>(name.empty() ? 0 : name[0]);
-    for (std::size_t at = 0; at + kChunk <= got; at += kChunk) {
-        if (block[at] != first || !chunkHolds(&block[at], name))
+    const int first = static_cast<std::uint8_t>(name.empty() ? 0 : name[0]);
+    const std::size_t whole = got - got % kChunk;
+    // memchr finds candidates far faster than stepping chunk by chunk; only those on a chunk
+    // boundary count.
+    for (std::size_t from = 0; from < whole;) {
+        const auto *hit = static_cast<const std::uint8_t *>(std::memchr(&block[from], first, whole - from));
+        if (!hit)
+            break;
+        const auto at = static_cast<std::size_t>(hit - block.data());
+        from = at + 1;
+        if (at % kChunk != 0 || !chunkHolds(&block[at], name))
             continue;
         done = true;
         std::array<std::uint8_t, 4> offset{};
