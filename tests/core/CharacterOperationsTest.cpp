@@ -29,13 +29,6 @@ std::int64_t blockValue(const SaveDocument &doc, std::size_t at, std::size_t wid
     }
 }
 
-struct PlainField {
-    const char *name;
-    Field<std::int32_t> (*unused)();
-    std::size_t offset;
-    std::size_t width;
-};
-
 template <typename Stored> void checkPlainField(const char *name, Field<Stored> field, std::size_t offset)
 {
     SCOPED_TRACE(name);
@@ -359,9 +352,11 @@ TEST(BlockIsolation, TypedWritesTouchOnlyTheirOwnBytes)
             }
             }
         }
-        for (std::size_t i = 0; i < SaveDocument::kBlockSize; ++i)
-            if (!written[i])
+        for (std::size_t i = 0; i < SaveDocument::kBlockSize; ++i) {
+            if (!written[i]) {
                 ASSERT_EQ(doc.block()[i], expected[i]) << "round " << round << " byte " << i;
+            }
+        }
     }
 }
 } // namespace

@@ -1,1 +1,158 @@
+#include "FaultyFileSystem.h"
+#include "ItemCatalogue.h"
+#include "OpenedSave.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+std::vector<std::uint8_t> readFile(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(SaveDocument, OpenAndWriteBackLeaveTheFileByteForByte)
+{
+    TempDir dir;
+    const auto path = dir / "save000.qel";
+    SaveFixture().writeTo(path);
+    const auto before = readFile(path);
+    SaveDocument doc;
+    ASSERT_EQ(doc.open(path), OpenResult::Opened);
+    doc.writeBack();
+    EXPECT_EQ(readFile(path), before);
+}
+
+TEST(SaveDocument, BlockAtOffset1000IsReadAndWrittenThere)
+{
+    TempDir dir;
+    const auto path = dir / "save000.qel";
+    SaveFixture fixture;
+    auto bytes = fixture.setPartyOffset(1000).bytes();
+    bytes.resize(40000, 0);
+    const auto block = SaveFixture::pattern(SaveDocument::kBlockSize, 42);
+    std::copy(block.begin(), block.end(), bytes.begin() + 1000);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+    SaveDocument doc;
+    ASSERT_EQ(doc.open(path), OpenResult::Opened);
+    EXPECT_EQ(doc.blockOffset(), 1000u);
+    EXPECT_TRUE(std::equal(block.begin(), block.end(), doc.block().begin()));
+    doc.SetFood(-1);
+    doc.writeBack();
+    auto expected = bytes;
+    std::fill_n(expected.begin() + 1000 + 2120, 4, 0xFF);
+    EXPECT_EQ(readFile(path), expected);
+}
+
+TEST(SaveDocument, WithoutPartyEntryIsNotASave)
+{
+    TempDir dir;
+    const auto path = dir / "save000.qel";
+    SaveFixture().removeEntry("party.bin").writeTo(path);
+    SaveDocument doc;
+    EXPECT_EQ(doc.open(path), OpenResult::NotASave);
+}
+
+TEST(SaveDocument, MissingFileIsAFileErrorWithTheReason)
+{
+    TempDir dir;
+    SaveDocument doc;
+    try {
+        doc.open(dir / "save000.qel");
+        FAIL();
+    } catch (const FileError &error) {
+        EXPECT_NE(std::string(error.what()).find("No such file"), std::string::npos) << error.what();
+    }
+}
+
+TEST(SaveDocument, RefusesAFileThatEndsInsideTheBlockAndNeverWritesIt)
+{
+    TempDir dir;
+    const auto path = dir / "save000.qel";
+    const struct {
+        const char *what;
+        SaveFixture fixture;
+    } cases[] = {
+        {"short party data at the end", SaveFixture().removeEntry("notes.bin").setPartyLength(32767)},
+        {"cut off by the end of the file", SaveFixture().cutAt(SaveFixture().partyOffset() + 32767)},
+    };
+    for (const auto &c : cases) {
+        c.fixture.writeTo(path);
+        const auto before = readFile(path);
+        SaveDocument doc;
+        EXPECT_THROW(doc.open(path), FileError) << c.what;
+        EXPECT_EQ(readFile(path), before) << c.what;
+    }
+    // Exactly the block is enough.
+    SaveFixture().removeEntry("notes.bin").setPartyLength(32768).writeTo(path);
+    SaveDocument doc;
+    EXPECT_EQ(doc.open(path), OpenResult::Opened);
+}
+
+TEST(SaveDocument, RefusesToWriteWhenAnotherProgramTruncatedTheFile)
+{
+    OpenedSave save;
+    std::filesystem::resize_file(save.path, save.fixture.partyOffset() + 100);
+    const auto before = save.fileBytes();
+    save.document.SetFood(5);
+    EXPECT_THROW(save.document.writeBack(), FileError);
+    EXPECT_EQ(save.fileBytes(), before);
+}
+
+TEST(SaveDocument, FailedAndShortWritesAreReportedNotSucceeded)
+{
+    for (const auto fault : {FaultyFileSystem::WriteFault::Fails, FaultyFileSystem::WriteFault::WritesShort}) {
+        FaultyFileSystem fileSystem;
+        OpenedSave save(SaveFixture::pattern(SaveDocument::kBlockSize, 2), fileSystem);
+        const auto before = save.fileBytes();
+        fileSystem.writeFault = fault;
+        save.document.SetGold(99);
+        EXPECT_THROW(save.document.writeBack(), FileError);
+        // Whatever happened, nothing outside the block moved and the file kept its length.
+        const auto after = save.fileBytes();
+        ASSERT_EQ(after.size(), before.size());
+        const auto offset = save.document.blockOffset();
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (i < offset || i >= offset + SaveDocument::kBlockSize) {
+                ASSERT_EQ(after[i], before[i]) << i;
+            }
+        }
+        // Once the fault is gone, writing again completes the block.
+        fileSystem.writeFault = FaultyFileSystem::WriteFault::None;
+        save.document.writeBack();
+        EXPECT_TRUE(std::equal(save.document.block().begin(), save.document.block().end(), save.fileBytes().begin() + offset));
+    }
+}
+
+TEST(SaveDocument, ReadAgainReplacesTheBlock)
+{
+    OpenedSave save;
+    const auto original = save.document.GetFood();
+    save.document.SetFood(original + 1);
+    save.document.readAgain();
+    EXPECT_EQ(save.document.GetFood(), original);
+}
+
+TEST(SaveDocument, MembersLieAtTheirRecords)
+{
+    OpenedSave save;
+    const std::size_t name3 = 16740 + 168;
+    ASSERT_TRUE(save.document.SetName(member(3), "Tamsin"));
+    EXPECT_EQ(0, std::memcmp(save.document.block().data() + name3, "Tamsin", 7));
+    EXPECT_EQ(MemberNumber::fromNumber(0), std::nullopt);
+    EXPECT_EQ(MemberNumber::fromNumber(5), std::nullopt);
+    EXPECT_EQ(MemberNumber::fromRow(2)->number(), 3);
+}
+
+TEST(SaveDocument, HandsOutTheCatalogues)
+{
+    OpenedSave save;
+    EXPECT_EQ(save.document.itemCatalogue().name(15), "Dagger");
+    EXPECT_TRUE(save.document.GetAwardLabel(0));
+    EXPECT_EQ(*save.document.GetAwardLabel(0), "Current Fines Due: X");
+    EXPECT_FALSE(save.document.GetAwardLabel(104));
+}
+} // namespace
