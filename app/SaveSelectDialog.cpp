@@ -3,8 +3,8 @@
 #include "AboutDialog.h"
 #include "Accessibility.h"
 #include "MessageBox.h"
+#include "PartyDataDialog.h"
 #include "SaveDocument.h"
-#include "SaveHolderDialog.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -45,7 +45,7 @@ std::filesystem::path toPath(const QString &text) {
 SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
     : QDialog(parent)
     , m_editorFactory([](std::unique_ptr<SaveDocument> document, QWidget *owner) -> std::unique_ptr<QDialog> {
-        return std::make_unique<SaveHolderDialog>(std::move(document), owner);
+        return std::make_unique<PartyDataDialog>(std::move(document), owner);
     }) {
     setWindowTitle(tr("rosmer"));
     setWindowIcon(programIcon());
