@@ -1,9 +1,19 @@
-#include <QApplication>
-#include <QMessageBox>
+#include "SaveSelectDialog.h"
 
-int main(int argc, char **argv)
-{
+#include <QApplication>
+
+#include <string>
+
+// TEMPORARY until the game folder lookup is merged: start with an empty folder. Then include
+// GameFolderLookup.h instead, drop this function and link the lookup's library.
+static std::string FindGameFolder() {
+    return {};
+}
+
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, "rosmer", "The dialogs are not built yet.");
-    return 0;
+    QApplication::setApplicationName("rosmer");
+    SaveSelectDialog dialog(QString::fromStdString(FindGameFolder()));
+    dialog.exec();
+    return dialog.exitStatus();
 }

@@ -1,0 +1,194 @@
+#include "SaveSelectDialog.h"
+
+#include "AboutDialog.h"
+#include "Accessibility.h"
+#include "MessageBox.h"
+#include "PartyDataDialog.h"
+#include "SaveDocument.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+// System menu commands must lie below 0xF000 and keep the low four bits clear.
+constexpr UINT kAboutCommand = 0x0010;
+#endif
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/rosmer-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+std::filesystem::path toPath(const QString &text) {
+    return std::filesystem::path(text.toStdU16String());
+}
+
+} // namespace
+
+SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
+    : QDialog(parent)
+    , m_editorFactory([](std::unique_ptr<SaveDocument> document, QWidget *owner) -> std::unique_ptr<QDialog> {
+        return std::make_unique<PartyDataDialog>(std::move(document), owner);
+    }) {
+    setWindowTitle(tr("rosmer"));
+    setWindowIcon(programIcon());
+
+    auto *banner = new QLabel(this);
+    banner->setPixmap(QPixmap(":/banner.png"));
+    banner->setAlignment(Qt::AlignCenter);
+
+    auto *group = new QGroupBox(tr("Select Savegame:"), this);
+    auto *pathLabel = new QLabel(tr("Path:"), group);
+    m_folder = new QLineEdit(group);
+    m_folder->setObjectName("folder");
+    labelControl(pathLabel, m_folder);
+    auto *browse = new QPushButton(tr("Browse..."), group);
+    browse->setObjectName("browse");
+
+    m_slotList = new QTreeWidget(group);
+    m_slotList->setObjectName("slots");
+    nameControl(m_slotList, tr("Savegames"));
+    m_slotList->setColumnCount(2);
+    m_slotList->setHeaderLabels({tr("Savegame"), tr("Name")});
+    m_slotList->header()->setSectionsMovable(false);
+    m_slotList->setColumnWidth(0, 90);
+    m_slotList->setColumnWidth(1, 229);
+    m_slotList->setRootIsDecorated(false);
+    m_slotList->setItemsExpandable(false);
+    m_slotList->setUniformRowHeights(true);
+    m_slotList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_slotList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_slotList->setMinimumWidth(90 + 229 + 2 * m_slotList->frameWidth() + 4);
+
+    auto *groupLayout = new QGridLayout(group);
+    groupLayout->addWidget(pathLabel, 0, 0);
+    groupLayout->addWidget(m_folder, 0, 1);
+    groupLayout->addWidget(browse, 0, 2);
+    groupLayout->addWidget(m_slotList, 1, 0, 1, 3);
+
+    auto *open = new QPushButton(tr("Open"), this);
+    open->setObjectName("open");
+    open->setDefault(true);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName("cancel");
+    auto *about = new QPushButton(tr("About..."), this);
+    about->setObjectName("about");
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(open);
+    buttons->addWidget(cancel);
+    buttons->addWidget(about);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(banner);
+    layout->addWidget(group, 1);
+    layout->addLayout(buttons);
+
+    connect(m_folder, &QLineEdit::textChanged, this, &SaveSelectDialog::refreshSlots);
+    connect(browse, &QPushButton::clicked, this, &SaveSelectDialog::browseForFolder);
+    // Only the double-click: Enter in the list already reaches the default button, Open.
+    connect(m_slotList, &QTreeWidget::itemDoubleClicked, this, &SaveSelectDialog::openSelectedSlot);
+    connect(open, &QPushButton::clicked, this, &SaveSelectDialog::openSelectedSlot);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(about, &QPushButton::clicked, this, &SaveSelectDialog::showAbout);
+
+    m_folder->setText(folder);
+    refreshSlots(); // also for an empty folder, where setText changed nothing
+}
+
+SaveSelectDialog::~SaveSelectDialog() = default;
+
+void SaveSelectDialog::setEditorFactory(EditorFactory factory) {
+    m_editorFactory = std::move(factory);
+}
+
+void SaveSelectDialog::refreshSlots() {
+    m_slotList->clear();
+    m_slots = ListSaveSlots(toPath(m_folder->text()));
+    for (const SaveSlot &slot : m_slots)
+        m_slotList->addTopLevelItem(new QTreeWidgetItem(
+            {QString::fromStdString(slot.fileName), QString::fromStdString(slot.saveName)}));
+    m_slotList->setCurrentItem(nullptr);
+}
+
+void SaveSelectDialog::openSelectedSlot() {
+    const QList<QTreeWidgetItem *> selected = m_slotList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const SaveSlot &slot =
+        m_slots.at(static_cast<std::size_t>(m_slotList->indexOfTopLevelItem(selected.first())));
+
+    auto document = std::make_unique<SaveDocument>();
+    try {
+        if (document->open(slot.path) == OpenResult::NotASave) {
+            MessageBox::warning(this, tr("Invalid save game file."));
+            m_exitStatus = 1;
+            done(QDialog::Rejected);
+            return;
+        }
+    } catch (const FileError &error) {
+        MessageBox::warning(this, QString::fromStdString(error.what()));
+        return;
+    }
+
+    const std::unique_ptr<QDialog> editor = m_editorFactory(std::move(document), this);
+    editor->exec();
+}
+
+void SaveSelectDialog::browseForFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select your QEL Folder:"));
+    if (folder.isEmpty())
+        return;
+    const QString text = QDir::toNativeSeparators(folder);
+    if (text == m_folder->text())
+        refreshSlots();
+    else
+        m_folder->setText(text);
+}
+
+void SaveSelectDialog::showAbout() {
+    AboutDialog about(this);
+    about.exec();
+}
+
+#ifdef Q_OS_WIN
+void SaveSelectDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (m_systemMenuExtended)
+        return;
+    m_systemMenuExtended = true;
+    if (HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE)) {
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING, kAboutCommand,
+                    reinterpret_cast<LPCWSTR>(tr("&About rosmer...").utf16()));
+    }
+}
+
+bool SaveSelectDialog::nativeEvent(const QByteArray &eventType, void *message, qintptr *result) {
+    const auto *msg = static_cast<const MSG *>(message);
+    if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == kAboutCommand) {
+        showAbout();
+        *result = 0;
+        return true;
+    }
+    return QDialog::nativeEvent(eventType, message, result);
+}
+#endif

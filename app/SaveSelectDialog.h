@@ -1,0 +1,54 @@
+#pragma once
+
+#include "SaveSlotList.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLineEdit;
+class QTreeWidget;
+class SaveDocument;
+
+// The program's main window: the game folder, the save slots found in its Saves subfolder, and
+// the buttons to open a slot, to end the program and to show the About box.
+class SaveSelectDialog : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SaveSelectDialog)
+public:
+    // Makes the editor window for a save that opened; the window takes the document over and
+    // is run modally, then destroyed, which closes the file.
+    using EditorFactory =
+        std::function<std::unique_ptr<QDialog>(std::unique_ptr<SaveDocument> document, QWidget *parent)>;
+
+    explicit SaveSelectDialog(const QString &folder, QWidget *parent = nullptr);
+    ~SaveSelectDialog() override;
+
+    void setEditorFactory(EditorFactory factory);
+
+    // What the program returns when the dialog has ended: 1 after a file that is no save at all.
+    int exitStatus() const { return m_exitStatus; }
+
+    void refreshSlots();
+    void openSelectedSlot();
+    void browseForFolder();
+    void showAbout();
+
+#ifdef Q_OS_WIN
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
+#endif
+
+private:
+    QLineEdit *m_folder;
+    QTreeWidget *m_slotList;
+    std::vector<SaveSlot> m_slots;
+    EditorFactory m_editorFactory;
+    int m_exitStatus = 0;
+#ifdef Q_OS_WIN
+    bool m_systemMenuExtended = false;
+#endif
+};

@@ -1,0 +1,86 @@
+#include "SaveSlotList.h"
+
+#include "SaveArchive.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+using Name = std::filesystem::path::string_type;
+using Char = Name::value_type;
+
+constexpr int kSlotCount = 40;
+
+Char foldCase(Char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<Char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringCase(const Name &a, const Name &b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](Char x, Char y) { return foldCase(x) == foldCase(y); });
+}
+
+// The names in dir, sorted by their bytes; empty when dir cannot be listed.
+std::vector<Name> sortedNames(const std::filesystem::path &dir, bool directoriesOnly) {
+    std::vector<Name> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (!directoriesOnly || it->is_directory(ignored))
+            names.push_back(it->path().filename().native());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The entry of names that the game would open for wanted: the exact spelling, otherwise the
+// first name equal to it without regard to case, otherwise wanted itself.
+Name pick(const std::vector<Name> &names, const Name &wanted) {
+    if (std::binary_search(names.begin(), names.end(), wanted))
+        return wanted;
+    const auto match = std::find_if(names.begin(), names.end(),
+                                    [&](const Name &name) { return equalIgnoringCase(name, wanted); });
+    return match != names.end() ? *match : wanted;
+}
+
+// The folder text followed by a separator and the name, as strings: a folder ending in a
+// separator gives a doubled one, which the file system ignores.
+std::filesystem::path joined(const std::filesystem::path &folder, const Name &name) {
+    Name path = folder.native();
+    path += std::filesystem::path::preferred_separator;
+    path += name;
+    return path;
+}
+
+// The parent to list for a joined path: "" + "/Saves" lies in the root, not the current folder.
+std::filesystem::path listedFolder(const std::filesystem::path &folder) {
+    return joined(folder, Name()).parent_path();
+}
+
+} // namespace
+
+std::vector<SaveSlot> ListSaveSlots(const std::filesystem::path &folder, FileSystem &fileSystem) {
+    const Name savesName = std::filesystem::path("Saves").native();
+    const std::filesystem::path saves =
+        joined(folder, pick(sortedNames(listedFolder(folder), true), savesName));
+    const std::vector<Name> files = sortedNames(saves, false);
+
+    std::vector<SaveSlot> found;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        char fileName[16];
+        std::snprintf(fileName, sizeof fileName, "save%03d.qel", slot);
+        const std::filesystem::path path =
+            joined(saves, pick(files, std::filesystem::path(fileName).native()));
+        std::unique_ptr<File> file;
+        try {
+            file = fileSystem.openExisting(path, FileSharing::Exclusive);
+        } catch (const FileError &) {
+            continue;
+        }
+        found.push_back({fileName, ReadSaveName(*file), path});
+    }
+    return found;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "File.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// A slot file that the save list shows.
+struct SaveSlot {
+    std::string fileName;       // "save007.qel", as the list shows it
+    std::string saveName;       // UTF-8; empty when the file has no header.bin
+    std::filesystem::path path; // the file found for the slot, which Open must use
+    friend bool operator==(const SaveSlot &, const SaveSlot &) = default;
+};
+
+// The slots 0 to 39 of folder's Saves subfolder, in slot order, for files that open for reading
+// and writing without sharing (a read-only file or one another program holds locked is left
+// out). Each file is closed before the next is opened.
+//
+// The folder is taken as typed; "Saves" and the slot file names are matched without regard to
+// case, as the game sees them through a case-insensitive file system, preferring the exact
+// spelling and otherwise the first match in byte order.
+std::vector<SaveSlot> ListSaveSlots(const std::filesystem::path &folder,
+                                    FileSystem &fileSystem = FileSystem::native());

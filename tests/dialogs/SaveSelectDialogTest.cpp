@@ -1,0 +1,351 @@
+#include "SaveSelectDialog.h"
+#include "AboutDialog.h"
+#include "MessageBox.h"
+#include "SaveDocument.h"
+#include "SaveFixture.h"
+#include "SaveSlotList.h"
+#include "TempDir.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString qs(const fs::path &path) {
+    return QString::fromStdString(path.string());
+}
+
+void writeSave(const fs::path &path, const std::string &name) {
+    fs::create_directories(path.parent_path());
+    SaveFixture().setSaveName(name).writeTo(path);
+}
+
+QStringList rows(const SaveSelectDialog &dialog) {
+    auto *list = dialog.findChild<QTreeWidget *>("slots");
+    QStringList result;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        result << list->topLevelItem(i)->text(0) + " " + list->topLevelItem(i)->text(1);
+    return result;
+}
+
+QTreeWidget *slotList(const SaveSelectDialog &dialog) {
+    return dialog.findChild<QTreeWidget *>("slots");
+}
+
+QPushButton *button(const SaveSelectDialog &dialog, const char *name) {
+    return dialog.findChild<QPushButton *>(name);
+}
+
+void select(const SaveSelectDialog &dialog, int row) {
+    slotList(dialog)->setCurrentItem(slotList(dialog)->topLevelItem(row));
+}
+
+// Stands in for the party data dialog: closes as soon as it runs and reports what it was given.
+struct EditorProbe {
+    QStringList openedFiles;
+    int alive = 0;
+    std::function<void()> whileOpen;
+
+    SaveSelectDialog::EditorFactory factory() {
+        return [this](std::unique_ptr<SaveDocument> document, QWidget *parent) -> std::unique_ptr<QDialog> {
+            openedFiles << qs(document->path());
+            auto editor = std::make_unique<Editor>(std::move(document), parent, alive);
+            QTimer::singleShot(0, editor.get(), [this, dialog = editor.get()] {
+                if (whileOpen)
+                    whileOpen();
+                dialog->reject();
+            });
+            return editor;
+        };
+    }
+
+    class Editor : public QDialog {
+    public:
+        Editor(std::unique_ptr<SaveDocument> document, QWidget *parent, int &alive)
+            : QDialog(parent)
+            , m_document(std::move(document))
+            , m_alive(alive) {
+            ++m_alive;
+        }
+        ~Editor() override { --m_alive; }
+
+    private:
+        std::unique_ptr<SaveDocument> m_document;
+        int &m_alive;
+    };
+};
+
+} // namespace
+
+class SaveSelectDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void looksAsDesigned();
+    void listsOpenableSlotsInOrder();
+    void findsSavesWithoutRegardToCase();
+    void rebuildsOnEveryKeystroke();
+    void openWithNothingSelectedDoesNothing();
+    void opensTheListedFileAndKeepsTheList();
+    void enterAndDoubleClickOpen();
+    void fileErrorKeepsTheList();
+    void invalidSaveEndsWithStatusOne();
+    void escapeEndsTheProgramNormally();
+    void aboutShowsTheReadme();
+};
+
+void SaveSelectDialogTest::looksAsDesigned() {
+    SaveSelectDialog dialog("");
+    QCOMPARE(dialog.windowTitle(), QString("rosmer"));
+    QVERIFY(!dialog.windowIcon().isNull());
+    QTreeWidget *list = slotList(dialog);
+    QCOMPARE(list->headerItem()->text(0), QString("Savegame"));
+    QCOMPARE(list->headerItem()->text(1), QString("Name"));
+    QCOMPARE(list->columnWidth(0), 90);
+    QCOMPARE(list->columnWidth(1), 229);
+    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(button(dialog, "open")->isDefault());
+    QCOMPARE(button(dialog, "browse")->text(), QString("Browse..."));
+    QCOMPARE(dialog.findChild<QLineEdit *>("folder")->accessibleName(), QString("Path:"));
+}
+
+void SaveSelectDialogTest::listsOpenableSlotsInOrder() {
+    TempDir game;
+    const fs::path saves = game / "Saves";
+    writeSave(saves / "save012.qel", "Castle gate");
+    writeSave(saves / "save000.qel", "Start");
+    writeSave(saves / "save040.qel", "Past the last slot");
+    writeSave(saves / "save5.qel", "Not a slot name");
+    fs::create_directories(saves / "save020.qel");
+    SaveFixture().removeEntry("header.bin").writeTo(saves / "save039.qel");
+    writeSave(saves / "save003.qel", "Read-only");
+    fs::permissions(saves / "save003.qel", fs::perms::owner_read | fs::perms::group_read);
+    writeSave(saves / "save007.qel", "Locked");
+    const int locked = ::open((saves / "save007.qel").c_str(), O_RDWR);
+    QVERIFY(locked >= 0);
+    QCOMPARE(::flock(locked, LOCK_EX), 0);
+
+    SaveSelectDialog dialog(qs(game.path()));
+    ::close(locked);
+
+    QCOMPARE(rows(dialog), (QStringList{"save000.qel Start", "save012.qel Castle gate", "save039.qel "}));
+    QVERIFY(slotList(dialog)->selectedItems().isEmpty());
+}
+
+void SaveSelectDialogTest::findsSavesWithoutRegardToCase() {
+    TempDir game;
+    writeSave(game / "saves" / "SAVE003.QEL", "Upper");
+    writeSave(game / "saves" / "Save003.qel", "Mixed");
+    writeSave(game / "saves" / "save004.QEL", "Four");
+    writeSave(game / "OtherSaves" / "save005.qel", "Elsewhere");
+
+    const std::vector<SaveSlot> found = ListSaveSlots(game.path());
+    QCOMPARE(found.size(), std::size_t(2));
+    QCOMPARE(found[0].fileName, std::string("save003.qel"));
+    QCOMPARE(found[0].saveName, std::string("Upper")); // "SAVE003.QEL" sorts before "Save003.qel"
+    QCOMPARE(found[0].path, game / "saves" / "SAVE003.QEL");
+    QCOMPARE(found[1].path, game / "saves" / "save004.QEL");
+
+    // The exact spelling wins over an earlier match, for the folder and for the file.
+    writeSave(game / "SAVES" / "save001.qel", "Wrong folder");
+    writeSave(game / "Saves" / "SAVE002.QEL", "Near");
+    writeSave(game / "Saves" / "save002.qel", "Exact");
+    QCOMPARE(ListSaveSlots(game.path()),
+             (std::vector<SaveSlot>{{"save002.qel", "Exact", game / "Saves" / "save002.qel"}}));
+
+    // The folder is taken as typed, a trailing separator included.
+    QCOMPARE(ListSaveSlots(game.path().string() + "/").size(), std::size_t(1));
+}
+
+void SaveSelectDialogTest::rebuildsOnEveryKeystroke() {
+    TempDir root;
+    writeSave(root / "a" / "Saves" / "save000.qel", "One");
+    writeSave(root / "ab" / "Saves" / "save000.qel", "One");
+    writeSave(root / "ab" / "Saves" / "save001.qel", "Two");
+
+    SaveSelectDialog dialog("");
+    QVERIFY(rows(dialog).isEmpty());
+    auto *folder = dialog.findChild<QLineEdit *>("folder");
+    QTest::keyClicks(folder, qs(root.path()) + "/a");
+    QCOMPARE(rows(dialog).size(), 1);
+    select(dialog, 0);
+
+    QTest::keyClicks(folder, "b");
+    QCOMPARE(rows(dialog).size(), 2);
+    QVERIFY(slotList(dialog)->selectedItems().isEmpty());
+    QTest::keyClick(folder, Qt::Key_Backspace);
+    QCOMPARE(rows(dialog).size(), 1);
+    QTest::keyClicks(folder, "c");
+    QVERIFY(rows(dialog).isEmpty());
+}
+
+void SaveSelectDialogTest::openWithNothingSelectedDoesNothing() {
+    TempDir game;
+    writeSave(game / "Saves" / "save000.qel", "Start");
+    SaveSelectDialog dialog(qs(game.path()));
+    EditorProbe editor;
+    dialog.setEditorFactory(editor.factory());
+    MessageBox::Recorder messages;
+
+    QTest::mouseClick(button(dialog, "open"), Qt::LeftButton);
+    QVERIFY(editor.openedFiles.isEmpty());
+    QVERIFY(messages.messages().isEmpty());
+}
+
+void SaveSelectDialogTest::opensTheListedFileAndKeepsTheList() {
+    TempDir game;
+    writeSave(game / "Saves" / "save000.qel", "Start");
+    writeSave(game / "Saves" / "SAVE012.QEL", "Castle gate");
+    SaveSelectDialog dialog(qs(game.path()));
+    EditorProbe editor;
+    dialog.setEditorFactory(editor.factory());
+    // Removing a slot while the editor runs must not show in the list afterwards.
+    editor.whileOpen = [&] { fs::remove(game / "Saves" / "save000.qel"); };
+
+    select(dialog, 1);
+    QTest::mouseClick(button(dialog, "open"), Qt::LeftButton);
+    QCOMPARE(editor.openedFiles, QStringList{qs(game / "Saves" / "SAVE012.QEL")});
+    QCOMPARE(editor.alive, 0); // destroyed, so the file is closed again
+
+    QCOMPARE(rows(dialog), (QStringList{"save000.qel Start", "save012.qel Castle gate"}));
+    editor.whileOpen = nullptr;
+    select(dialog, 1);
+    QTest::mouseClick(button(dialog, "open"), Qt::LeftButton);
+    QCOMPARE(editor.openedFiles.size(), 2);
+}
+
+void SaveSelectDialogTest::enterAndDoubleClickOpen() {
+    TempDir game;
+    writeSave(game / "Saves" / "save000.qel", "Start");
+    SaveSelectDialog dialog(qs(game.path()));
+    EditorProbe editor;
+    dialog.setEditorFactory(editor.factory());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget *list = slotList(dialog);
+
+    select(dialog, 0);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(editor.openedFiles.size(), 1);
+
+    const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // The view takes a double-click only on the row its last press hit.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    QCOMPARE(editor.openedFiles.size(), 1);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    QCOMPARE(editor.openedFiles.size(), 2);
+    QVERIFY(dialog.isVisible());
+}
+
+void SaveSelectDialogTest::fileErrorKeepsTheList() {
+    TempDir game;
+    SaveFixture().setPartyLength(100).writeTo(
+        (fs::create_directories(game / "Saves"), game / "Saves" / "save001.qel"));
+    writeSave(game / "Saves" / "save002.qel", "Gone soon");
+    SaveSelectDialog dialog(qs(game.path()));
+    EditorProbe editor;
+    dialog.setEditorFactory(editor.factory());
+    dialog.show();
+    MessageBox::Recorder messages;
+
+    select(dialog, 0);
+    QTest::mouseClick(button(dialog, "open"), Qt::LeftButton);
+    fs::remove(game / "Saves" / "save002.qel");
+    select(dialog, 1);
+    QTest::mouseClick(button(dialog, "open"), Qt::LeftButton);
+
+    QCOMPARE(messages.texts().size(), 2);
+    QVERIFY2(messages.texts()[0].startsWith("save001.qel: the file ends before its party data"),
+             qPrintable(messages.texts()[0]));
+    QVERIFY2(messages.texts()[1].startsWith("save002.qel: "), qPrintable(messages.texts()[1]));
+    QVERIFY(editor.openedFiles.isEmpty());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.exitStatus(), 0);
+    QCOMPARE(rows(dialog).size(), 2);
+}
+
+void SaveSelectDialogTest::invalidSaveEndsWithStatusOne() {
+    TempDir game;
+    fs::create_directories(game / "Saves");
+    SaveFixture().removeEntry("party.bin").writeTo(game / "Saves" / "save004.qel");
+    SaveSelectDialog dialog(qs(game.path()));
+    EditorProbe editor;
+    dialog.setEditorFactory(editor.factory());
+    MessageBox::Recorder messages;
+
+    QTimer::singleShot(0, &dialog, [&] {
+        select(dialog, 0);
+        QTest::mouseClick(button(dialog, "open"), Qt::LeftButton);
+    });
+    dialog.exec();
+
+    QCOMPARE(messages.texts(), QStringList{"Invalid save game file."});
+    QCOMPARE(dialog.exitStatus(), 1);
+    QVERIFY(editor.openedFiles.isEmpty());
+}
+
+void SaveSelectDialogTest::escapeEndsTheProgramNormally() {
+    SaveSelectDialog dialog("");
+    QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(dialog.exitStatus(), 0);
+}
+
+void SaveSelectDialogTest::aboutShowsTheReadme() {
+    const QString expected = "ROSMER README:\n\n\n"
+                             "Description:\n\n"
+                             "This is a character editor for Brasswell's Thornreach VII which can edit your "
+                             "character stats, skills, "
+                             "spells, inventory and awards.\n\n"
+                             "Before using this editor, you should make a backup of the savegame you intend "
+                             "to edit just in case. This "
+                             "editor modifies SAVEXXX.QEL only.\n\n"
+                             "Also note that the editor does not limit the values you may enter in certain "
+                             "fields. Don't expect the game "
+                             "to work reasonably if you enter unreasonable values.\n\n"
+                             "Do email any comments or bugs to me, but do note that due to the amount of "
+                             "email I receive I might not be "
+                             "able to reply all of them.";
+
+    SaveSelectDialog dialog("");
+    dialog.show();
+    QString title, line, text;
+    bool readOnly = false, hasIcon = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto *about = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
+        QVERIFY(about);
+        title = about->windowTitle();
+        line = about->findChild<QLabel *>("title")->text();
+        hasIcon = !about->findChild<QLabel *>("icon")->pixmap().isNull();
+        auto *readme = about->findChild<QPlainTextEdit *>("readme");
+        text = readme->toPlainText();
+        readOnly = readme->isReadOnly();
+        QTest::keyClick(about, Qt::Key_Return);
+    });
+    QTest::mouseClick(button(dialog, "about"), Qt::LeftButton);
+
+    QCOMPARE(title, QString("About rosmer"));
+    QCOMPARE(line, QString("rosmer - Thornreach\u00AE VII Character Editor 3.00"));
+    QVERIFY(hasIcon);
+    QVERIFY(readOnly);
+    QCOMPARE(text, expected);
+    QVERIFY(dialog.isVisible());
+}
+
+QTEST_MAIN(SaveSelectDialogTest)
+#include "SaveSelectDialogTest.moc"
