@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "PartyDataDialog.h"
 #include "SaveDocument.h"
+#include "SaveOpener.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -136,18 +137,15 @@ void SaveSelectDialog::openSelectedSlot() {
     const SaveSlot &slot =
         m_slots.at(static_cast<std::size_t>(m_slotList->indexOfTopLevelItem(selected.first())));
 
-    auto document = std::make_unique<SaveDocument>();
-    try {
-        if (document->open(slot.path) == OpenResult::NotASave) {
-            MessageBox::warning(this, tr("Invalid save game file."));
-            m_exitStatus = 1;
-            done(QDialog::Rejected);
-            return;
-        }
-    } catch (const FileError &error) {
-        MessageBox::warning(this, QString::fromStdString(error.what()));
+    SaveOpener opened = SaveOpener::open(this, slot.path);
+    if (opened.outcome == SaveOpener::Outcome::NotASave) {
+        m_exitStatus = 1;
+        done(QDialog::Rejected);
         return;
     }
+    if (opened.outcome != SaveOpener::Outcome::Opened)
+        return;
+    auto document = std::move(opened.document);
 
     const std::unique_ptr<QDialog> editor = m_editorFactory(std::move(document), this);
     editor->exec();

@@ -1,18 +1,45 @@
+#include "CommandLine.h"
+#include "SaveOpener.h"
 #include "SaveSelectDialog.h"
 
 #include <QApplication>
+#include <QIcon>
 
-#include <string>
+#include <iostream>
 
-// TEMPORARY until the game folder lookup is merged: start with an empty folder. Then include
-// GameFolderLookup.h instead, drop this function and link the lookup's library.
-static std::string FindGameFolder() {
+#ifdef ROSMER_HAVE_GAME_FOLDER_LOOKUP
+#include "GameFolderLookup.h"
+#else
+static std::string FindGameFolder()
+{
     return {};
 }
+#endif
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
+    // The command line is settled before any window can open.
+    const CommandLine commandLine = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+        std::cout << CommandLine::usage();
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::cout << CommandLine::version();
+        return 0;
+    case CommandLine::Action::Refuse:
+        std::cerr << "rosmer: " << commandLine.error << '\n';
+        return 2;
+    case CommandLine::Action::OpenSave:
+    case CommandLine::Action::ListSaves:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("rosmer");
+    QApplication::setWindowIcon(QIcon(":/icon/rosmer-64.png"));
+    if (commandLine.action == CommandLine::Action::OpenSave)
+        return editSaveDirectly(commandLine.path);
     SaveSelectDialog dialog(QString::fromStdString(FindGameFolder()));
     dialog.exec();
     return dialog.exitStatus();

@@ -1,0 +1,15 @@
+// Entry lookup and save-name reading on arbitrary files.
+#include "SaveArchive.h"
+
+#include "MemoryFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    MemoryFile file(std::vector<std::uint8_t>(data, data + size));
+    if (const auto entry = FindEntry(file, "party.bin")) {
+        if (entry->nameOffset % 16 != 0 || entry->nameOffset + 20 > size)
+            __builtin_trap();
+    }
+    (void)ReadSaveName(file);
+    return 0;
+}
