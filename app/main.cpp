@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "GameFolderLookup.h"
 #include "SaveOpener.h"
 #include "SaveSelectDialog.h"
 
@@ -7,14 +8,6 @@
 
 #include <iostream>
 
-#ifdef ROSMER_HAVE_GAME_FOLDER_LOOKUP
-#include "GameFolderLookup.h"
-#else
-static std::string FindGameFolder()
-{
-    return {};
-}
-#endif
 
 int main(int argc, char **argv)
 {

@@ -1,0 +1,170 @@
+#include "GameFolderLookup.h"
+
+#include "Utf8.h"
+#include "WineRegistry.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#ifdef _WIN32
+#include "RegistryKey.h"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kGameKey = "Software\\Brasswell\\Thornreach VII\\1.0";
+constexpr std::string_view kGameKey32Bit = "Software\\Wow6432Node\\Brasswell\\Thornreach VII\\1.0";
+constexpr std::string_view kFolderValue = "AppPath";
+// The game reads its value into this many bytes of its 8-bit code page, NUL included, and takes
+// nothing when the value does not fit. Characters that code page lacks still take one byte each.
+constexpr std::size_t kValueBufferSize = 200;
+
+fs::path PathFromUtf8(std::string_view text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string Utf8FromPath(const fs::path &path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path &path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (!in || size < 0)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> FolderFromValue(std::string value) {
+    if (CountCodePoints(value) + 1 > kValueBufferSize)
+        return std::nullopt;
+    if (const std::size_t nul = value.find('\0'); nul != std::string::npos)
+        value.resize(nul);
+    return value;
+}
+
+std::optional<fs::path> FindEntry(const fs::path &directory, std::string_view name) {
+    std::error_code error;
+    fs::path exact = directory / PathFromUtf8(name);
+    if (fs::exists(exact, error))
+        return exact;
+    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+        if (EqualsIgnoringCase(Utf8FromPath(it->path().filename()), name))
+            return it->path();
+    }
+    return std::nullopt;
+}
+
+#ifdef _WIN32
+std::string Utf8FromAnsi(const std::string &text) {
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    const int wideSize = static_cast<int>(wide.size());
+    std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideSize, nullptr,
+                                                                  0, nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideSize, utf8.data(), static_cast<int>(utf8.size()),
+                        nullptr, nullptr);
+    return utf8;
+}
+#endif
+
+} // namespace
+
+std::string FindGameFolder() {
+#ifdef _WIN32
+    RegistryKey key(HKEY_LOCAL_MACHINE);
+    if (!key.open(HKEY_LOCAL_MACHINE, std::string(kGameKey)))
+        return {};
+    const std::optional<std::string> folder = key.readString(std::string(kFolderValue));
+    return folder ? Utf8FromAnsi(*folder) : std::string();
+#else
+    const fs::path prefix = DefaultWinePrefix(std::getenv("WINEPREFIX"), std::getenv("HOME"));
+    return prefix.empty() ? std::string() : FindGameFolderInPrefix(prefix);
+#endif
+}
+
+fs::path DefaultWinePrefix(const char *winePrefix, const char *home) {
+    if (winePrefix && *winePrefix) {
+        fs::path prefix(winePrefix);
+        // Wine refuses a relative prefix.
+        return prefix.is_absolute() ? prefix : fs::path();
+    }
+    if (home && *home)
+        return fs::path(home) / ".wine";
+    return {};
+}
+
+std::string FindGameFolderInPrefix(const fs::path &prefix) {
+    const std::optional<std::string> text = ReadWholeFile(prefix / "system.reg");
+    if (!text)
+        return {};
+    const std::optional<WineRegistry> registry = WineRegistry::parse(*text);
+    if (!registry)
+        return {};
+    // Lenient where Wine is not: an installer may have written the 64-bit view.
+    std::optional<WineRegistry::Key> key;
+    if (registry->isWin64())
+        key = registry->key(kGameKey32Bit);
+    if (!key)
+        key = registry->key(kGameKey);
+    if (!key)
+        return {};
+    std::optional<std::string> value = key->stringValue(kFolderValue);
+    if (!value)
+        return {};
+    const std::optional<std::string> folder = FolderFromValue(std::move(*value));
+    if (!folder)
+        return {};
+    const std::optional<fs::path> path = UnixPathInPrefix(prefix, *folder);
+    return path ? Utf8FromPath(*path) : std::string();
+}
+
+std::optional<fs::path> UnixPathInPrefix(const fs::path &prefix, std::string_view windowsPath) {
+    if (windowsPath.size() < 2 || windowsPath[1] != ':')
+        return std::nullopt;
+    const char letter = static_cast<char>(FoldCase(static_cast<unsigned char>(windowsPath[0])));
+    if (letter < 'a' || letter > 'z')
+        return std::nullopt;
+    std::error_code error;
+    const fs::path drive = fs::canonical(prefix / "dosdevices" / std::string{letter, ':'}, error);
+    if (error)
+        return std::nullopt;
+
+    std::vector<fs::path> trail{drive};
+    std::string_view rest = windowsPath.substr(2);
+    while (!rest.empty()) {
+        const std::size_t separator = rest.find_first_of("\\/");
+        const std::string_view component = rest.substr(0, separator);
+        rest = separator == std::string_view::npos ? std::string_view() : rest.substr(separator + 1);
+        if (component.empty() || component == ".")
+            continue;
+        if (component == "..") {
+            if (trail.size() > 1)
+                trail.pop_back();
+            continue;
+        }
+        std::optional<fs::path> entry = FindEntry(trail.back(), component);
+        if (!entry)
+            return std::nullopt;
+        trail.push_back(std::move(*entry));
+    }
+    return trail.back();
+}

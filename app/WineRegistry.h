@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A registry file of a Wine prefix (system.reg, user.reg): the header line "WINE REGISTRY Version 2",
+// then "[key path] timestamp" sections of "name"=value lines. Lookups scan the text when asked and copy
+// nothing, so the text must outlive the registry and every key found in it.
+class WineRegistry {
+public:
+    // One key: every section of the file that names it (a key may appear more than once; the sections
+    // merge and later values win).
+    class Key {
+    public:
+        // The data of a string value (a quoted string, str(N):"...", or hex(1), hex(2), hex(7) holding
+        // UTF-16LE) as UTF-8, without its terminating NUL; embedded NULs are kept. Empty when the key
+        // has no such value, or its value of that name is of another type. "" names the default value.
+        std::optional<std::string> stringValue(std::string_view name) const;
+
+    private:
+        friend class WineRegistry;
+        std::vector<std::string_view> m_sections;
+    };
+
+    // Empty when the text does not start with the header line.
+    static std::optional<WineRegistry> parse(std::string_view text);
+
+    // "#arch=win64": a 32-bit program then finds Software\Wow6432Node\X where it asks for Software\X.
+    bool isWin64() const { return m_win64; }
+
+    // path is relative to the file's root (HKEY_LOCAL_MACHINE for system.reg) with single backslashes,
+    // and compares without regard to case. A key exists when it, or a subkey of it, has a section.
+    std::optional<Key> key(std::string_view path) const;
+
+private:
+    WineRegistry(std::string_view body, bool win64)
+        : m_body(body)
+        , m_win64(win64) {}
+
+    std::string_view m_body;
+    bool m_win64;
+};

@@ -1,0 +1,167 @@
+#include "WineRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string kHead = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n";
+constexpr std::string_view kKey = "Software\\Game\\1.0";
+
+std::optional<std::string> ValueIn(const std::string &body, std::string_view key = kKey,
+                                   std::string_view name = "AppPath") {
+    const std::string text = kHead + body;
+    const auto registry = WineRegistry::parse(text);
+    if (!registry)
+        return "(not a registry)";
+    const auto found = registry->key(key);
+    if (!found)
+        return "(no key)";
+    return found->stringValue(name);
+}
+
+struct DataCase {
+    const char *data; // as written after "AppPath"=
+    std::optional<std::string> expected;
+};
+
+class ValueData : public testing::TestWithParam<DataCase> {};
+
+TEST_P(ValueData, DecodesLikeWine) {
+    const std::string body = "[Software\\\\Game\\\\1.0] 1700000000\n#time=1da0b1c2d3e4f50\n\"AppPath\"="s +
+                             GetParam().data + "\n\"Next\"=\"n\"\n";
+    EXPECT_EQ(ValueIn(body), GetParam().expected) << GetParam().data;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ValueData,
+    testing::Values(DataCase{R"("C:\\Games\\Thornreach")", "C:\\Games\\Thornreach"}, DataCase{R"("")", ""},
+                    DataCase{R"("say \"hi\"")", "say \"hi\""}, DataCase{R"("caf\x00e9")", "caf\xC3\xA9"},
+                    DataCase{R"("caf\xe9")", "caf\xC3\xA9"},
+                    DataCase{R"("\x0041B")", "AB"}, // at most four hex digits
+                    DataCase{R"("\x")", "x"},
+                    DataCase{R"("\101\60\0061")", "A0\x06"
+                                                  "1"}, // at most three octal digits
+                    DataCase{R"("a\nb\tc\r\e")", "a\nb\tc\r\x1B"}, DataCase{R"("\q\]\\")", "q]\\"},
+                    DataCase{R"("\xd83d\xde00!")", "\xF0\x9F\x98\x80!"},
+                    DataCase{R"("\xd83d!")", "\xEF\xBF\xBD!"}, DataCase{R"("\xde00")", "\xEF\xBF\xBD"},
+                    DataCase{"\"Caf\xC3\xA9 \xF0\x9F\x98\x80\"", "Caf\xC3\xA9 \xF0\x9F\x98\x80"},
+                    DataCase{"\"bad \xC3 byte\"", "bad \xEF\xBF\xBD byte"},
+                    DataCase{R"(str(2):"%ProgramFiles%\\Game")", "%ProgramFiles%\\Game"},
+                    DataCase{R"(str(7):"one\0two\0")", "one\0two\0"s},
+                    DataCase{"hex(2):43,00,3a,00,5c,00,\\\n  47,00,00,00", "C:\\G"},
+                    DataCase{"hex(2):43,00,\\\r\n  3a,00,\\  \n  00,00", "C:"},
+                    DataCase{"hex(1):41,00,e9,00,00,00", "A\xC3\xA9"},
+                    DataCase{"hex(1):41,00,42,00", "AB"}, // stored without its NUL
+                    DataCase{"hex(7):61,00,00,00,62,00,00,00,00,00", "a\0b\0"s},
+                    DataCase{"hex(2):3d,d8,00,de,00,00", "\xF0\x9F\x98\x80"},
+                    DataCase{"dword:00000001", std::nullopt}, DataCase{"hex:43,00,00,00", std::nullopt},
+                    DataCase{"hex(4):01,00,00,00", std::nullopt},
+                    DataCase{R"("C:\\Gam)", std::nullopt}, // cut off mid-string
+                    DataCase{R"(str(2:"x")", std::nullopt}, DataCase{"hex(2):4g,00", std::nullopt},
+                    DataCase{"hex(2):100,00", std::nullopt}, DataCase{"hex(2):41,00,\\ 42", std::nullopt},
+                    DataCase{"C:\\\\Games", std::nullopt}, DataCase{"", std::nullopt}));
+
+struct FileCase {
+    const char *name;
+    std::string body;
+    std::optional<std::string> expected;
+    std::string_view valueName = "AppPath";
+};
+
+class RegistryFile : public testing::TestWithParam<FileCase> {};
+
+TEST_P(RegistryFile, FindsTheValue) {
+    EXPECT_EQ(ValueIn(GetParam().body, kKey, GetParam().valueName), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, RegistryFile,
+    testing::Values(
+        FileCase{"KeyAndNameIgnoreCase", "[software\\\\GAME\\\\1.0] 1\n\"apppath\"=\"x\"\n", "x"},
+        FileCase{"SpacesAroundEquals", "[Software\\\\Game\\\\1.0] 1\n\"AppPath\" =\t\"x\"\n", "x"},
+        FileCase{"CrLfLines", "[Software\\\\Game\\\\1.0] 1\r\n\"AppPath\"=\"x\"\r\n\"B\"=\"y\"\r\n", "x"},
+        FileCase{"DefaultValue", "[Software\\\\Game\\\\1.0] 1\n@=\"default\"\n\"AppPath\"=\"x\"\n", "default",
+                 ""},
+        FileCase{"EscapedValueName", "[Software\\\\Game\\\\1.0] 1\n\"App\\x0050ath\"=\"x\"\n", "x"},
+        FileCase{"RepeatedSectionsLaterWins",
+                 "[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"first\"\n\"Other\"=\"o\"\n"
+                 "[Software\\\\Other] 2\n\"AppPath\"=\"elsewhere\"\n"
+                 "[Software\\\\Game\\\\1.0] 3\n\"AppPath\"=\"second\"\n",
+                 "second"},
+        FileCase{
+            "RepeatedSectionsMerge",
+            "[Software\\\\Game\\\\1.0] 1\n\"Other\"=\"o\"\n[Software\\\\Game\\\\1.0] 3\n\"AppPath\"=\"x\"\n",
+            "o", "Other"},
+        FileCase{"MalformedLaterValueIsSkipped",
+                 "[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"good\"\n\"AppPath\"=\"bad\n", "good"},
+        FileCase{"LaterValueOfAnotherTypeWins",
+                 "[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"good\"\n\"AppPath\"=dword:00000001\n",
+                 std::nullopt},
+        FileCase{"OtherKeysDoNotCount",
+                 "[Software\\\\Game\\\\1.01] 1\n\"AppPath\"=\"a\"\n[Software\\\\Game] 1\n\"AppPath\"=\"b\"\n"
+                 "[Software\\\\Game\\\\1.0\\\\Sub] 1\n\"AppPath\"=\"c\"\n[Software\\\\Game\\\\1.0] "
+                 "1\n\"Other\"=\"d\"\n",
+                 std::nullopt},
+        FileCase{"KeyWithOnlyASubkeySection", "[Software\\\\Game\\\\1.0\\\\Sub] 1\n\"AppPath\"=\"c\"\n",
+                 std::nullopt},
+        FileCase{"MissingKey", "[Software\\\\Game] 1\n\"AppPath\"=\"b\"\n", "(no key)"},
+        FileCase{"UnclosedSectionName", "[Software\\\\Game\\\\1.0\n\"AppPath\"=\"x\"\n", "(no key)"},
+        FileCase{"ValueNameMustMatchWhole",
+                 "[Software\\\\Game\\\\1.0] 1\n\"AppPathX\"=\"x\"\n\"App\"=\"y\"\n", std::nullopt},
+        FileCase{"HexContinuationLinesAreNotValues",
+                 "[Software\\\\Game\\\\1.0] 1\n\"Blob\"=hex:00,\\\n  22,41\n\"AppPath\"=\"x\"\n", "x"}),
+    [](const testing::TestParamInfo<FileCase> &param) { return param.param.name; });
+
+TEST(WineRegistry, NonAsciiKeyNamesCompareWithoutCase) {
+    const std::string text = kHead + "[Software\\\\G\\x00e4me\\\\1.0] 1\n\"AppPath\"=\"x\"\n";
+    const auto registry = WineRegistry::parse(text);
+    ASSERT_TRUE(registry);
+    const auto key = registry->key("Software\\G\xC3\x84ME\\1.0");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->stringValue("AppPath"), "x");
+}
+
+TEST(WineRegistry, RejectsOtherHeaders) {
+    for (const char *text :
+         {"", "WINE REGISTRY Version 1\n", "REGEDIT4\n", "\xEF\xBB\xBFWINE REGISTRY Version 2\n",
+          " WINE REGISTRY Version 2\n", "\x01\x02garbage"})
+        EXPECT_FALSE(WineRegistry::parse(text)) << text;
+    EXPECT_TRUE(WineRegistry::parse("WINE REGISTRY Version 2"));
+    EXPECT_TRUE(WineRegistry::parse("WINE REGISTRY Version 2\r\n"));
+}
+
+TEST(WineRegistry, ReadsTheArchitecture) {
+    const struct {
+        std::string text;
+        bool win64;
+    } cases[] = {
+        {"WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n[A] 1\n", true},
+        {"WINE REGISTRY Version 2\n#arch=win32\n[A] 1\n", false},
+        {"WINE REGISTRY Version 2\n[A] 1\n", false},
+        {"WINE REGISTRY Version 2\n[A] 1\n#arch=win64\n", false}, // only the header counts
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WineRegistry::parse(c.text)->isWin64(), c.win64) << c.text;
+}
+
+TEST(WineRegistry, AFileCutAnywhereGivesTheValueOrNothing) {
+    const std::string text = kHead + "[Software\\\\Game\\\\1.0] 1700000000\n#time=1da0b1c2d3e4f50\n"
+                                     "\"AppPath\"=\"C:\\\\Games\\\\Caf\\x00e9\"\n";
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+        const std::string_view cut(text.data(), length);
+        std::optional<std::string> value;
+        if (const auto registry = WineRegistry::parse(cut))
+            if (const auto key = registry->key(kKey))
+                value = key->stringValue("AppPath");
+        if (length > text.rfind('"'))
+            EXPECT_EQ(value, "C:\\Games\\Caf\xC3\xA9") << "cut at " << length;
+        else
+            EXPECT_EQ(value, std::nullopt) << "cut at " << length;
+    }
+}
+
+} // namespace
