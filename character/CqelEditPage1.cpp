@@ -138,6 +138,10 @@ CqelEditPage1::CqelEditPage1(SaveDocument &document, MemberNumber member, QWidge
                {&m_spellPoints, tr("Current SP:")},
                {&m_armourClass, tr("AC Modifier:")},
                {&m_skillPoints, tr("Skill Points:")}});
+    // These fields are 32 bits wide; their boxes fit any value of that width.
+    for (NumberEdit *box : {m_hitPoints, m_spellPoints, m_skillPoints})
+        box->setMinimumWidth(box->sizeHint().width() +
+                             box->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     numbers->setColumnStretch(8, 1);
 
     auto *layout = new QVBoxLayout(this);

@@ -131,6 +131,7 @@ private slots:
     void cancelKeepsWhatALeftPageStored_data();
     void cancelKeepsWhatALeftPageStored();
     void failedWriteKeepsTheSheetOpen();
+    void keyboardSwitchesTabsThroughTheStore();
     void accessibleNamesAreUniquePerPage_data();
     void accessibleNamesAreUniquePerPage();
 
@@ -247,6 +248,26 @@ void CharacterSheetTest::failedWriteKeepsTheSheetOpen() {
     shown.press(QDialogButtonBox::Ok);
     QVERIFY(!shown.sheet.isVisible());
     QCOMPARE(read<std::int16_t>(save.fileBytes(), save.document.blockOffset() + OpenedSave::at(2, 188)), 91);
+}
+
+void CharacterSheetTest::keyboardSwitchesTabsThroughTheStore() {
+    OpenedSave save(block1172());
+    MessageBox::Recorder messages;
+    ShownSheet shown(save);
+    auto *experience = control<NumberEdit>(shown.page(kStats), "Exp.:");
+    type(experience, QString());
+    QTest::keyClick(experience, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(messages.texts(), QStringList{"Please enter an integer."});
+    QCOMPARE(shown.sheet.currentTab(), kStats);
+
+    type(experience, "5");
+    QTest::keyClick(experience, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(shown.sheet.currentTab(), 1);
+    QCOMPARE(read<std::int32_t>(save.document.block(), OpenedSave::at(2, 160)), 5);
+    QTest::keyClick(&shown.sheet, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(shown.sheet.currentTab(), kStats);
+    QTest::keyClick(&shown.sheet, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(shown.sheet.currentTab(), 6); // the last page, Awards
 }
 
 void CharacterSheetTest::accessibleNamesAreUniquePerPage_data() {
