@@ -2,7 +2,17 @@
 
 #include "CqelEditPage.h"
 
-// The "Stats" page (being built).
+#include <QPixmap>
+
+#include <array>
+
+class NumberEdit;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// The "Stats" page: portrait, name, level, age, class, experience, statistics, resistances,
+// hit and spell points, AC modifier and skill points.
 class CqelEditPage1 : public CqelEditPage {
     Q_OBJECT
 public:
@@ -12,4 +22,37 @@ public:
     QString title() const override { return tr("Stats"); }
     void load() override;
     bool store() override;
+
+private:
+    static constexpr int kPortraitCount = 25;
+
+    void showPortrait(int portrait);
+    void nextPortrait();
+
+    std::array<QPixmap, kPortraitCount> m_pictures; // no picture 22
+    QPushButton *m_portrait;
+    QLineEdit *m_name;
+    NumberEdit *m_level;
+    NumberEdit *m_baseLevel;
+    NumberEdit *m_age;
+    NumberEdit *m_naturalAge;
+    QComboBox *m_class;
+    NumberEdit *m_experience;
+    NumberEdit *m_might;
+    NumberEdit *m_intelligence;
+    NumberEdit *m_perception;
+    NumberEdit *m_endurance;
+    NumberEdit *m_accuracy;
+    NumberEdit *m_speed;
+    NumberEdit *m_luck;
+    NumberEdit *m_fireResistance;
+    NumberEdit *m_airResistance;
+    NumberEdit *m_waterResistance;
+    NumberEdit *m_earthResistance;
+    NumberEdit *m_mindResistance;
+    NumberEdit *m_bodyResistance;
+    NumberEdit *m_hitPoints;
+    NumberEdit *m_spellPoints;
+    NumberEdit *m_armourClass;
+    NumberEdit *m_skillPoints;
 };

@@ -1,13 +1,135 @@
 #include "CqelEditPage2.h"
 
-CqelEditPage2::CqelEditPage2(SaveDocument &document, MemberNumber member, QWidget *parent)
-    : CqelEditPage(document, member, parent)
-{
+#include "Accessibility.h"
+#include "FieldReader.h"
+#include "NumberEdit.h"
+#include "SaveDocument.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMaxLevel = 63;
+constexpr int kGrandIndex = 3;
+
+struct SkillRow {
+    Skill skill;
+    const char *label;
+};
+
+// Three columns: weapons and armour, the magic schools, everything else.
+constexpr std::array<int, 3> kColumnSizes = {12, 9, 14};
+constexpr std::array<SkillRow, kSkillCount> kSkillRows = {{
+    {Skill::Staff, QT_TRANSLATE_NOOP("CqelEditPage2", "Staff:")},
+    {Skill::Sword, QT_TRANSLATE_NOOP("CqelEditPage2", "Sword:")},
+    {Skill::Dagger, QT_TRANSLATE_NOOP("CqelEditPage2", "Dagger:")},
+    {Skill::Axe, QT_TRANSLATE_NOOP("CqelEditPage2", "Axe:")},
+    {Skill::Spear, QT_TRANSLATE_NOOP("CqelEditPage2", "Spear:")},
+    {Skill::Bow, QT_TRANSLATE_NOOP("CqelEditPage2", "Bow:")},
+    {Skill::Mace, QT_TRANSLATE_NOOP("CqelEditPage2", "Mace:")},
+    {Skill::Blaster, QT_TRANSLATE_NOOP("CqelEditPage2", "Blaster:")},
+    {Skill::Shield, QT_TRANSLATE_NOOP("CqelEditPage2", "Shield:")},
+    {Skill::Leather, QT_TRANSLATE_NOOP("CqelEditPage2", "Leather:")},
+    {Skill::Chain, QT_TRANSLATE_NOOP("CqelEditPage2", "Chain")},
+    {Skill::Plate, QT_TRANSLATE_NOOP("CqelEditPage2", "Plate:")},
+    {Skill::Fire, QT_TRANSLATE_NOOP("CqelEditPage2", "Fire:")},
+    {Skill::Air, QT_TRANSLATE_NOOP("CqelEditPage2", "Air:")},
+    {Skill::Water, QT_TRANSLATE_NOOP("CqelEditPage2", "Water:")},
+    {Skill::Earth, QT_TRANSLATE_NOOP("CqelEditPage2", "Earth:")},
+    {Skill::Spirit, QT_TRANSLATE_NOOP("CqelEditPage2", "Spirit:")},
+    {Skill::Mind, QT_TRANSLATE_NOOP("CqelEditPage2", "Mind:")},
+    {Skill::Body, QT_TRANSLATE_NOOP("CqelEditPage2", "Body:")},
+    {Skill::Light, QT_TRANSLATE_NOOP("CqelEditPage2", "Light:")},
+    {Skill::Dark, QT_TRANSLATE_NOOP("CqelEditPage2", "Dark:")},
+    {Skill::Identify, QT_TRANSLATE_NOOP("CqelEditPage2", "Identify:")},
+    {Skill::Merchant, QT_TRANSLATE_NOOP("CqelEditPage2", "Merchant:")},
+    {Skill::Repair, QT_TRANSLATE_NOOP("CqelEditPage2", "Repair:")},
+    {Skill::Bodybuilding, QT_TRANSLATE_NOOP("CqelEditPage2", "Bodybuilding:")},
+    {Skill::Meditation, QT_TRANSLATE_NOOP("CqelEditPage2", "Meditation:")},
+    {Skill::Perception, QT_TRANSLATE_NOOP("CqelEditPage2", "Perception:")},
+    {Skill::Disarm, QT_TRANSLATE_NOOP("CqelEditPage2", "Disarm:")},
+    {Skill::Dodging, QT_TRANSLATE_NOOP("CqelEditPage2", "Dodging:")},
+    {Skill::Unarmed, QT_TRANSLATE_NOOP("CqelEditPage2", "Unarmed:")},
+    {Skill::IdMonster, QT_TRANSLATE_NOOP("CqelEditPage2", "ID Monster:")},
+    {Skill::Armsmaster, QT_TRANSLATE_NOOP("CqelEditPage2", "Armsmaster:")},
+    {Skill::Stealing, QT_TRANSLATE_NOOP("CqelEditPage2", "Stealing:")},
+    {Skill::Alchemy, QT_TRANSLATE_NOOP("CqelEditPage2", "Alchemy:")},
+    {Skill::Learning, QT_TRANSLATE_NOOP("CqelEditPage2", "Learning:")},
+}};
+
+// The list has no entry for code 3; Grand (code 4) is the last entry.
+int indexOfCode(int code) {
+    if (code == SkillValue::kGrand || code == 3)
+        return kGrandIndex;
+    return code <= SkillValue::kMaster ? code : -1;
 }
 
-void CqelEditPage2::load() {}
+int codeOfIndex(int index) {
+    return index == kGrandIndex ? SkillValue::kGrand : index;
+}
 
-bool CqelEditPage2::store()
-{
+} // namespace
+
+CqelEditPage2::CqelEditPage2(SaveDocument &document, MemberNumber member, QWidget *parent)
+    : CqelEditPage(document, member, parent) {
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    std::size_t next = 0;
+    for (int column = 0; column < static_cast<int>(kColumnSizes.size()); ++column) {
+        const int first = column * 4;
+        if (column > 0)
+            grid->setColumnMinimumWidth(first - 1, 18);
+        for (int row = 0; row < kColumnSizes[static_cast<std::size_t>(column)]; ++row, ++next) {
+            const SkillRow &skill = kSkillRows[next];
+            auto *label = new QLabel(tr(skill.label), this);
+            auto *level = new NumberEdit(this);
+            level->setSpinRange(0, kMaxLevel);
+            labelControl(label, level);
+            auto *mastery = new QComboBox(this);
+            mastery->addItems({tr("Novice"), tr("Expert"), tr("Master"), tr("Grand")});
+            mastery->setCurrentIndex(-1);
+            QString name = withoutMnemonic(label->text());
+            if (name.endsWith(QLatin1Char(':')))
+                name.chop(1);
+            nameControl(mastery, tr("%1 mastery").arg(name));
+            grid->addWidget(label, row, first);
+            grid->addWidget(level, row, first + 1);
+            grid->addWidget(mastery, row, first + 2);
+            m_rows[next] = Row{skill.skill, level, mastery};
+        }
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+}
+
+void CqelEditPage2::load() {
+    for (const Row &row : m_rows) {
+        const SkillValue value = document().GetSkill(member(), row.skill);
+        row.level->setValue(value.level());
+        row.mastery->setCurrentIndex(indexOfCode(value.masteryCode()));
+    }
+}
+
+bool CqelEditPage2::store() {
+    FieldReader form(this);
+    std::array<int, kSkillCount> levels{};
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        levels[i] = form.integerBetween(m_rows[i].level, 0, kMaxLevel);
+    if (!form.ok())
+        return false;
+
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row &row = m_rows[i];
+        const int index = row.mastery->currentIndex();
+        // No selection means a code the list does not know (5 to 7); it stays as stored.
+        const int code =
+            index >= 0 ? codeOfIndex(index) : document().GetSkill(member(), row.skill).masteryCode();
+        document().SetSkill(member(), row.skill, SkillValue::compose(levels[i], code));
+    }
     return true;
 }

@@ -2,7 +2,14 @@
 
 #include "CqelEditPage.h"
 
-// The "Skills" page (being built).
+#include "CharacterLayout.h"
+
+#include <array>
+
+class NumberEdit;
+class QComboBox;
+
+// The "Skills" page: level and mastery of the 35 skills.
 class CqelEditPage2 : public CqelEditPage {
     Q_OBJECT
 public:
@@ -12,4 +19,13 @@ public:
     QString title() const override { return tr("Skills"); }
     void load() override;
     bool store() override;
+
+private:
+    struct Row {
+        Skill skill;
+        NumberEdit *level;
+        QComboBox *mastery;
+    };
+
+    std::array<Row, kSkillCount> m_rows{}; // in page order, which is stored order
 };

@@ -2,7 +2,13 @@
 
 #include "CqelEditPage.h"
 
-// The "Spells" page (being built).
+#include "CharacterLayout.h"
+
+#include <array>
+
+class QCheckBox;
+
+// The "Spells" page: one check box per spell of the nine schools.
 class CqelEditPage3 : public CqelEditPage {
     Q_OBJECT
 public:
@@ -12,4 +18,8 @@ public:
     QString title() const override { return tr("Spells"); }
     void load() override;
     bool store() override;
+
+private:
+    using SchoolBoxes = std::array<QCheckBox *, kSpellsPerSchool>;
+    std::array<SchoolBoxes, kMagicSchoolCount> m_boxes{}; // in stored order
 };

@@ -18,7 +18,8 @@ class SaveDocument;
 class CqelEditSheet : public QDialog {
     Q_OBJECT
 public:
-    CqelEditSheet(SaveDocument &document, MemberNumber member, const QString &caption, QWidget *parent = nullptr);
+    CqelEditSheet(SaveDocument &document, MemberNumber member, const QString &caption,
+                  QWidget *parent = nullptr);
     ~CqelEditSheet() override;
     Q_DISABLE_COPY_MOVE(CqelEditSheet)
 
