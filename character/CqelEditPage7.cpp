@@ -106,6 +106,7 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
     right->addLayout(form);
     right->addLayout(allButtons);
     right->addStretch(1);
+    buttons->setRowStretch(kButtonsPerColumn, 1);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(buttons);
     layout->addSpacing(12);
