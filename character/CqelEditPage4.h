@@ -2,7 +2,16 @@
 
 #include "CqelEditPage.h"
 
-// The "Inventory" page (being built).
+#include <optional>
+
+class NumberEdit;
+class QComboBox;
+class QFormLayout;
+class QListWidget;
+class QPushButton;
+
+// The "Inventory" page: the items in a member's backpack. Add and Delete change the record at
+// once; the controls keep the values of the next item to add for as long as the sheet is open.
 class CqelEditPage4 : public CqelEditPage {
     Q_OBJECT
 public:
@@ -12,4 +21,48 @@ public:
     QString title() const override { return tr("Inventory"); }
     void load() override;
     bool store() override;
+
+    QListWidget *inventoryList() const { return m_inventory; }
+    QComboBox *itemList() const { return m_item; }
+    QComboBox *enchantment1List() const { return m_enchantment1; }
+    NumberEdit *modifierEdit() const { return m_modifier; }
+    NumberEdit *powerEdit() const { return m_power; }
+    QComboBox *enchantment2List() const { return m_enchantment2; }
+    NumberEdit *chargesEdit() const { return m_charges; }
+    QComboBox *identifiedList() const { return m_identified; }
+    QComboBox *stolenList() const { return m_stolen; }
+    QComboBox *damagedList() const { return m_damaged; }
+    QComboBox *hardenedList() const { return m_hardened; }
+    QPushButton *addButton() const { return m_add; }
+    QPushButton *deleteButton() const { return m_delete; }
+
+private:
+    struct Numbers {
+        int modifier = 0;
+        int power = 0;
+        int charges = 0;
+    };
+
+    std::optional<Numbers> readNumbers();
+    int selectedKind() const;
+    void rebuild();
+    void showControlsForKind();
+    void copySelectedItem();
+    void addItem();
+    void deleteItems();
+
+    QListWidget *m_inventory;
+    QComboBox *m_item;
+    QComboBox *m_enchantment1;
+    NumberEdit *m_modifier;
+    NumberEdit *m_power;
+    QComboBox *m_enchantment2;
+    NumberEdit *m_charges;
+    QComboBox *m_identified;
+    QComboBox *m_stolen;
+    QComboBox *m_damaged;
+    QComboBox *m_hardened;
+    QPushButton *m_add;
+    QPushButton *m_delete;
+    QFormLayout *m_form;
 };

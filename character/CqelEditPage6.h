@@ -1,8 +1,16 @@
 #pragma once
 
+#include "CharacterLayout.h"
 #include "CqelEditPage.h"
 
-// The "Condition" page (being built).
+#include <array>
+
+class NumberEdit;
+class QCheckBox;
+class QGroupBox;
+
+// The "Condition" page: the member's 18 conditions, each present or not and begun so many
+// days and hours ago. Every store rewrites all 18.
 class CqelEditPage6 : public CqelEditPage {
     Q_OBJECT
 public:
@@ -12,4 +20,17 @@ public:
     QString title() const override { return tr("Condition"); }
     void load() override;
     bool store() override;
+
+    struct Row {
+        QCheckBox *present = nullptr;
+        NumberEdit *days = nullptr;
+        NumberEdit *hours = nullptr;
+    };
+    const Row &row(Condition condition) const { return m_rows[static_cast<std::size_t>(condition)]; }
+
+private:
+    struct RowText;
+    QGroupBox *group(const QString &title, std::initializer_list<RowText> rows);
+
+    std::array<Row, kConditionCount> m_rows;
 };

@@ -1,13 +1,219 @@
 #include "CqelEditPage7.h"
 
+#include "Accessibility.h"
+#include "FieldReader.h"
+#include "NumberEdit.h"
+#include "SaveDocument.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+namespace {
+constexpr std::array<const char *, kActiveSpellCount> kSpellNames = {
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Air Res"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Bless"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Body Res"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Earth Res"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Fate"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Fire Res"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Hammerhands"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Haste"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Heroism"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Mind Res"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Pain Reflection"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Preservation"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Regeneration"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Shield"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Stoneskin"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Accuracy"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Endurance"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Intelligence"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Luck"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Might"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Personality"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Speed"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Water Res"),
+    QT_TRANSLATE_NOOP("CqelEditPage7", "Water Breathing"),
+};
+constexpr int kButtonsPerColumn = 8;
+
+NumberEdit *fieldBox(QWidget *parent) {
+    auto *edit = new NumberEdit(parent);
+    edit->setInputMode(NumberEdit::FreeText);
+    edit->setSpinRange(-16383, 16383);
+    edit->setValue(0);
+    return edit;
+}
+} // namespace
+
 CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidget *parent)
     : CqelEditPage(document, member, parent)
-{
+    , m_days(nullptr)
+    , m_hours(nullptr)
+    , m_minutes(nullptr)
+    , m_power(nullptr)
+    , m_skill(nullptr)
+    , m_addAll(nullptr)
+    , m_removeAll(nullptr) {
+    auto *buttons = new QGridLayout;
+    for (int e = 0; e < kActiveSpellCount; ++e) {
+        auto *button = new QPushButton(tr(kSpellNames[static_cast<std::size_t>(e)]), this);
+        // A press must take the focus, so that the field being left is stored before the click.
+        button->setFocusPolicy(Qt::StrongFocus);
+        buttons->addWidget(button, e % kButtonsPerColumn, e / kButtonsPerColumn);
+        m_spells[static_cast<std::size_t>(e)] = button;
+        connect(button, &QPushButton::clicked, this, [this, e] {
+            if (leaveFieldsForButton())
+                selectSpell(static_cast<ActiveSpell>(e));
+        });
+    }
+
+    m_days = fieldBox(this);
+    m_hours = fieldBox(this);
+    m_minutes = fieldBox(this);
+    m_power = fieldBox(this);
+    m_skill = new QComboBox(this);
+    m_skill->addItems({tr("None"), tr("Novice"), tr("Expert"), tr("Master"), tr("Grand")});
+    m_skill->setCurrentIndex(0);
+    m_addAll = new QPushButton(tr("Add All"), this);
+    m_removeAll = new QPushButton(tr("Remove All"), this);
+    for (QPushButton *button : {m_addAll, m_removeAll})
+        button->setFocusPolicy(Qt::StrongFocus);
+
+    auto *form = new QFormLayout;
+    auto addRow = [this, form](const QString &text, QWidget *control) {
+        auto *label = new QLabel(text, this);
+        labelControl(label, control);
+        form->addRow(label, control);
+        control->installEventFilter(this);
+    };
+    addRow(tr("Days:"), m_days);
+    addRow(tr("Hours:"), m_hours);
+    addRow(tr("Minutes:"), m_minutes);
+    addRow(tr("Power:"), m_power);
+    addRow(tr("Skill:"), m_skill);
+    auto *allButtons = new QHBoxLayout;
+    allButtons->addWidget(m_addAll);
+    allButtons->addWidget(m_removeAll);
+    auto *right = new QVBoxLayout;
+    right->addLayout(form);
+    right->addLayout(allButtons);
+    right->addStretch(1);
+    buttons->setRowStretch(kButtonsPerColumn, 1);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addSpacing(12);
+    layout->addLayout(right);
+
+    connect(m_addAll, &QPushButton::clicked, this, [this] {
+        if (leaveFieldsForButton())
+            addAll();
+    });
+    connect(m_removeAll, &QPushButton::clicked, this, [this] {
+        if (leaveFieldsForButton())
+            removeAll();
+    });
 }
 
 void CqelEditPage7::load() {}
 
-bool CqelEditPage7::store()
-{
-    return true;
+bool CqelEditPage7::store() {
+    return readFields().has_value();
+}
+
+bool CqelEditPage7::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusOut && !m_reading) {
+        // Opening the list's popup or switching to another window does not leave the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            storeSelected();
+    }
+    return CqelEditPage::eventFilter(watched, event);
+}
+
+std::optional<ActiveSpellValues> CqelEditPage7::readFields() {
+    QScopedValueRollback reading(m_reading, true);
+    FieldReader form(this);
+    ActiveSpellValues values;
+    values.remaining.days = form.integer(m_days);
+    values.remaining.hours = form.integer(m_hours);
+    values.remaining.minutes = form.integer(m_minutes);
+    form.require(TicksFromDuration(values.remaining).has_value(), m_days,
+                 tr("Please enter a shorter time span."));
+    values.power = form.integer(m_power);
+    values.skill = m_skill->currentIndex();
+    if (!form.ok())
+        return std::nullopt;
+    return values;
+}
+
+void CqelEditPage7::showFields(const ActiveSpellValues &values) {
+    m_days->setValue(values.remaining.days);
+    m_hours->setValue(values.remaining.hours);
+    m_minutes->setValue(values.remaining.minutes);
+    m_power->setValue(values.power);
+    m_skill->setCurrentIndex(values.skill >= 0 && values.skill < m_skill->count() ? values.skill : -1);
+}
+
+bool CqelEditPage7::fieldHasFocus() const {
+    for (const QWidget *field :
+         {static_cast<QWidget *>(m_days), static_cast<QWidget *>(m_hours), static_cast<QWidget *>(m_minutes),
+          static_cast<QWidget *>(m_power), static_cast<QWidget *>(m_skill)})
+        if (field->hasFocus())
+            return true;
+    return false;
+}
+
+// A click normally arrives after the press moved the focus out of the field, which stored
+// it; if that store failed the focus is back in the field and the click must do nothing.
+// A click that arrives without moving the focus leaves the field here.
+bool CqelEditPage7::leaveFieldsForButton() {
+    if (!fieldHasFocus())
+        return true;
+    if (m_leaveRefused)
+        return false;
+    storeSelected();
+    return !m_leaveRefused;
+}
+
+void CqelEditPage7::storeSelected() {
+    const std::optional<ActiveSpellValues> values = readFields();
+    m_leaveRefused = !values;
+    if (!values || !m_selected)
+        return;
+    [[maybe_unused]] const bool stored = document().SetActiveSpell(member(), *m_selected, *values);
+    Q_ASSERT(stored);
+}
+
+void CqelEditPage7::selectSpell(ActiveSpell spell) {
+    showFields(document().GetActiveSpell(member(), spell));
+    m_selected = spell;
+}
+
+void CqelEditPage7::addAll() {
+    const std::optional<ActiveSpellValues> values = readFields();
+    if (!values)
+        return;
+    for (int e = 0; e < kActiveSpellCount; ++e) {
+        [[maybe_unused]] const bool stored =
+            document().SetActiveSpell(member(), static_cast<ActiveSpell>(e), *values);
+        Q_ASSERT(stored);
+    }
+}
+
+void CqelEditPage7::removeAll() {
+    for (int e = 0; e < kActiveSpellCount; ++e) {
+        [[maybe_unused]] const bool stored =
+            document().SetActiveSpell(member(), static_cast<ActiveSpell>(e), {});
+        Q_ASSERT(stored);
+    }
+    showFields({});
+    m_selected.reset();
 }

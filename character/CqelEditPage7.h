@@ -1,8 +1,19 @@
 #pragma once
 
+#include "CharacterLayout.h"
 #include "CqelEditPage.h"
 
-// The "Active Spells" page (being built).
+#include <array>
+#include <optional>
+
+class NumberEdit;
+class QComboBox;
+class QPushButton;
+struct ActiveSpellValues;
+
+// The "Active Spells" page: one set of fields for the member's 24 timed spells. A spell's
+// button reads it into the fields, leaving a field writes the fields into that spell. The
+// fields belong to the page, so showing the page reads nothing and leaving it writes nothing.
 class CqelEditPage7 : public CqelEditPage {
     Q_OBJECT
 public:
@@ -12,4 +23,38 @@ public:
     QString title() const override { return tr("Active Spells"); }
     void load() override;
     bool store() override;
+
+    QPushButton *spellButton(ActiveSpell spell) const { return m_spells[static_cast<std::size_t>(spell)]; }
+    NumberEdit *daysEdit() const { return m_days; }
+    NumberEdit *hoursEdit() const { return m_hours; }
+    NumberEdit *minutesEdit() const { return m_minutes; }
+    NumberEdit *powerEdit() const { return m_power; }
+    QComboBox *skillList() const { return m_skill; }
+    QPushButton *addAllButton() const { return m_addAll; }
+    QPushButton *removeAllButton() const { return m_removeAll; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::optional<ActiveSpellValues> readFields();
+    void showFields(const ActiveSpellValues &values);
+    bool fieldHasFocus() const;
+    bool leaveFieldsForButton();
+    void storeSelected();
+    void selectSpell(ActiveSpell spell);
+    void addAll();
+    void removeAll();
+
+    std::array<QPushButton *, kActiveSpellCount> m_spells{};
+    NumberEdit *m_days;
+    NumberEdit *m_hours;
+    NumberEdit *m_minutes;
+    NumberEdit *m_power;
+    QComboBox *m_skill;
+    QPushButton *m_addAll;
+    QPushButton *m_removeAll;
+    std::optional<ActiveSpell> m_selected;
+    bool m_reading = false;      // a validation is under way: its own focus moves store nothing
+    bool m_leaveRefused = false; // the last field left did not validate and took the focus back
 };

@@ -1,0 +1,797 @@
+#include "AwardCatalogue.h"
+#include "CqelEditPage4.h"
+#include "CqelEditPage5.h"
+#include "CqelEditPage6.h"
+#include "CqelEditPage7.h"
+#include "CqelEditSheet.h"
+#include "ItemCatalogue.h"
+#include "MessageBox.h"
+#include "NumberEdit.h"
+#include "OpenedSave.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+constexpr GameTime kNow = 529957120; // 14:25 on day 10 of month 4, 1172
+constexpr int kMember = 2;
+constexpr std::int64_t kMinute = 256;
+constexpr std::int64_t kHour = 60 * kMinute;
+constexpr std::int64_t kDay = 24 * kHour;
+
+std::size_t recordAt(std::size_t offset) {
+    return OpenedSave::at(kMember, offset);
+}
+std::size_t slotAt(int slot) {
+    return recordAt(532 + 36 * static_cast<std::size_t>(slot - 1));
+}
+std::size_t cellAt(int cell) {
+    return recordAt(5500 + 4 * static_cast<std::size_t>(cell));
+}
+std::size_t conditionAt(Condition condition) {
+    return recordAt(8 * static_cast<std::size_t>(condition));
+}
+std::size_t spellAt(int entry) {
+    return recordAt(6048 + 16 * static_cast<std::size_t>(entry));
+}
+
+// A patterned block at a known time whose member has no items, awards, conditions or spells.
+std::vector<std::uint8_t> baseBlock() {
+    auto block = SaveFixture::pattern(SaveDocument::kBlockSize, 7);
+    OpenedSave::put<std::int64_t>(block, 332, kNow);
+    auto zero = [&](std::size_t from, std::size_t count) {
+        std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(from), count, 0);
+    };
+    zero(recordAt(0), 8 * kConditionCount);
+    zero(recordAt(338), 13);
+    zero(slotAt(1), 36 * kItemSlotCount + 4 * kGridCells);
+    for (int e = 0; e < kActiveSpellCount; ++e)
+        zero(spellAt(e), 12);
+    return block;
+}
+
+template <typename T> T read(const SaveDocument &doc, std::size_t at) {
+    return loadLittleEndian<T>(doc.block().data() + at);
+}
+
+std::vector<std::uint8_t> blockOf(const SaveDocument &doc) {
+    return {doc.block().begin(), doc.block().end()};
+}
+
+void putSlot(std::vector<std::uint8_t> &block, int slot, const std::array<std::int32_t, 6> &words) {
+    for (std::size_t i = 0; i < words.size(); ++i)
+        OpenedSave::put<std::int32_t>(block, slotAt(slot) + 4 * i, words[i]);
+}
+
+std::array<std::int32_t, 9> slotWords(const SaveDocument &doc, int slot) {
+    std::array<std::int32_t, 9> words{};
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = read<std::int32_t>(doc, slotAt(slot) + 4 * i);
+    return words;
+}
+
+int kindWithFootprint(int width, int height) {
+    for (int kind = ItemCatalogue::kFirstKind; kind <= ItemCatalogue::kLastKind; ++kind)
+        if (ItemCatalogue::instance().footprint(kind) == Footprint{width, height})
+            return kind;
+    return 0;
+}
+
+QString itemName(int kind) {
+    return QString::fromStdString(ItemCatalogue::instance().displayName(kind));
+}
+
+QString awardText(int award) {
+    const auto text = *AwardCatalogue::instance().label(award);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename Page> std::unique_ptr<Page> shownPage(SaveDocument &document) {
+    auto page = std::make_unique<Page>(document, member(kMember));
+    page->load();
+    page->show();
+    page->activateWindow();
+    if (!QTest::qWaitForWindowActive(page.get()))
+        qWarning("page window did not become active");
+    return page;
+}
+
+void typeInto(NumberEdit *edit, const QString &text) {
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+void clickRow(QAbstractItemView *view, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+QStringList listTexts(const QListWidget *list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+QStringList treeTexts(const QTreeWidget *tree) {
+    QStringList texts;
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        texts << tree->topLevelItem(row)->text(0);
+    return texts;
+}
+} // namespace
+
+class CharacterPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void inventoryOpensWithTheDefaults();
+    void inventoryAddsByFirstFit();
+    void inventoryFull_data();
+    void inventoryFull();
+    void inventoryListsAnchorsInGridOrder();
+    void inventorySelectingCopiesTheItem();
+    void inventoryOutOfListEnchantmentsStoreMinusOne();
+    void inventoryDeletesEverySelectedEntry();
+    void inventoryRefusesANonIntegerBeforeAdding();
+
+    void awardsListAddAndSelect();
+    void awardsDeleteClearsOnlyTheSelectedFlags();
+
+    void conditionGroupsAndRows();
+    void conditionLoadAndUnchangedStore();
+    void conditionStoreRewritesEverySlot();
+    void conditionValidationOrder();
+
+    void activeSpellsButtonsRunColumnByColumn();
+    void activeSpellsSelectingReadsTheSpell();
+    void activeSpellsLeavingAFieldStoresIntoTheSelectedSpell();
+    void activeSpellsAddAllAndRemoveAll();
+    void activeSpellsRefusedFieldKeepsTheFocusAndTheSelection();
+
+    void sheetStoresValidatesAndKeepsPageValues();
+};
+
+void CharacterPagesTest::inventoryOpensWithTheDefaults() {
+    OpenedSave save(baseBlock());
+    auto page = shownPage<CqelEditPage4>(save.document);
+
+    QVERIFY(page->powerEdit()->isHidden());
+    QVERIFY(!page->enchantment1List()->isHidden());
+    QVERIFY(!page->modifierEdit()->isHidden());
+    QCOMPARE(page->itemList()->currentData().toInt(), 1);
+    QCOMPARE(page->itemList()->count(), 667);
+    QCOMPARE(page->enchantment1List()->count(), 26);
+    QCOMPARE(page->enchantment2List()->count(), 73);
+    QCOMPARE(page->enchantment1List()->currentIndex(), 0);
+    QCOMPARE(page->enchantment2List()->currentIndex(), 0);
+    for (NumberEdit *number : {page->modifierEdit(), page->powerEdit(), page->chargesEdit()})
+        QCOMPARE(number->text(), QString("0"));
+    QCOMPARE(page->identifiedList()->currentText(), QString("Yes"));
+    for (QComboBox *no : {page->stolenList(), page->damagedList(), page->hardenedList()})
+        QCOMPARE(no->currentText(), QString("No"));
+    QCOMPARE(page->inventoryList()->count(), 0);
+
+    // A potion kind shows Power in place of Enchantment 1 and Modifier.
+    page->itemList()->setCurrentIndex(page->itemList()->findData(222));
+    QVERIFY(!page->powerEdit()->isHidden());
+    QVERIFY(page->enchantment1List()->isHidden());
+    QVERIFY(page->modifierEdit()->isHidden());
+}
+
+void CharacterPagesTest::inventoryAddsByFirstFit() {
+    OpenedSave save(baseBlock());
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage4>(doc);
+    const int ring = kindWithFootprint(1, 1);
+
+    page->itemList()->setCurrentIndex(page->itemList()->findData(ring));
+    page->enchantment1List()->setCurrentIndex(5);
+    typeInto(page->modifierEdit(), "12");
+    page->enchantment2List()->setCurrentIndex(25);
+    typeInto(page->chargesEdit(), "3");
+    page->stolenList()->setCurrentIndex(1);
+    page->hardenedList()->setCurrentIndex(1);
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+
+    const std::array<std::int32_t, 9> expected = {ring, 5, 12, 25, 3, 0x301, 0, 0, 0};
+    QCOMPARE(slotWords(doc, 1), expected);
+    QCOMPARE(slotWords(doc, 2), expected);
+    QCOMPARE(read<std::int32_t>(doc, cellAt(0)), 1);
+    QCOMPARE(read<std::int32_t>(doc, cellAt(1)), 2);
+    QCOMPARE(listTexts(page->inventoryList()), QStringList({itemName(ring), itemName(ring)}));
+
+    // A 2x3 item goes to the first cell where its whole footprint fits.
+    auto block = baseBlock();
+    for (int c = 0; c < 20; ++c)
+        OpenedSave::put<std::int32_t>(block, cellAt(c), -1);
+    OpenedSave second(block);
+    auto secondPage = shownPage<CqelEditPage4>(second.document);
+    secondPage->itemList()->setCurrentIndex(secondPage->itemList()->findData(kindWithFootprint(2, 3)));
+    QTest::mouseClick(secondPage->addButton(), Qt::LeftButton);
+    QCOMPARE(read<std::int32_t>(second.document, cellAt(20)), 1);
+    for (int covered : {21, 34, 35, 48, 49})
+        QCOMPARE(read<std::int32_t>(second.document, cellAt(covered)), -21);
+    QCOMPARE(secondPage->inventoryList()->count(), 1);
+}
+
+void CharacterPagesTest::inventoryFull_data() {
+    QTest::addColumn<int>("usedSlots");
+    QTest::addColumn<int>("fullCells");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("every slot in use") << kItemSlotCount << 0 << 1 << 1;
+    QTest::newRow("1x5 with rows 0 to 4 full") << 0 << 5 * kGridColumns << 1 << 5;
+}
+
+void CharacterPagesTest::inventoryFull() {
+    QFETCH(int, usedSlots);
+    QFETCH(int, fullCells);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    auto block = baseBlock();
+    for (int slot = 1; slot <= usedSlots; ++slot)
+        OpenedSave::put<std::int32_t>(block, slotAt(slot), 120);
+    for (int c = 0; c < fullCells; ++c)
+        OpenedSave::put<std::int32_t>(block, cellAt(c), -1);
+    OpenedSave save(block);
+    auto page = shownPage<CqelEditPage4>(save.document);
+    page->itemList()->setCurrentIndex(page->itemList()->findData(kindWithFootprint(width, height)));
+
+    MessageBox::Recorder messages;
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+
+    QCOMPARE(messages.texts(), QStringList{"Inventory Full."});
+    // The slot that was tried, if any, is left as zero bytes: here it was zero already.
+    QCOMPARE(blockOf(save.document), block);
+}
+
+void CharacterPagesTest::inventoryListsAnchorsInGridOrder() {
+    auto block = baseBlock();
+    putSlot(block, 5, {120, 0, 0, 0, 0, 1});
+    OpenedSave::put<std::int32_t>(block, cellAt(0), 5);
+    putSlot(block, 2, {165, 0, 0, 0, 0, 0});
+    OpenedSave::put<std::int32_t>(block, cellAt(3), 2);
+    OpenedSave::put<std::int32_t>(block, cellAt(4), 139);
+    OpenedSave::put<std::int32_t>(block, cellAt(7), -1);
+    putSlot(block, 1, {222, 9, 0, 0, 0, 0});
+    OpenedSave::put<std::int32_t>(block, cellAt(10), 1);
+    putSlot(block, 3, {120, 0, 0, 0, 0, 0}); // occupied, but no anchor names it
+    OpenedSave save(block);
+    auto page = shownPage<CqelEditPage4>(save.document);
+
+    QCOMPARE(listTexts(page->inventoryList()),
+             QStringList({itemName(120), QString("Unknown item (kind 165)"), itemName(222)}));
+}
+
+void CharacterPagesTest::inventorySelectingCopiesTheItem() {
+    auto block = baseBlock();
+    const int potion = 222;
+    putSlot(block, 1, {potion, 37, 4, 2, 6, ItemSlot::kDamaged | ItemSlot::kStolen});
+    OpenedSave::put<std::int32_t>(block, cellAt(0), 1);
+    putSlot(block, 2, {165, 1, 0, 0, 0, 1});
+    OpenedSave::put<std::int32_t>(block, cellAt(1), 2);
+    OpenedSave save(block);
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage4>(doc);
+
+    clickRow(page->inventoryList(), 0);
+    QCOMPARE(page->itemList()->currentData().toInt(), potion);
+    QVERIFY(!page->powerEdit()->isHidden());
+    QVERIFY(page->enchantment1List()->isHidden());
+    QCOMPARE(page->powerEdit()->text(), QString("37"));
+    QCOMPARE(page->modifierEdit()->text(), QString("4"));
+    QCOMPARE(page->enchantment2List()->currentIndex(), 2);
+    QCOMPARE(page->chargesEdit()->text(), QString("6"));
+    QCOMPARE(page->identifiedList()->currentText(), QString("No"));
+    QCOMPARE(page->damagedList()->currentText(), QString("Yes"));
+    QCOMPARE(page->stolenList()->currentText(), QString("Yes"));
+    QCOMPARE(page->hardenedList()->currentText(), QString("No"));
+
+    // Adding the copy again stores the power as enchantment 1.
+    typeInto(page->powerEdit(), "45");
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    const std::array<std::int32_t, 9> potionCopy = {potion, 45, 4, 2, 6, 0x102, 0, 0, 0};
+    QCOMPARE(slotWords(doc, 3), potionCopy);
+
+    // A kind the Item list lacks keeps the current choice but copies the values.
+    clickRow(page->inventoryList(), 1);
+    QCOMPARE(page->itemList()->currentData().toInt(), potion);
+    QCOMPARE(page->identifiedList()->currentText(), QString("Yes"));
+}
+
+void CharacterPagesTest::inventoryOutOfListEnchantmentsStoreMinusOne() {
+    auto block = baseBlock();
+    putSlot(block, 1, {120, 26, 1, 73, 0, 1});
+    OpenedSave::put<std::int32_t>(block, cellAt(0), 1);
+    OpenedSave save(block);
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage4>(doc);
+
+    clickRow(page->inventoryList(), 0);
+    QCOMPARE(page->enchantment1List()->currentIndex(), -1);
+    QCOMPARE(page->enchantment2List()->currentIndex(), -1);
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QCOMPARE(read<std::int32_t>(doc, slotAt(2) + 4), -1);
+    QCOMPARE(read<std::int32_t>(doc, slotAt(2) + 12), -1);
+}
+
+void CharacterPagesTest::inventoryDeletesEverySelectedEntry() {
+    auto block = baseBlock();
+    const int boots = kindWithFootprint(2, 2);
+    putSlot(block, 1, {boots, 0, 0, 0, 0, 1});
+    OpenedSave::put<std::int32_t>(block, cellAt(0), 1);
+    for (int c : {1, 14, 15})
+        OpenedSave::put<std::int32_t>(block, cellAt(c), ~0);
+    putSlot(block, 2, {120, 0, 0, 0, 0, 1});
+    OpenedSave::put<std::int32_t>(block, cellAt(2), 2);
+    putSlot(block, 3, {120, 0, 0, 0, 0, 1});
+    OpenedSave::put<std::int32_t>(block, cellAt(3), 3);
+    OpenedSave save(block);
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage4>(doc);
+
+    clickRow(page->inventoryList(), 0);
+    clickRow(page->inventoryList(), 2, Qt::ControlModifier);
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+
+    auto expected = block;
+    for (int slot : {1, 3})
+        std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(slotAt(slot)), 36, 0);
+    for (int c : {0, 1, 3, 14, 15})
+        OpenedSave::put<std::int32_t>(expected, cellAt(c), 0);
+    QCOMPARE(blockOf(doc), expected);
+    QCOMPARE(listTexts(page->inventoryList()), QStringList{itemName(120)});
+}
+
+void CharacterPagesTest::inventoryRefusesANonIntegerBeforeAdding() {
+    OpenedSave save(baseBlock());
+    auto page = shownPage<CqelEditPage4>(save.document);
+    const auto before = blockOf(save.document);
+
+    // Digits only: a typed letter or sign never reaches the box.
+    typeInto(page->chargesEdit(), "a-7");
+    QCOMPARE(page->chargesEdit()->text(), QString("7"));
+
+    typeInto(page->modifierEdit(), "");
+    page->chargesEdit()->setFocus();
+    MessageBox::Recorder messages;
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{"Please enter an integer."});
+    QVERIFY(page->modifierEdit()->hasFocus());
+    QCOMPARE(blockOf(save.document), before);
+    QVERIFY(!page->store());
+}
+
+void CharacterPagesTest::awardsListAddAndSelect() {
+    auto block = baseBlock();
+    block[recordAt(338)] = 0x80;
+    block[recordAt(350)] = 0x01;
+    OpenedSave save(block);
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage5>(doc);
+
+    QCOMPARE(page->awardList()->count(), 104);
+    QCOMPARE(page->awardList()->currentIndex(), 0);
+    QCOMPARE(page->awardList()->itemData(57).toInt(), 57);
+    QVERIFY(page->heldList()->isHeaderHidden());
+    QCOMPARE(page->heldList()->columnCount(), 1);
+    QCOMPARE(page->heldList()->headerItem()->text(0), QString("Quests"));
+    QCOMPARE(page->heldList()->columnWidth(0), 400);
+    QCOMPARE(treeTexts(page->heldList()), QStringList({awardText(0), awardText(103)}));
+    QVERIFY(awardText(0).contains('X'));
+
+    page->awardList()->setCurrentIndex(9);
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QTest::mouseClick(page->addButton(), Qt::LeftButton); // held already: nothing changes
+    QCOMPARE(read<std::uint8_t>(doc, recordAt(339)), std::uint8_t{0x40});
+    QCOMPARE(treeTexts(page->heldList()), QStringList({awardText(0), awardText(9), awardText(103)}));
+
+    page->awardList()->setCurrentIndex(0);
+    clickRow(page->heldList(), 2);
+    QCOMPARE(page->awardList()->currentIndex(), 103);
+    clickRow(page->heldList(), 0);
+    QCOMPARE(page->awardList()->currentIndex(), 0);
+}
+
+void CharacterPagesTest::awardsDeleteClearsOnlyTheSelectedFlags() {
+    auto block = baseBlock();
+    block[recordAt(339)] = 0x7F; // awards 9 to 15
+    block[recordAt(345)] = 0x81; // awards 56 and 63
+    OpenedSave save(block);
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage5>(doc);
+
+    clickRow(page->heldList(), 1);                      // award 10
+    clickRow(page->heldList(), 7, Qt::ControlModifier); // award 56
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+
+    QCOMPARE(read<std::uint8_t>(doc, recordAt(339)), std::uint8_t{0x5F});
+    QCOMPARE(read<std::uint8_t>(doc, recordAt(345)), std::uint8_t{0x01});
+    QCOMPARE(page->heldList()->topLevelItemCount(), 7);
+    QVERIFY(page->store());
+}
+
+void CharacterPagesTest::conditionGroupsAndRows() {
+    OpenedSave save(baseBlock());
+    auto page = shownPage<CqelEditPage6>(save.document);
+
+    const QList<QPair<QString, QStringList>> groups = {
+        {"Mild (Green)", {"Cursed:", "Weak:", "Afraid:", "Drunk:", "Insane:", "Poison:", "Diseased:"}},
+        {"Medium (Yellow)", {"Asleep:", "Poison:", "Diseased:", "Paralyzed:", "Unconscious:"}},
+        {"Severe (Red)", {"Poison:", "Diseased:", "Dead:", "Stoned:", "Eradicated:"}},
+        {"Other", {"Zombie:"}},
+    };
+    QMap<QString, QGroupBox *> boxes;
+    for (QGroupBox *box : page->findChildren<QGroupBox *>())
+        boxes[box->title()] = box;
+    QCOMPARE(boxes.size(), 4);
+    for (const auto &[title, labels] : groups) {
+        QVERIFY2(boxes.contains(title), qPrintable(title));
+        QStringList shown;
+        for (QLabel *label : boxes[title]->findChildren<QLabel *>())
+            if (label->buddy())
+                shown << label->text();
+        QCOMPARE(shown, labels);
+    }
+    // Mild and Other on the left, Medium above Severe on the right.
+    QCOMPARE(boxes["Other"]->x(), boxes["Mild (Green)"]->x());
+    QVERIFY(boxes["Other"]->y() > boxes["Mild (Green)"]->y());
+    QCOMPARE(boxes["Severe (Red)"]->x(), boxes["Medium (Yellow)"]->x());
+    QVERIFY(boxes["Medium (Yellow)"]->x() > boxes["Mild (Green)"]->x());
+    QVERIFY(boxes["Severe (Red)"]->y() > boxes["Medium (Yellow)"]->y());
+
+    QCOMPARE(page->row(Condition::PoisonMedium).present->accessibleName(), QString("Poison (medium)"));
+    QCOMPARE(page->row(Condition::DiseasedSevere).hours->accessibleName(),
+             QString("Diseased (severe) hours"));
+    QStringList names;
+    for (const QWidget *control : page->findChildren<QWidget *>())
+        if (!control->accessibleName().isEmpty())
+            names << control->accessibleName();
+    QCOMPARE(names.size(), 3 * kConditionCount);
+    names.removeDuplicates();
+    QCOMPARE(names.size(), 3 * kConditionCount);
+}
+
+void CharacterPagesTest::conditionLoadAndUnchangedStore() {
+    auto block = baseBlock();
+    OpenedSave::put<std::int64_t>(block, conditionAt(Condition::Weak),
+                                  kNow - (2 * kDay + 5 * kHour + 40 * kMinute));
+    OpenedSave::put<std::int64_t>(block, conditionAt(Condition::Drunk), kNow + 90 * kMinute);
+    OpenedSave::put<std::int64_t>(block, conditionAt(Condition::Zombie), kNow - 30 * kHour);
+    OpenedSave save(block);
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage6>(doc);
+
+    auto shows = [&](Condition condition, bool present, const QString &days, const QString &hours) {
+        const auto &row = page->row(condition);
+        return row.present->isChecked() == present && row.days->text() == days && row.hours->text() == hours;
+    };
+    QVERIFY(shows(Condition::Weak, true, "2", "5"));
+    QVERIFY(shows(Condition::Drunk, true, "0", "-1"));
+    QVERIFY(shows(Condition::Zombie, true, "1", "6"));
+    QVERIFY(shows(Condition::Cursed, false, "0", "0"));
+
+    QVERIFY(page->store());
+    QCOMPARE(read<std::int64_t>(doc, conditionAt(Condition::Weak)), kNow - (2 * kDay + 5 * kHour));
+    QCOMPARE(read<std::int64_t>(doc, conditionAt(Condition::Drunk)), kNow + 60 * kMinute);
+    QCOMPARE(read<std::int64_t>(doc, conditionAt(Condition::Zombie)), kNow - 30 * kHour);
+    QCOMPARE(read<std::int64_t>(doc, conditionAt(Condition::Cursed)), 0);
+}
+
+void CharacterPagesTest::conditionStoreRewritesEverySlot() {
+    auto block = baseBlock();
+    OpenedSave::put<std::int64_t>(block, conditionAt(Condition::Dead), kNow - kDay);
+    OpenedSave save(block);
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage6>(doc);
+
+    // Checked with Hr above 23; cleared with values typed; values typed for an unchecked box.
+    QTest::mouseClick(page->row(Condition::PoisonMedium).present, Qt::LeftButton);
+    typeInto(page->row(Condition::PoisonMedium).hours, "30");
+    QTest::mouseClick(page->row(Condition::Dead).present, Qt::LeftButton);
+    typeInto(page->row(Condition::Dead).days, "4");
+    typeInto(page->row(Condition::Stoned).days, "9");
+    QTest::mouseClick(page->row(Condition::Insane).present, Qt::LeftButton);
+    typeInto(page->row(Condition::Insane).days, "-1");
+    // A slot changed behind the page's back is rewritten too: every store writes all 18.
+    (void)doc.SetCondition(member(kMember), Condition::Afraid, true, {3, 0, 0});
+    QVERIFY(page->store());
+
+    for (int k = 0; k < kConditionCount; ++k) {
+        const auto condition = static_cast<Condition>(k);
+        std::int64_t expected = 0;
+        if (condition == Condition::PoisonMedium)
+            expected = kNow - 30 * kHour;
+        else if (condition == Condition::Insane)
+            expected = kNow + kDay;
+        QCOMPARE(read<std::int64_t>(doc, conditionAt(condition)), expected);
+    }
+    page->load();
+    QCOMPARE(page->row(Condition::PoisonMedium).days->text(), QString("1"));
+    QCOMPARE(page->row(Condition::PoisonMedium).hours->text(), QString("6"));
+    QCOMPARE(page->row(Condition::Dead).days->text(), QString("0"));
+}
+
+void CharacterPagesTest::conditionValidationOrder() {
+    OpenedSave save(baseBlock());
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage6>(doc);
+    const auto before = blockOf(doc);
+    QTest::mouseClick(page->row(Condition::Eradicated).present, Qt::LeftButton);
+
+    MessageBox::Recorder messages;
+    typeInto(page->row(Condition::Zombie).days, "z");
+    typeInto(page->row(Condition::Cursed).days, "c");
+    typeInto(page->row(Condition::Asleep).hours, "1.5");
+    QVERIFY(!page->store());
+    QCOMPARE(messages.texts(), QStringList{"Please enter an integer."});
+    QVERIFY(page->row(Condition::Asleep).hours->hasFocus());
+
+    // A time span whose minutes do not fit 32 bits, either sign, is refused at its Days box.
+    for (const QString &days : {QString("1491309"), QString("-1491309")}) {
+        messages.clear();
+        for (auto condition : {Condition::Zombie, Condition::Cursed, Condition::Asleep})
+            typeInto(condition == Condition::Asleep ? page->row(condition).hours : page->row(condition).days,
+                     "0");
+        typeInto(page->row(Condition::Eradicated).days, days);
+        page->row(Condition::Zombie).hours->setFocus();
+        QVERIFY(!page->store());
+        QCOMPARE(messages.texts(), QStringList{"Please enter a shorter time span."});
+        QVERIFY(page->row(Condition::Eradicated).days->hasFocus());
+    }
+    // An unchecked row's span is never used, so it is not refused.
+    typeInto(page->row(Condition::Eradicated).days, "1491308");
+    typeInto(page->row(Condition::Stoned).days, "99999999");
+    QCOMPARE(blockOf(doc), before);
+    QVERIFY(page->store());
+    QCOMPARE(read<std::int64_t>(doc, conditionAt(Condition::Eradicated)), kNow - 1491308 * kDay);
+}
+
+void CharacterPagesTest::activeSpellsButtonsRunColumnByColumn() {
+    OpenedSave save(baseBlock());
+    auto page = shownPage<CqelEditPage7>(save.document);
+
+    const QStringList captions = {"Air Res",
+                                  "Bless",
+                                  "Body Res",
+                                  "Earth Res",
+                                  "Fate",
+                                  "Fire Res",
+                                  "Hammerhands",
+                                  "Haste",
+                                  "Heroism",
+                                  "Mind Res",
+                                  "Pain Reflection",
+                                  "Preservation",
+                                  "Regeneration",
+                                  "Shield",
+                                  "Stoneskin",
+                                  "Tmp_Accuracy",
+                                  "Tmp_Endurance",
+                                  "Tmp_Intelligence",
+                                  "Tmp_Luck",
+                                  "Tmp_Might",
+                                  "Tmp_Personality",
+                                  "Tmp_Speed",
+                                  "Water Res",
+                                  "Water Breathing"};
+    for (int e = 0; e < kActiveSpellCount; ++e) {
+        const QPushButton *button = page->spellButton(static_cast<ActiveSpell>(e));
+        const QPushButton *columnTop = page->spellButton(static_cast<ActiveSpell>(e - e % 8));
+        const QPushButton *rowStart = page->spellButton(static_cast<ActiveSpell>(e % 8));
+        QCOMPARE(button->text(), captions[e]);
+        QCOMPARE(button->x(), columnTop->x());
+        QCOMPARE(button->y(), rowStart->y());
+        if (e >= 8)
+            QVERIFY(button->x() > page->spellButton(static_cast<ActiveSpell>(e - 8))->x());
+    }
+    QCOMPARE(page->skillList()->count(), 5);
+    QCOMPARE(page->skillList()->currentText(), QString("None"));
+}
+
+void CharacterPagesTest::activeSpellsSelectingReadsTheSpell() {
+    auto block = baseBlock();
+    auto putSpell = [&](int e, std::int64_t expiry, std::int16_t power, std::int16_t skill) {
+        OpenedSave::put<std::int64_t>(block, spellAt(e), expiry);
+        OpenedSave::put<std::int16_t>(block, spellAt(e) + 8, power);
+        OpenedSave::put<std::int16_t>(block, spellAt(e) + 10, skill);
+    };
+    putSpell(1, kNow + kDay + 2 * kHour + 3 * kMinute, 7, 3);
+    putSpell(2, kNow - kMinute, 8, 2); // expired
+    putSpell(3, kNow + kHour, -4, 9);  // a skill the list does not have
+    OpenedSave save(block);
+    auto page = shownPage<CqelEditPage7>(save.document);
+
+    auto fields = [&] {
+        return QStringList{page->daysEdit()->text(), page->hoursEdit()->text(), page->minutesEdit()->text(),
+                           page->powerEdit()->text(), QString::number(page->skillList()->currentIndex())};
+    };
+    QTest::mouseClick(page->spellButton(ActiveSpell::Bless), Qt::LeftButton);
+    QCOMPARE(fields(), QStringList({"1", "2", "3", "7", "3"}));
+    QTest::mouseClick(page->spellButton(ActiveSpell::BodyRes), Qt::LeftButton);
+    QCOMPARE(fields(), QStringList({"0", "0", "0", "0", "0"}));
+    QTest::mouseClick(page->spellButton(ActiveSpell::EarthRes), Qt::LeftButton);
+    QCOMPARE(fields(), QStringList({"0", "1", "0", "-4", "-1"}));
+}
+
+void CharacterPagesTest::activeSpellsLeavingAFieldStoresIntoTheSelectedSpell() {
+    auto block = baseBlock();
+    OpenedSave::put<std::int16_t>(block, spellAt(4) + 10, 9);
+    OpenedSave::put<std::int64_t>(block, spellAt(4), kNow + kHour);
+    OpenedSave save(block);
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage7>(doc);
+
+    // Nothing selected yet: leaving a field stores nothing.
+    typeInto(page->daysEdit(), "3");
+    QTest::keyClick(page->daysEdit(), Qt::Key_Tab);
+    QCOMPARE(blockOf(doc), block);
+
+    QTest::mouseClick(page->spellButton(ActiveSpell::Haste), Qt::LeftButton);
+    typeInto(page->minutesEdit(), "150");
+    QTest::keyClick(page->minutesEdit(), Qt::Key_Tab);
+    QCOMPARE(read<std::int64_t>(doc, spellAt(7)), kNow + 150 * kMinute);
+    QCOMPARE(doc.GetActiveSpell(member(kMember), ActiveSpell::Haste).remaining, (Duration{0, 2, 30}));
+
+    typeInto(page->daysEdit(), "-1");
+    typeInto(page->minutesEdit(), "0");
+    page->skillList()->setFocus();
+    page->skillList()->setCurrentIndex(4);
+    page->powerEdit()->setFocus(); // leaving the Skill list
+    QCOMPARE(read<std::int64_t>(doc, spellAt(7)), kNow - kDay);
+    QCOMPARE(read<std::int16_t>(doc, spellAt(7) + 10), std::int16_t{4});
+    QCOMPARE(doc.GetActiveSpell(member(kMember), ActiveSpell::Haste), ActiveSpellValues{});
+
+    // A skill the list lacks shows no selection and is stored as -1.
+    QTest::mouseClick(page->spellButton(ActiveSpell::Fate), Qt::LeftButton);
+    QCOMPARE(page->skillList()->currentIndex(), -1);
+    page->powerEdit()->setFocus();
+    QTest::keyClick(page->powerEdit(), Qt::Key_Tab);
+    QCOMPARE(read<std::int16_t>(doc, spellAt(4) + 10), std::int16_t{-1});
+    QCOMPARE(read<std::int64_t>(doc, spellAt(4)), kNow + kHour);
+
+    // Showing the page again reads nothing: the fields keep the page's values.
+    (void)doc.SetActiveSpell(member(kMember), ActiveSpell::Fate, {{5, 0, 0}, 1, 1});
+    page->load();
+    QCOMPARE(page->daysEdit()->text(), QString("0"));
+    QCOMPARE(page->hoursEdit()->text(), QString("1"));
+}
+
+void CharacterPagesTest::activeSpellsAddAllAndRemoveAll() {
+    OpenedSave save(baseBlock());
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage7>(doc);
+
+    QTest::mouseClick(page->spellButton(ActiveSpell::Shield), Qt::LeftButton);
+    typeInto(page->powerEdit(), "5");
+    page->skillList()->setCurrentIndex(3);
+    QTest::mouseClick(page->addAllButton(), Qt::LeftButton);
+    for (int e = 0; e < kActiveSpellCount; ++e) {
+        QCOMPARE(read<std::int64_t>(doc, spellAt(e)), kNow);
+        QCOMPARE(doc.GetActiveSpell(member(kMember), static_cast<ActiveSpell>(e)),
+                 (ActiveSpellValues{{0, 0, 0}, 5, 3}));
+    }
+    QCOMPARE(page->powerEdit()->text(), QString("5"));
+
+    typeInto(page->daysEdit(), "2");
+    QTest::mouseClick(page->removeAllButton(), Qt::LeftButton);
+    for (int e = 0; e < kActiveSpellCount; ++e)
+        QCOMPARE(doc.GetActiveSpell(member(kMember), static_cast<ActiveSpell>(e)), ActiveSpellValues{});
+    for (NumberEdit *field : {page->daysEdit(), page->hoursEdit(), page->minutesEdit(), page->powerEdit()})
+        QCOMPARE(field->text(), QString("0"));
+    QCOMPARE(page->skillList()->currentIndex(), 0);
+
+    // No spell is selected any more: leaving a field stores nothing.
+    const auto before = blockOf(doc);
+    typeInto(page->daysEdit(), "7");
+    QTest::keyClick(page->daysEdit(), Qt::Key_Tab);
+    QCOMPARE(blockOf(doc), before);
+}
+
+void CharacterPagesTest::activeSpellsRefusedFieldKeepsTheFocusAndTheSelection() {
+    OpenedSave save(baseBlock());
+    auto &doc = save.document;
+    auto page = shownPage<CqelEditPage7>(doc);
+    QTest::mouseClick(page->spellButton(ActiveSpell::Bless), Qt::LeftButton);
+    const auto before = blockOf(doc);
+
+    MessageBox::Recorder messages;
+    typeInto(page->hoursEdit(), "abc");
+    QTest::mouseClick(page->spellButton(ActiveSpell::Fate), Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{"Please enter an integer."});
+    QVERIFY(page->hoursEdit()->hasFocus());
+    QCOMPARE(page->hoursEdit()->text(), QString("abc")); // Fate was not selected
+    QTest::mouseClick(page->addAllButton(), Qt::LeftButton);
+    QCOMPARE(messages.texts().size(), 2);
+    QCOMPARE(blockOf(doc), before);
+    QVERIFY(!page->store());
+
+    messages.clear();
+    typeInto(page->hoursEdit(), "0");
+    typeInto(page->daysEdit(), "-1491309");
+    const auto stored = blockOf(doc);
+    QTest::keyClick(page->daysEdit(), Qt::Key_Tab);
+    QCOMPARE(messages.texts(), QStringList{"Please enter a shorter time span."});
+    QVERIFY(page->daysEdit()->hasFocus());
+    QCOMPARE(blockOf(doc), stored);
+
+    // Corrected, the field stores into Bless, the spell still selected.
+    typeInto(page->daysEdit(), "1");
+    QTest::keyClick(page->daysEdit(), Qt::Key_Tab);
+    QCOMPARE(read<std::int64_t>(doc, spellAt(1)), kNow + kDay);
+}
+
+void CharacterPagesTest::sheetStoresValidatesAndKeepsPageValues() {
+    OpenedSave save(baseBlock());
+    auto &doc = save.document;
+    CqelEditSheet sheet(doc, member(kMember), "save003.qel");
+    sheet.show();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    auto *tabs = sheet.findChild<QTabBar *>();
+    const auto tabIndex = [&](const QString &title) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == title)
+                return i;
+        return -1;
+    };
+    MessageBox::Recorder messages;
+
+    // Condition: leaving the page stores it.
+    sheet.setCurrentTab(tabIndex("Condition"));
+    auto *condition = static_cast<CqelEditPage6 *>(sheet.page(tabIndex("Condition")));
+    QTest::mouseClick(condition->row(Condition::Dead).present, Qt::LeftButton);
+    typeInto(condition->row(Condition::Dead).days, "1");
+    sheet.setCurrentTab(tabIndex("Inventory"));
+    QCOMPARE(read<std::int64_t>(doc, conditionAt(Condition::Dead)), kNow - kDay);
+
+    // Inventory: a box without an integer keeps the user on the page.
+    auto *inventory = static_cast<CqelEditPage4 *>(sheet.page(tabIndex("Inventory")));
+    typeInto(inventory->chargesEdit(), "");
+    sheet.setCurrentTab(tabIndex("Awards"));
+    QCOMPARE(messages.texts(), QStringList{"Please enter an integer."});
+    QCOMPARE(sheet.currentTab(), tabIndex("Inventory"));
+
+    // Its values survive a visit to another page.
+    typeInto(inventory->chargesEdit(), "7");
+    inventory->hardenedList()->setCurrentIndex(1);
+    sheet.setCurrentTab(tabIndex("Awards"));
+    QCOMPARE(sheet.currentTab(), tabIndex("Awards"));
+    sheet.setCurrentTab(tabIndex("Inventory"));
+    QCOMPARE(inventory->chargesEdit()->text(), QString("7"));
+    QCOMPARE(inventory->hardenedList()->currentIndex(), 1);
+
+    // Active Spells: the selected spell is stored when its field is left, OK writes the file.
+    sheet.setCurrentTab(tabIndex("Active Spells"));
+    auto *spells = static_cast<CqelEditPage7 *>(sheet.page(tabIndex("Active Spells")));
+    QTest::mouseClick(spells->spellButton(ActiveSpell::Heroism), Qt::LeftButton);
+    typeInto(spells->powerEdit(), "12");
+    QTest::mouseClick(sheet.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY(!sheet.isVisible());
+
+    const auto file = save.fileBytes();
+    const std::size_t party = save.fixture.partyOffset();
+    QCOMPARE(loadLittleEndian<std::int64_t>(file.data() + party + conditionAt(Condition::Dead)), kNow - kDay);
+    QCOMPARE(loadLittleEndian<std::int16_t>(file.data() + party + spellAt(8) + 8), std::int16_t{12});
+}
+
+QTEST_MAIN(CharacterPagesTest)
+#include "CharacterPagesTest.moc"
