@@ -93,6 +93,18 @@ QValidator::State NumberEdit::validate(QString &input, int &) const {
     return digits.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
 }
 
+bool NumberEdit::event(QEvent *event) {
+    // Ctrl with Page Up/Down or Tab belongs to the window (switching pages), not to the box.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool windowKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown ||
+                               key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (windowKey && (key->modifiers() & Qt::ControlModifier))
+            return false;
+    }
+    return QAbstractSpinBox::event(event);
+}
+
 void NumberEdit::keyPressEvent(QKeyEvent *event) {
     if (m_mode == DigitsOnly && isRefusedKey(event)) {
         event->accept();

@@ -41,6 +41,7 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 

@@ -251,7 +251,10 @@ void CharacterSheetTest::failedWriteKeepsTheSheetOpen() {
 }
 
 void CharacterSheetTest::keyboardSwitchesTabsThroughTheStore() {
-    OpenedSave save(block1172());
+    // Conditions that began within a lifetime, so the Condition page can be left again.
+    auto block = block1172();
+    std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(OpenedSave::at(2, 0)), 18 * 8, 0);
+    OpenedSave save(block);
     MessageBox::Recorder messages;
     ShownSheet shown(save);
     auto *experience = control<NumberEdit>(shown.page(kStats), "Exp.:");
