@@ -120,11 +120,8 @@ std::string FindGameFolderInPrefix(const fs::path &prefix) {
     if (!registry)
         return {};
     // Lenient where Wine is not: an installer may have written the 64-bit view.
-    std::optional<WineRegistry::Key> key;
-    if (registry->isWin64())
-        key = registry->key(kGameKey32Bit);
-    if (!key)
-        key = registry->key(kGameKey);
+    const std::optional<WineRegistry::Key> key =
+        registry->isWin64() ? registry->firstKey({kGameKey32Bit, kGameKey}) : registry->key(kGameKey);
     if (!key)
         return {};
     std::optional<std::string> value = key->stringValue(kFolderValue);

@@ -2,6 +2,11 @@
 
 #include "Utf8.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
@@ -71,6 +76,12 @@ public:
             m_closed = true;
             ++m_pos;
             return false;
+        }
+        const auto byte = static_cast<unsigned char>(m_line[m_pos]);
+        if (byte < 0x80 && byte != '\\') {
+            ++m_pos;
+            c = byte;
+            return true;
         }
         c = nextUnit();
         if (IsHighSurrogate(c)) {
@@ -156,10 +167,21 @@ private:
 
 enum class NameMatch { None, Same, Subkey };
 
+char32_t Folded(char32_t c) {
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
+    return FoldCase(c);
+}
+
 NameMatch MatchName(EscapedText &name, std::string_view wanted) {
     char32_t c = 0;
     for (std::size_t pos = 0; pos < wanted.size();) {
-        if (!name.next(c) || FoldCase(c) != FoldCase(NextCodePoint(wanted, pos)))
+        char32_t expected = static_cast<unsigned char>(wanted[pos]);
+        if (expected < 0x80)
+            ++pos;
+        else
+            expected = NextCodePoint(wanted, pos);
+        if (!name.next(c) || Folded(c) != Folded(expected))
             return NameMatch::None;
     }
     if (!name.next(c))
@@ -170,6 +192,85 @@ NameMatch MatchName(EscapedText &name, std::string_view wanted) {
     }
     return name.closed() ? NameMatch::Subkey : NameMatch::None;
 }
+
+// How many leading bytes two texts share, eight at a time.
+std::size_t CommonPrefix(std::string_view a, std::string_view b) {
+    const std::size_t limit = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    for (; n + 8 <= limit; n += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a.data() + n, 8);
+        std::memcpy(&y, b.data() + n, 8);
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little)
+                return n + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+            break;
+        }
+    }
+    while (n < limit && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+// Tells apart, without decoding, most section lines that cannot name a wanted path: real files hold
+// thousands of sections, and nearly all of them differ from the path within a few plain characters.
+class QuickReject {
+public:
+    explicit QuickReject(std::string_view path)
+        : m_path(path) {
+        // The path's leading characters as Wine writes them, where that takes no escape but "\\".
+        m_backslashesBefore.push_back(0);
+        for (const char c : path) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '[' || c == ']')
+                break;
+            for (int copies = c == '\\' ? 2 : 1; copies > 0; --copies) {
+                m_escaped += c;
+                m_backslashesBefore.push_back(m_backslashesBefore.back() + (c == '\\' ? 1 : 0));
+            }
+        }
+    }
+
+    // True when the section line cannot name the path; false when it may, and MatchName decides.
+    bool rejects(std::string_view line) const {
+        // Bytes equal to the plain escaped form decode to the same characters: skip them, but not
+        // half of an escaped backslash.
+        std::size_t same = CommonPrefix(line.substr(1), m_escaped);
+        if (m_backslashesBefore[same] % 2 == 1)
+            --same;
+        std::size_t i = 1 + same;
+        for (std::size_t pos = same - m_backslashesBefore[same] / 2; pos < m_path.size(); ++pos) {
+            if (i >= line.size())
+                return false;
+            const auto expected = static_cast<unsigned char>(m_path[pos]);
+            const auto found = static_cast<unsigned char>(line[i]);
+            if (expected >= 0x80)
+                return false;
+            if (found >= 0x80) // folds to no ASCII character
+                return true;
+            if (expected == '\\') {
+                if (found != '\\')
+                    return true;
+                if (i + 1 == line.size() || line[i + 1] != '\\')
+                    return false;
+                i += 2;
+                continue;
+            }
+            if (found == '\\')
+                return false;
+            if (Folded(found) != Folded(expected))
+                return true;
+            ++i;
+        }
+        return false;
+    }
+
+private:
+    std::string_view m_path;
+    std::string m_escaped;
+    std::vector<std::size_t> m_backslashesBefore;
+};
 
 // Where the data of a value named `name` starts in line, or npos when the line holds no such value.
 std::size_t FindValueData(std::string_view line, std::string_view name) {
@@ -330,40 +431,57 @@ std::optional<WineRegistry> WineRegistry::parse(std::string_view text) {
     return WineRegistry(body, win64);
 }
 
-std::optional<WineRegistry::Key> WineRegistry::key(std::string_view path) const {
-    Key key;
-    bool found = false;
-    constexpr std::size_t kNoSection = std::string_view::npos;
-    std::size_t sectionStart = kNoSection;
-    Lines lines(m_body);
-    std::string_view line;
-    for (;;) {
-        const std::size_t lineStart = lines.position();
-        const bool more = lines.next(line);
-        if (more && !line.starts_with('['))
+std::optional<WineRegistry::Key> WineRegistry::firstKey(std::initializer_list<std::string_view> paths) const {
+    // Real files hold thousands of sections, so the scan jumps from one section line to the next
+    // and looks no closer at the lines between.
+    constexpr std::size_t kNone = std::string_view::npos;
+    std::vector<Key> keys(paths.size());
+    std::vector<bool> found(paths.size(), false);
+    std::vector<QuickReject> filters(paths.begin(), paths.end());
+    std::size_t open = kNone; // the key whose section is being read
+    std::size_t sectionStart = 0;
+    for (std::size_t pos = 0;;) {
+        const std::size_t bracket = m_body.find('[', pos);
+        if (bracket != kNone && bracket > 0 && m_body[bracket - 1] != '\n') {
+            pos = bracket + 1;
             continue;
-        if (sectionStart != kNoSection) {
-            key.m_sections.push_back(m_body.substr(sectionStart, lineStart - sectionStart));
-            sectionStart = kNoSection;
         }
-        if (!more)
-            break;
-        EscapedText name(line, 1, ']');
-        switch (MatchName(name, path)) {
-        case NameMatch::Same:
-            found = true;
-            sectionStart = lines.position();
-            break;
-        case NameMatch::Subkey:
-            found = true;
-            break;
-        case NameMatch::None:
-            break;
+        const std::size_t sectionEnd = bracket == kNone ? m_body.size() : bracket;
+        if (open != kNone) {
+            keys[open].m_sections.push_back(m_body.substr(sectionStart, sectionEnd - sectionStart));
+            open = kNone;
         }
+        if (bracket == kNone)
+            break;
+        pos = bracket + 1;
+        // The filters may read past the end of the line: a name that runs on is no match anyway.
+        const std::string_view rest = m_body.substr(bracket);
+        if (std::all_of(filters.begin(), filters.end(),
+                        [&](const QuickReject &f) { return f.rejects(rest); }))
+            continue;
+        std::size_t lineEnd = m_body.find('\n', bracket);
+        lineEnd = lineEnd == kNone ? m_body.size() : lineEnd;
+        const std::string_view line = m_body.substr(bracket, lineEnd - bracket);
+        std::size_t index = 0;
+        for (const std::string_view path : paths) {
+            EscapedText name(line, 1, ']');
+            const NameMatch match = MatchName(name, path);
+            if (match != NameMatch::None)
+                found[index] = true;
+            if (match == NameMatch::Same) {
+                open = index;
+                sectionStart = std::min(lineEnd + 1, m_body.size());
+                break;
+            }
+            ++index;
+        }
+        pos = lineEnd;
     }
-    if (!found)
-        return std::nullopt;
-    return key;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (found[i])
+            return std::move(keys[i]);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> WineRegistry::Key::stringValue(std::string_view name) const {

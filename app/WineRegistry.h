@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,9 @@ public:
 
     // path is relative to the file's root (HKEY_LOCAL_MACHINE for system.reg) with single backslashes,
     // and compares without regard to case. A key exists when it, or a subkey of it, has a section.
-    std::optional<Key> key(std::string_view path) const;
+    std::optional<Key> key(std::string_view path) const { return firstKey({path}); }
+    // The first of several paths that exists, found in one pass over the file.
+    std::optional<Key> firstKey(std::initializer_list<std::string_view> paths) const;
 
 private:
     WineRegistry(std::string_view body, bool win64)

@@ -9,12 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto registry = WineRegistry::parse(text);
     if (!registry)
         return 0;
-    for (const std::string_view path : {"Software\\Wow6432Node\\Brasswell\\Thornreach VII\\1.0",
-                                        "Software\\Brasswell\\Thornreach VII\\1.0", "A"}) {
-        if (const auto key = registry->key(path)) {
-            key->stringValue("AppPath");
-            key->stringValue("");
-        }
-    }
+    const auto gameKey = registry->firstKey({"Software\\Wow6432Node\\Brasswell\\Thornreach VII\\1.0",
+                                             "Software\\Brasswell\\Thornreach VII\\1.0"});
+    if (gameKey)
+        gameKey->stringValue("AppPath");
+    if (const auto key = registry->key("A"))
+        key->stringValue("");
     return 0;
 }

@@ -116,6 +116,40 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Software\\\\Game\\\\1.0] 1\n\"Blob\"=hex:00,\\\n  22,41\n\"AppPath\"=\"x\"\n", "x"}),
     [](const testing::TestParamInfo<FileCase> &param) { return param.param.name; });
 
+TEST(WineRegistry, SectionNamesMatchInEveryEscapedForm) {
+    const struct {
+        const char *section; // as written between the brackets
+        bool matches;
+    } cases[] = {
+        {R"(Software\\Brasswell\\Thornreach VII\\1.0)", true},
+        {R"(SOFTWARE\\brasswell\\THORNREACH vii\\1.0)", true},
+        {R"(\x0053oftware\\Brasswell\\Thornreach VII\\1.0)", true},
+        {R"(Software\x005cBrasswell\\Thornreach VII\\1.0)", true},
+        {R"(Software\\Brass\x0077ell\\Thornreach VII\\1.0)", true},
+        {R"(Software\\Brasswell\\Thornreach\040VII\\1.0)", true},
+        {R"(Software\\Brasswell\\Thornreach VII\134\x31.0)", true},
+        {R"(Software\\Brasswell\\Thornreach VII\\1.00)", false},
+        {R"(Software\\Brasswell\\Thornreach VII\\1)", false},
+        {R"(Software|Brasswell\\Thornreach VII\\1.0)", false},
+        {R"(Software\\\\Brasswell\\Thornreach VII\\1.0)", false},
+        {R"(Software\\Brasswel\x00e9\\Thornreach VII\\1.0)", false},
+        {R"(Software\\Brasswell\\Thornreach VII\\1.0)"
+         "\n",
+         false},
+    };
+    for (const auto &c : cases) {
+        const std::string text = kHead + "[Other] 1\n[" + c.section + "] 1700000000\n\"AppPath\"=\"x\"\n";
+        const auto registry = WineRegistry::parse(text);
+        ASSERT_TRUE(registry);
+        const auto key = registry->firstKey({"Software\\Wow6432Node\\Brasswell\\Thornreach VII\\1.0",
+                                             "Software\\Brasswell\\Thornreach VII\\1.0"});
+        EXPECT_EQ(key.has_value(), c.matches) << c.section;
+        if (key) {
+            EXPECT_EQ(key->stringValue("AppPath"), "x") << c.section;
+        }
+    }
+}
+
 TEST(WineRegistry, NonAsciiKeyNamesCompareWithoutCase) {
     const std::string text = kHead + "[Software\\\\G\\x00e4me\\\\1.0] 1\n\"AppPath\"=\"x\"\n";
     const auto registry = WineRegistry::parse(text);
