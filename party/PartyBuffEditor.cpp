@@ -42,7 +42,6 @@ PartyBuffEditor::PartyBuffEditor(QWidget *parent)
     for (const PartyBuff buff : allPartyBuffs()) {
         const int e = static_cast<int>(buff);
         auto *button = new QPushButton(tr(kPartyBuffNames[static_cast<std::size_t>(e)].data()), this);
-        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, buff] { emit buffClicked(buff); });
         buttons->addWidget(button, e % kRows, e / kRows);
         m_buttons[static_cast<std::size_t>(e)] = button;
@@ -68,8 +67,6 @@ PartyBuffEditor::PartyBuffEditor(QWidget *parent)
 
     auto *addAll = new QPushButton(tr("Add All"), this);
     auto *removeAll = new QPushButton(tr("Remove All"), this);
-    addAll->setAutoDefault(false);
-    removeAll->setAutoDefault(false);
     connect(addAll, &QPushButton::clicked, this, &PartyBuffEditor::addAllClicked);
     connect(removeAll, &QPushButton::clicked, this, &PartyBuffEditor::removeAllClicked);
     auto *actions = new QHBoxLayout;

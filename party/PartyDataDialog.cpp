@@ -90,6 +90,10 @@ PartyDataDialog::PartyDataDialog(std::unique_ptr<SaveDocument> document, QWidget
     m_buffValues.skill = 0;
     LoadFields();
     m_buffs->setCaster(0);
+
+    // Room for the four members and no more.
+    m_members->setFixedHeight(m_members->sizeHintForRow(0) * MemberNumber::kCount +
+                              2 * m_members->frameWidth());
 }
 
 PartyDataDialog::~PartyDataDialog() = default;
@@ -129,6 +133,7 @@ QWidget *PartyDataDialog::buildDateTime() {
     grid->addWidget(m_day, 1, 0);
     grid->addWidget(m_month, 1, 2);
     grid->addWidget(m_year, 1, 3);
+    grid->setColumnStretch(4, 1);
     return group;
 }
 
@@ -154,7 +159,6 @@ QWidget *PartyDataDialog::buildMembers() {
     connect(m_members, &QTreeWidget::itemDoubleClicked, this, &PartyDataDialog::editCharacter);
 
     auto *edit = new QPushButton(tr("Edit Character"), group);
-    edit->setAutoDefault(false);
     connect(edit, &QPushButton::clicked, this, &PartyDataDialog::editCharacter);
 
     auto *layout = new QVBoxLayout(group);
@@ -172,8 +176,6 @@ void PartyDataDialog::loadMembers() {
         m_members->addTopLevelItem(new QTreeWidgetItem({name}));
     m_members->setCurrentItem(nullptr);
     m_members->clearSelection();
-    const int rows = m_members->sizeHintForRow(0) * MemberNumber::kCount;
-    m_members->setFixedHeight(rows + 2 * m_members->frameWidth());
     m_buffs->setMemberNames(names);
 }
 
