@@ -1,6 +1,335 @@
 #include "PartyDataDialog.h"
 
+#include "Accessibility.h"
+#include "CqelEditSheet.h"
+#include "FieldReader.h"
+#include "FocusLeaveWatcher.h"
+#include "NumberEdit.h"
+#include "PartyBuffEditor.h"
+#include "WriteBack.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The last minute the 32-bit minute count can reach in whole years.
+constexpr std::int64_t kLastReachableMinute =
+    std::int64_t{kLastWholeYear - kFirstYear + 1} * kMinutesPerYear - 1;
+
+NumberEdit *numberEdit(QWidget *parent, int min, int max) {
+    auto *edit = new NumberEdit(parent);
+    edit->setSpinRange(min, max);
+    return edit;
+}
+
+void selectPosition(QComboBox *list, int position) {
+    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
+}
+
+} // namespace
+
 PartyDataDialog::PartyDataDialog(std::unique_ptr<SaveDocument> document, QWidget *parent)
-    : QDialog(parent), m_document(std::move(document))
-{
+    : QDialog(parent)
+    , m_document(std::move(document))
+    , m_caption(QString::fromStdString(m_document->path().string()).right(11))
+    , m_buffs(new PartyBuffEditor(this))
+    , m_food(numberEdit(this, -16383, 16383))
+    , m_gold(numberEdit(this, -16383, 16383))
+    , m_bank(numberEdit(this, -16383, 16383))
+    , m_hour(numberEdit(this, 0, 12))
+    , m_minute(numberEdit(this, 0, 59))
+    , m_amPm(new QComboBox(this))
+    , m_day(numberEdit(this, 1, 28))
+    , m_month(new QComboBox(this))
+    , m_year(numberEdit(this, kFirstYear, 16383))
+    , m_members(new QTreeWidget(this))
+    , m_leaveWatcher(std::make_unique<FocusLeaveWatcher>()) {
+    setWindowTitle(m_caption);
+    setModal(true);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // A click on Cancel must not count as leaving a field: its store could refuse the value and
+    // keep the user from ever cancelling with the mouse.
+    buttons->button(QDialogButtonBox::Cancel)->setFocusPolicy(Qt::TabFocus);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PartyDataDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PartyDataDialog::reject);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(buildFoodGoldBank());
+    right->addWidget(buildDateTime());
+    right->addWidget(buildMembers());
+    right->addStretch();
+    right->addWidget(buttons);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_buffs);
+    layout->addLayout(right);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_buffs, &PartyBuffEditor::buffClicked, this, &PartyDataDialog::selectBuff);
+    connect(m_buffs, &PartyBuffEditor::addAllClicked, this, &PartyDataDialog::addAll);
+    connect(m_buffs, &PartyBuffEditor::removeAllClicked, this, &PartyDataDialog::removeAll);
+    for (QWidget *field : m_buffs->fields())
+        m_leaveWatcher->watch(field);
+    for (QWidget *field : std::initializer_list<QWidget *>{m_day, m_hour, m_minute, m_year, m_month})
+        m_leaveWatcher->watch(field);
+    connect(m_leaveWatcher.get(), &FocusLeaveWatcher::left, this, &PartyDataDialog::fieldLeft);
+
+    m_buffValues.skill = 0;
+    LoadFields();
+    m_buffs->setCaster(0);
+
+    // Room for the four members and no more.
+    m_members->setFixedHeight(m_members->sizeHintForRow(0) * MemberNumber::kCount +
+                              2 * m_members->frameWidth());
+}
+
+PartyDataDialog::~PartyDataDialog() = default;
+
+QWidget *PartyDataDialog::buildFoodGoldBank() {
+    auto *box = new QWidget(this);
+    auto *form = new QFormLayout(box);
+    form->setContentsMargins(0, 0, 0, 0);
+    const auto addRow = [box, form](const QString &text, NumberEdit *edit) {
+        auto *label = new QLabel(text, box);
+        labelControl(label, edit);
+        form->addRow(label, edit);
+    };
+    addRow(tr("Food:"), m_food);
+    addRow(tr("Gold:"), m_gold);
+    addRow(tr("Bank:"), m_bank);
+    return box;
+}
+
+QWidget *PartyDataDialog::buildDateTime() {
+    auto *group = new QGroupBox(tr("Date && Time"), this);
+    m_amPm->addItems({tr("AM"), tr("PM")});
+    m_month->addItems({tr("Jan"), tr("Feb"), tr("Mar"), tr("Apr"), tr("May"), tr("Jun"), tr("Jul"), tr("Aug"),
+                       tr("Sep"), tr("Oct"), tr("Nov"), tr("Dec")});
+    nameControl(m_hour, tr("Hour"));
+    nameControl(m_minute, tr("Minute"));
+    nameControl(m_amPm, tr("AM/PM"));
+    nameControl(m_day, tr("Day"));
+    nameControl(m_month, tr("Month"));
+    nameControl(m_year, tr("Year"));
+
+    auto *grid = new QGridLayout(group);
+    grid->addWidget(m_hour, 0, 0);
+    grid->addWidget(new QLabel(tr(":"), group), 0, 1, Qt::AlignCenter);
+    grid->addWidget(m_minute, 0, 2);
+    grid->addWidget(m_amPm, 0, 3);
+    grid->addWidget(m_day, 1, 0);
+    grid->addWidget(m_month, 1, 2);
+    grid->addWidget(m_year, 1, 3);
+    grid->setColumnStretch(4, 1);
+    return group;
+}
+
+QWidget *PartyDataDialog::buildMembers() {
+    auto *group = new QGroupBox(tr("Party members"), this);
+    nameControl(m_members, tr("Party members"));
+    m_members->setColumnCount(1);
+    m_members->setHeaderLabels({tr("Name")});
+    m_members->setHeaderHidden(true);
+    m_members->header()->setStretchLastSection(false);
+    m_members->setColumnWidth(0, 120);
+    m_members->setRootIsDecorated(false);
+    m_members->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_members->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_members->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The selection stays as plain to see while the focus or the window is elsewhere.
+    QPalette palette = m_members->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    m_members->setPalette(palette);
+    connect(m_members, &QTreeWidget::itemDoubleClicked, this, &PartyDataDialog::editCharacter);
+
+    auto *edit = new QPushButton(tr("Edit Character"), group);
+    connect(edit, &QPushButton::clicked, this, &PartyDataDialog::editCharacter);
+
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(m_members);
+    layout->addWidget(edit, 0, Qt::AlignRight);
+    return group;
+}
+
+void PartyDataDialog::loadMembers() {
+    QStringList names;
+    for (const MemberNumber member : MemberNumber::all())
+        names.append(QString::fromStdString(m_document->GetName(member)));
+    m_members->clear();
+    for (const QString &name : names)
+        m_members->addTopLevelItem(new QTreeWidgetItem({name}));
+    m_members->setCurrentItem(nullptr);
+    m_members->clearSelection();
+    m_buffs->setMemberNames(names);
+}
+
+void PartyDataDialog::LoadFields() {
+    m_food->setValue(m_document->GetFood());
+    m_gold->setValue(m_document->GetGold());
+    m_bank->setValue(m_document->GetBankGold());
+    loadMembers();
+
+    const GameTime now = m_document->GetGameTime();
+    const GameDate date = DateFromTime(now);
+    selectPosition(m_month, date.month);
+    m_year->setValue(date.year);
+    m_day->setValue(date.day + 1);
+    m_minute->setValue(date.minute);
+    const bool pm = date.hour >= 12 && date.hour <= 23;
+    int hour = date.hour;
+    if (hour >= 13 && hour <= 23)
+        hour -= 12;
+    else if (hour == 0)
+        hour = 12;
+    m_hour->setValue(hour);
+    m_amPm->setCurrentIndex(pm ? 1 : 0);
+
+    m_buffs->showValues(m_buffValues);
+
+    const std::int64_t minutes = now >> 8;
+    m_timeOutOfReach = minutes < 0 || minutes > kLastReachableMinute;
+    m_loadedDate = dateTexts();
+}
+
+bool PartyDataDialog::StoreFields() {
+    const QScopedValueRollback storing(m_storing, true);
+    FieldReader form(this);
+    const std::int32_t food = form.integer(m_food);
+    const std::int32_t gold = form.integer(m_gold);
+    const std::int32_t bank = form.integer(m_bank);
+    const std::int32_t power = m_buffs->readPower(form);
+    const std::int32_t skill = m_buffs->skill();
+
+    // A stored time the fields cannot express survives only as long as they are left alone.
+    const bool keepTime = m_timeOutOfReach && dateTexts() == m_loadedDate;
+    GameDate date;
+    if (!keepTime) {
+        const int day = form.integerBetween(m_day, 1, 28);
+        const int hour = form.integerBetween(m_hour, 0, 12);
+        date.minute = form.integerBetween(m_minute, 0, 59);
+        date.month = m_month->currentIndex();
+        date.year = form.integer(m_year);
+        form.require(date.year <= kLastWholeYear, m_year,
+                     tr("Please enter a year no later than %1.").arg(kLastWholeYear));
+        const int amPm = m_amPm->currentIndex();
+        date.day = day - 1;
+        date.hour = hour;
+        if (amPm == 1 && hour != 12)
+            date.hour = hour + 12;
+        else if (amPm == 0 && hour == 12)
+            date.hour = 0;
+    }
+    const Duration duration = m_buffs->readDuration(form);
+    if (!form.ok())
+        return false;
+
+    m_document->SetFood(food);
+    m_document->SetGold(gold);
+    m_document->SetBankGold(bank);
+    if (!keepTime) {
+        // Every date of a year up to kLastWholeYear fits the minute count.
+        const std::optional<GameTime> time = TimeFromDate(date);
+        Q_ASSERT(time);
+        if (time)
+            m_document->SetGameTime(*time);
+    }
+    m_buffValues = {duration, power, skill, 0};
+    return true;
+}
+
+PartyDataDialog::DateTexts PartyDataDialog::dateTexts() const {
+    return {m_hour->text(), m_minute->text(),       m_day->text(),
+            m_year->text(), m_amPm->currentIndex(), m_month->currentIndex()};
+}
+
+BuffValues PartyDataDialog::shownBuff() const {
+    BuffValues values = m_buffValues;
+    values.caster = m_buffs->caster();
+    return values;
+}
+
+void PartyDataDialog::fieldLeft(QWidget *control) {
+    // A failed store moves the focus to the refused field; that is no departure of the user's.
+    if (m_storing)
+        return;
+    if (!StoreFields())
+        return;
+    if (control == m_day || control == m_hour || control == m_minute || control == m_year ||
+        control == m_month) {
+        LoadFields();
+        return;
+    }
+    if (const std::optional<PartyBuff> buff = m_buffs->selectedBuff()) {
+        // StoreFields has refused every duration whose minute count does not fit.
+        [[maybe_unused]] const bool stored = m_document->SetPartyBuff(*buff, shownBuff());
+        Q_ASSERT(stored);
+    }
+}
+
+void PartyDataDialog::selectBuff(PartyBuff buff) {
+    const BuffValues values = m_document->GetPartyBuff(buff);
+    m_buffValues = values;
+    m_buffs->setCaster(values.caster);
+    m_buffs->setSelectedBuff(buff);
+    LoadFields();
+}
+
+void PartyDataDialog::addAll() {
+    if (!StoreFields())
+        return;
+    const BuffValues values = shownBuff();
+    for (const PartyBuff buff : allPartyBuffs()) {
+        [[maybe_unused]] const bool stored = m_document->SetPartyBuff(buff, values);
+        Q_ASSERT(stored);
+    }
+}
+
+void PartyDataDialog::removeAll() {
+    for (const PartyBuff buff : allPartyBuffs()) {
+        [[maybe_unused]] const bool stored = m_document->SetPartyBuff(buff, BuffValues{});
+        Q_ASSERT(stored);
+    }
+    m_buffValues = BuffValues{};
+    m_buffs->setCaster(0);
+    m_buffs->setSelectedBuff(std::nullopt);
+    LoadFields();
+}
+
+void PartyDataDialog::editCharacter() {
+    const QList<QTreeWidgetItem *> selected = m_members->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::optional<MemberNumber> member =
+        MemberNumber::fromRow(m_members->indexOfTopLevelItem(selected.first()));
+    if (!member)
+        return;
+    {
+        CqelEditSheet sheet(*m_document, *member, m_caption, this);
+        sheet.exec();
+    }
+    loadMembers();
+}
+
+void PartyDataDialog::accept() {
+    if (!StoreFields())
+        return;
+    if (!writeBack(this, *m_document))
+        return;
+    QDialog::accept();
 }

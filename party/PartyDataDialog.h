@@ -4,18 +4,80 @@
 
 #include <QDialog>
 
-#include <filesystem>
+#include <memory>
 
-// The window for one open save (being built). It owns the document for its whole life.
+class FocusLeaveWatcher;
+class NumberEdit;
+class PartyBuffEditor;
+class QComboBox;
+class QTreeWidget;
+
+// The window for one open save: food, gold, bank, the date and time, the members and the party
+// buffs. It owns the document for its whole life. OK stores and writes the block back; Cancel
+// writes nothing.
 class PartyDataDialog : public QDialog {
     Q_OBJECT
 public:
     // The document must already be open.
     PartyDataDialog(std::unique_ptr<SaveDocument> document, QWidget *parent = nullptr);
+    ~PartyDataDialog() override;
     Q_DISABLE_COPY_MOVE(PartyDataDialog)
 
     SaveDocument &document() { return *m_document; }
+    const QString &caption() const { return m_caption; }
+
+    // Shows every value from the block (the buff fields from the values last read or stored).
+    void LoadFields();
+    // Validates every field in one order and, only when all pass, writes food, gold, bank and
+    // the game time. On failure one message has been shown and the focus is on the field.
+    [[nodiscard]] bool StoreFields();
+
+    void accept() override;
 
 private:
+    // What the date and time controls show, to tell whether the user changed any of them.
+    struct DateTexts {
+        QString hour, minute, day, year;
+        int amPm = -1, month = -1;
+        friend bool operator==(const DateTexts &, const DateTexts &) = default;
+    };
+
+    QWidget *buildFoodGoldBank();
+    QWidget *buildDateTime();
+    QWidget *buildMembers();
+    void loadMembers();
+    DateTexts dateTexts() const;
+    BuffValues shownBuff() const;
+
+    void fieldLeft(QWidget *control);
+    void selectBuff(PartyBuff buff);
+    void addAll();
+    void removeAll();
+    void editCharacter();
+
     std::unique_ptr<SaveDocument> m_document;
+    QString m_caption;
+
+    PartyBuffEditor *m_buffs;
+    NumberEdit *m_food;
+    NumberEdit *m_gold;
+    NumberEdit *m_bank;
+    NumberEdit *m_hour;
+    NumberEdit *m_minute;
+    QComboBox *m_amPm;
+    NumberEdit *m_day;
+    QComboBox *m_month;
+    NumberEdit *m_year;
+    QTreeWidget *m_members;
+
+    // The buff fields' values apart from the caster, which lives in its list.
+    BuffValues m_buffValues;
+    // Set by LoadFields when the stored time lies outside what the date fields can express;
+    // such a time is kept as it is as long as the user changes none of them.
+    bool m_timeOutOfReach = false;
+    DateTexts m_loadedDate;
+
+    bool m_storing = false;
+    // Destroyed before the child controls, whose destruction may still report a focus change.
+    std::unique_ptr<FocusLeaveWatcher> m_leaveWatcher;
 };
