@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-CommandLine CommandLine::parse(const std::vector<std::string> &arguments)
-{
+CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
     CommandLine result;
     std::vector<std::string> paths;
     bool optionsEnded = false;
@@ -31,8 +30,7 @@ CommandLine CommandLine::parse(const std::vector<std::string> &arguments)
     return {Action::OpenSave, paths.front(), {}};
 }
 
-std::string CommandLine::usage()
-{
+std::string CommandLine::usage() {
     return "Usage: rosmer [SAVE-FILE]\n"
            "Edit the party and characters of a saved game.\n"
            "\n"
@@ -46,7 +44,6 @@ std::string CommandLine::usage()
            "$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups).\n";
 }
 
-std::string CommandLine::version()
-{
+std::string CommandLine::version() {
     return "rosmer 3.00\n";
 }

@@ -6,8 +6,7 @@
 
 #include <QObject>
 
-SaveOpener SaveOpener::open(QWidget *parent, const std::filesystem::path &path)
-{
+SaveOpener SaveOpener::open(QWidget *parent, const std::filesystem::path &path) {
     SaveOpener result;
     auto document = std::make_unique<SaveDocument>();
     try {
@@ -26,8 +25,7 @@ SaveOpener SaveOpener::open(QWidget *parent, const std::filesystem::path &path)
     return result;
 }
 
-int editSaveDirectly(const std::filesystem::path &path)
-{
+int editSaveDirectly(const std::filesystem::path &path) {
     SaveOpener opened = SaveOpener::open(nullptr, path);
     if (opened.outcome != SaveOpener::Outcome::Opened)
         return 1;

@@ -8,9 +8,7 @@
 
 #include <iostream>
 
-
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     // The command line is settled before any window can open.
     const CommandLine commandLine = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     switch (commandLine.action) {

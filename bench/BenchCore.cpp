@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-double medianSeconds(int runs, const std::function<void()> &work)
-{
+double medianSeconds(int runs, const std::function<void()> &work) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         const auto start = Clock::now();
@@ -33,13 +32,12 @@ double medianSeconds(int runs, const std::function<void()> &work)
     return times[times.size() / 2];
 }
 
-void report(const char *figure, double ours, double floor, const char *goal)
-{
-    std::printf("| %-34s | %10.3f ms | %10.3f ms | %6.2f× | %-10s |\n", figure, ours * 1e3, floor * 1e3, ours / floor, goal);
+void report(const char *figure, double ours, double floor, const char *goal) {
+    std::printf("| %-34s | %10.3f ms | %10.3f ms | %6.2f× | %-10s |\n", figure, ours * 1e3, floor * 1e3,
+                ours / floor, goal);
 }
 
-void readWhole(const fs::path &path)
-{
+void readWhole(const fs::path &path) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     std::vector<char> buffer(1 << 20);
     while (::read(fd, buffer.data(), buffer.size()) > 0) {
@@ -49,8 +47,7 @@ void readWhole(const fs::path &path)
 
 // The bare floor of a write back with its checks: open, fstat, find the entry, pread the block;
 // then stat the path, find the entry again, pread the block, pwrite it, close.
-void bareOpenAndWrite(const fs::path &path, std::uint64_t nameAt)
-{
+void bareOpenAndWrite(const fs::path &path, std::uint64_t nameAt) {
     const int fd = ::open(path.c_str(), O_RDWR);
     struct stat info {};
     ::fstat(fd, &info);
@@ -68,13 +65,14 @@ void bareOpenAndWrite(const fs::path &path, std::uint64_t nameAt)
 }
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     const fs::path work = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "rosmer-bench";
     fs::create_directories(work);
 
-    std::printf("| figure                             | ours          | floor         | ratio   | goal       |\n");
-    std::printf("|------------------------------------|---------------|---------------|---------|------------|\n");
+    std::printf(
+        "| figure                             | ours          | floor         | ratio   | goal       |\n");
+    std::printf(
+        "|------------------------------------|---------------|---------------|---------|------------|\n");
 
     // Entry scan over a 256 MiB file holding no entry, against plain large reads of it.
     {

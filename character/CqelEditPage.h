@@ -13,9 +13,9 @@ class CqelEditPage : public QWidget {
     Q_OBJECT
 public:
     CqelEditPage(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr)
-        : QWidget(parent), m_document(document), m_member(member)
-    {
-    }
+        : QWidget(parent)
+        , m_document(document)
+        , m_member(member) {}
 
     virtual QString title() const = 0;
     // Show the page's values; most pages read them from the member's record here.

@@ -3,8 +3,7 @@
 
 #include "MemoryFile.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     MemoryFile file(std::vector<std::uint8_t>(data, data + size));
     if (const auto entry = FindEntry(file, "party.bin")) {
         if (entry->nameOffset % 16 != 0 || entry->nameOffset + 20 > size)

@@ -10,15 +10,13 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::uint8_t> readFile(const fs::path &path)
-{
+std::vector<std::uint8_t> readFile(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static const fs::path folder = fs::temp_directory_path() / ("rosmer-fuzz-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const fs::path save = folder / "save000.qel";

@@ -4,8 +4,7 @@
 
 #include <filesystem>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     const std::filesystem::path corpus = argc > 1 ? argv[1] : "fuzz/corpus";
     for (const char *target : {"archive", "document"}) {
         const auto folder = corpus / target;

@@ -20,8 +20,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string shortHash(const std::string &text)
-{
+std::string shortHash(const std::string &text) {
     std::uint64_t hash = 1469598103934665603ull; // FNV-1a
     for (const char c : text) {
         hash ^= static_cast<unsigned char>(c);
@@ -32,8 +31,7 @@ std::string shortHash(const std::string &text)
     return std::string(hex, 8);
 }
 
-std::string utcStamp(std::chrono::system_clock::time_point now)
-{
+std::string utcStamp(std::chrono::system_clock::time_point now) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm utc{};
 #ifdef _WIN32
@@ -46,22 +44,20 @@ std::string utcStamp(std::chrono::system_clock::time_point now)
     return text;
 }
 
-std::string escapeForRegex(const std::string &text)
-{
+std::string escapeForRegex(const std::string &text) {
     static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
     return std::regex_replace(text, special, R"(\$&)");
 }
 
-[[noreturn]] void fail(const fs::path &folder, const std::string &reason)
-{
+[[noreturn]] void fail(const fs::path &folder, const std::string &reason) {
     throw FileError("The backup could not be written to " + folder.string() + ": " + reason);
 }
 
 class OutputFile {
 public:
-    explicit OutputFile(const fs::path &path) : m_file(std::fopen(path.string().c_str(), "wb")) {}
-    ~OutputFile()
-    {
+    explicit OutputFile(const fs::path &path)
+        : m_file(std::fopen(path.string().c_str(), "wb")) {}
+    ~OutputFile() {
         if (m_file)
             std::fclose(m_file);
     }
@@ -69,10 +65,11 @@ public:
     OutputFile &operator=(const OutputFile &) = delete;
 
     bool isOpen() const { return m_file != nullptr; }
-    bool write(const std::uint8_t *data, std::size_t size) { return std::fwrite(data, 1, size, m_file) == size; }
+    bool write(const std::uint8_t *data, std::size_t size) {
+        return std::fwrite(data, 1, size, m_file) == size;
+    }
     // The copy must be on disk before it takes its final name.
-    bool flushAndClose()
-    {
+    bool flushAndClose() {
         bool ok = std::fflush(m_file) == 0;
 #ifdef _WIN32
         ok = ok && _commit(_fileno(m_file)) == 0;
@@ -89,10 +86,10 @@ private:
 };
 } // namespace
 
-BackupStore::BackupStore(fs::path root) : m_root(std::move(root)) {}
+BackupStore::BackupStore(fs::path root)
+    : m_root(std::move(root)) {}
 
-BackupStore BackupStore::forCurrentUser()
-{
+BackupStore BackupStore::forCurrentUser() {
 #ifdef _WIN32
     const char *appData = std::getenv("APPDATA");
     return BackupStore(fs::path(appData ? appData : ".") / "rosmer" / "backups");
@@ -105,16 +102,15 @@ BackupStore BackupStore::forCurrentUser()
 #endif
 }
 
-fs::path BackupStore::folderFor(const fs::path &save) const
-{
+fs::path BackupStore::folderFor(const fs::path &save) const {
     std::error_code ignored;
     fs::path folder = fs::absolute(save, ignored).parent_path();
     const std::string name = folder.filename().empty() ? std::string("saves") : folder.filename().string();
     return m_root / (name + "-" + shortHash(folder.string()));
 }
 
-fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::system_clock::time_point now) const
-{
+fs::path BackupStore::backUp(File &file, const fs::path &save,
+                             std::chrono::system_clock::time_point now) const {
     const fs::path folder = folderFor(save);
     std::error_code error;
     fs::create_directories(folder, error);
@@ -165,8 +161,7 @@ fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::syst
     return target;
 }
 
-void BackupStore::prune(const fs::path &folder, const std::string &saveName) const
-{
+void BackupStore::prune(const fs::path &folder, const std::string &saveName) const {
     // Only this save's own copies, recognised by their exact form, are ever removed.
     const std::regex ownCopy(escapeForRegex(saveName) + R"(\.\d{4}-\d\d-\d\dT\d\d-\d\d-\d\dZ(~\d+)?\.bak)");
     std::vector<fs::path> copies;

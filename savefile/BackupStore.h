@@ -24,8 +24,9 @@ public:
     // Copies the whole open file through a temporary name, flushed, then renamed into place,
     // and keeps only the newest copies of that save. Throws FileError naming the folder and the
     // OS reason when the copy cannot be made.
-    std::filesystem::path backUp(File &file, const std::filesystem::path &save,
-                                 std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) const;
+    std::filesystem::path
+    backUp(File &file, const std::filesystem::path &save,
+           std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) const;
 
 private:
     void prune(const std::filesystem::path &folder, const std::string &saveName) const;

@@ -105,8 +105,7 @@ enum class Skill {
 };
 inline constexpr int kSkillCount = 35;
 
-inline constexpr std::array<Skill, kSkillCount> allSkills()
-{
+inline constexpr std::array<Skill, kSkillCount> allSkills() {
     std::array<Skill, kSkillCount> skills{};
     std::size_t next = 0;
     for (int word = 0; word <= 36; ++word)
@@ -123,8 +122,7 @@ struct SkillValue {
 
     constexpr int level() const { return word & 63; }
     constexpr int masteryCode() const { return (word >> 6) & 7; }
-    static constexpr SkillValue compose(int level, int masteryCode)
-    {
+    static constexpr SkillValue compose(int level, int masteryCode) {
         return SkillValue{level | (masteryCode << 6)};
     }
 };

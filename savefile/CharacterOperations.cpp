@@ -10,22 +10,19 @@ using namespace CharacterInternal;
 namespace {
 // Derived values are formed in 64 bits and kept to the 32 bits of the page's boxes, so any
 // stored birth year or typed value wraps as two's complement instead of overflowing.
-std::int32_t wrap32(std::int64_t value)
-{
+std::int32_t wrap32(std::int64_t value) {
     return static_cast<std::int32_t>(value);
 }
 } // namespace
 
-std::string SaveDocument::GetName(MemberNumber member) const
-{
+std::string SaveDocument::GetName(MemberNumber member) const {
     const auto bytes = record(member).subspan(kNameOffset, kNameBytes);
     const auto end = std::find(bytes.begin(), bytes.end(), 0);
     return DecodeCp1252(std::string_view(reinterpret_cast<const char *>(bytes.data()),
                                          static_cast<std::size_t>(end - bytes.begin())));
 }
 
-bool SaveDocument::SetName(MemberNumber member, std::string_view name)
-{
+bool SaveDocument::SetName(MemberNumber member, std::string_view name) {
     const auto encoded = EncodeCp1252(name);
     if (!encoded)
         return false;
@@ -36,79 +33,67 @@ bool SaveDocument::SetName(MemberNumber member, std::string_view name)
     return true;
 }
 
-std::int32_t SaveDocument::GetPortrait(MemberNumber member) const
-{
+std::int32_t SaveDocument::GetPortrait(MemberNumber member) const {
     return Portrait.read(record(member));
 }
 
-void SaveDocument::SetPortrait(MemberNumber member, std::int32_t portrait)
-{
+void SaveDocument::SetPortrait(MemberNumber member, std::int32_t portrait) {
     Portrait.write(record(member), portrait);
     PortraitCopy.write(record(member), portrait);
 }
 
-std::int32_t SaveDocument::GetEffectiveLevel(MemberNumber member) const
-{
+std::int32_t SaveDocument::GetEffectiveLevel(MemberNumber member) const {
     return CharacterField::BaseLevel.read(record(member)) + LevelBonus.read(record(member));
 }
 
-void SaveDocument::SetEffectiveLevel(MemberNumber member, std::int32_t level)
-{
-    LevelBonus.write(record(member), wrap32(std::int64_t{level} - CharacterField::BaseLevel.read(record(member))));
+void SaveDocument::SetEffectiveLevel(MemberNumber member, std::int32_t level) {
+    LevelBonus.write(record(member),
+                     wrap32(std::int64_t{level} - CharacterField::BaseLevel.read(record(member))));
 }
 
-std::int32_t SaveDocument::GetNaturalAge(MemberNumber member) const
-{
+std::int32_t SaveDocument::GetNaturalAge(MemberNumber member) const {
     return wrap32(std::int64_t{GetCurrentYear()} - BirthYear.read(record(member)));
 }
 
-void SaveDocument::SetNaturalAge(MemberNumber member, std::int32_t age)
-{
+void SaveDocument::SetNaturalAge(MemberNumber member, std::int32_t age) {
     BirthYear.write(record(member), wrap32(std::int64_t{GetCurrentYear()} - age));
 }
 
-std::int32_t SaveDocument::GetEffectiveAge(MemberNumber member) const
-{
+std::int32_t SaveDocument::GetEffectiveAge(MemberNumber member) const {
     return wrap32(std::int64_t{AgeBonus.read(record(member))} + GetNaturalAge(member));
 }
 
-void SaveDocument::SetEffectiveAge(MemberNumber member, std::int32_t age)
-{
+void SaveDocument::SetEffectiveAge(MemberNumber member, std::int32_t age) {
     AgeBonus.write(record(member),
                    wrap32(std::int64_t{BirthYear.read(record(member))} + age - GetCurrentYear()));
 }
 
 namespace {
-Field<std::int16_t> skillWord(Skill skill)
-{
+Field<std::int16_t> skillWord(Skill skill) {
     return {kSkillsOffset + 2 * static_cast<std::size_t>(skill)};
 }
-Field<std::int64_t> conditionSlot(Condition condition)
-{
+Field<std::int64_t> conditionSlot(Condition condition) {
     return {kConditionsOffset + 8 * static_cast<std::size_t>(condition)};
 }
 } // namespace
 
-SkillValue SaveDocument::GetSkill(MemberNumber member, Skill skill) const
-{
+SkillValue SaveDocument::GetSkill(MemberNumber member, Skill skill) const {
     return SkillValue{skillWord(skill).read(record(member))};
 }
 
-void SaveDocument::SetSkill(MemberNumber member, Skill skill, SkillValue value)
-{
+void SaveDocument::SetSkill(MemberNumber member, Skill skill, SkillValue value) {
     skillWord(skill).write(record(member), value.word);
 }
 
-ConditionState SaveDocument::GetCondition(MemberNumber member, Condition condition) const
-{
+ConditionState SaveDocument::GetCondition(MemberNumber member, Condition condition) const {
     const GameTime onset = conditionSlot(condition).read(record(member));
     if (onset == 0)
         return {};
     return {true, DurationFromTicks(wrappingSubtract(GetGameTime(), onset))};
 }
 
-bool SaveDocument::SetCondition(MemberNumber member, Condition condition, bool present, const Duration &elapsed)
-{
+bool SaveDocument::SetCondition(MemberNumber member, Condition condition, bool present,
+                                const Duration &elapsed) {
     if (!present) {
         conditionSlot(condition).write(record(member), 0);
         return true;
@@ -120,20 +105,17 @@ bool SaveDocument::SetCondition(MemberNumber member, Condition condition, bool p
     return true;
 }
 
-std::span<std::uint8_t> SaveDocument::activeSpellEntry(MemberNumber member, ActiveSpell spell)
-{
+std::span<std::uint8_t> SaveDocument::activeSpellEntry(MemberNumber member, ActiveSpell spell) {
     return record(member).subspan(kActiveSpellsOffset + static_cast<std::size_t>(spell) * kActiveSpellSize,
                                   kActiveSpellSize);
 }
 
-std::span<const std::uint8_t> SaveDocument::activeSpellEntry(MemberNumber member, ActiveSpell spell) const
-{
+std::span<const std::uint8_t> SaveDocument::activeSpellEntry(MemberNumber member, ActiveSpell spell) const {
     return record(member).subspan(kActiveSpellsOffset + static_cast<std::size_t>(spell) * kActiveSpellSize,
                                   kActiveSpellSize);
 }
 
-ActiveSpellValues SaveDocument::GetActiveSpell(MemberNumber member, ActiveSpell spell) const
-{
+ActiveSpellValues SaveDocument::GetActiveSpell(MemberNumber member, ActiveSpell spell) const {
     const auto entry = activeSpellEntry(member, spell);
     const GameTime expiry = ActiveSpellField::Expiry.read(entry);
     const GameTime now = GetGameTime();
@@ -143,8 +125,7 @@ ActiveSpellValues SaveDocument::GetActiveSpell(MemberNumber member, ActiveSpell 
             ActiveSpellField::Skill.read(entry)};
 }
 
-bool SaveDocument::SetActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values)
-{
+bool SaveDocument::SetActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values) {
     const auto ticks = TicksFromDuration(values.remaining);
     if (!ticks)
         return false;
@@ -155,33 +136,30 @@ bool SaveDocument::SetActiveSpell(MemberNumber member, ActiveSpell spell, const 
     return true;
 }
 
-SchoolSpells SaveDocument::GetSchoolSpells(MemberNumber member, MagicSchool school) const
-{
-    const auto bytes =
-        record(member).subspan(kSpellBookOffset + static_cast<std::size_t>(school) * kSpellsPerSchool, kSpellsPerSchool);
+SchoolSpells SaveDocument::GetSchoolSpells(MemberNumber member, MagicSchool school) const {
+    const auto bytes = record(member).subspan(
+        kSpellBookOffset + static_cast<std::size_t>(school) * kSpellsPerSchool, kSpellsPerSchool);
     SchoolSpells spells{};
-    std::transform(bytes.begin(), bytes.end(), spells.begin(), [](std::uint8_t b) { return static_cast<std::int8_t>(b); });
+    std::transform(bytes.begin(), bytes.end(), spells.begin(),
+                   [](std::uint8_t b) { return static_cast<std::int8_t>(b); });
     return spells;
 }
 
-void SaveDocument::SetSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells)
-{
-    const auto bytes =
-        record(member).subspan(kSpellBookOffset + static_cast<std::size_t>(school) * kSpellsPerSchool, kSpellsPerSchool);
-    std::transform(spells.begin(), spells.end(), bytes.begin(), [](std::int8_t s) { return static_cast<std::uint8_t>(s); });
+void SaveDocument::SetSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells) {
+    const auto bytes = record(member).subspan(
+        kSpellBookOffset + static_cast<std::size_t>(school) * kSpellsPerSchool, kSpellsPerSchool);
+    std::transform(spells.begin(), spells.end(), bytes.begin(),
+                   [](std::int8_t s) { return static_cast<std::uint8_t>(s); });
 }
 
-int SaveDocument::TestAward(MemberNumber member, int award) const
-{
+int SaveDocument::TestAward(MemberNumber member, int award) const {
     return TestBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
 }
 
-void SaveDocument::SetAward(MemberNumber member, int award)
-{
+void SaveDocument::SetAward(MemberNumber member, int award) {
     SetBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
 }
 
-void SaveDocument::ClearAward(MemberNumber member, int award)
-{
+void SaveDocument::ClearAward(MemberNumber member, int award) {
     ClearBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
 }

@@ -11,15 +11,13 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char32_t characterOf(std::uint8_t byte)
-{
+char32_t characterOf(std::uint8_t byte) {
     if (byte >= 0x80 && byte <= 0x9F)
         return kHighControls[byte - 0x80u];
     return byte;
 }
 
-std::optional<std::uint8_t> byteOf(char32_t character)
-{
+std::optional<std::uint8_t> byteOf(char32_t character) {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
         return static_cast<std::uint8_t>(character);
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
@@ -28,8 +26,7 @@ std::optional<std::uint8_t> byteOf(char32_t character)
     return std::nullopt;
 }
 
-void appendUtf8(std::string &out, char32_t c)
-{
+void appendUtf8(std::string &out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -43,8 +40,7 @@ void appendUtf8(std::string &out, char32_t c)
 }
 
 // Decodes one UTF-8 sequence at `at`, advancing it; empty for malformed input.
-std::optional<char32_t> nextUtf8(std::string_view text, std::size_t &at)
-{
+std::optional<char32_t> nextUtf8(std::string_view text, std::size_t &at) {
     const auto lead = static_cast<std::uint8_t>(text[at++]);
     if (lead < 0x80)
         return lead;
@@ -74,8 +70,7 @@ std::optional<char32_t> nextUtf8(std::string_view text, std::size_t &at)
 }
 } // namespace
 
-std::string DecodeCp1252(std::string_view bytes)
-{
+std::string DecodeCp1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
     for (const char b : bytes)
@@ -83,8 +78,7 @@ std::string DecodeCp1252(std::string_view bytes)
     return out;
 }
 
-std::optional<std::string> EncodeCp1252(std::string_view utf8)
-{
+std::optional<std::string> EncodeCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
@@ -99,7 +93,6 @@ std::optional<std::string> EncodeCp1252(std::string_view utf8)
     return out;
 }
 
-bool IsCp1252Encodable(char32_t character)
-{
+bool IsCp1252Encodable(char32_t character) {
     return byteOf(character).has_value();
 }

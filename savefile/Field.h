@@ -14,13 +14,11 @@ template <std::signed_integral Stored> struct Field {
 
     using Value = std::conditional_t<(sizeof(Stored) > 4), std::int64_t, std::int32_t>;
 
-    Value read(std::span<const std::uint8_t> area) const
-    {
+    Value read(std::span<const std::uint8_t> area) const {
         return loadLittleEndian<Stored>(area.subspan(offset, sizeof(Stored)).data());
     }
     // C++20 defines the narrowing conversion as modulo 2^N, which is exactly the save's rule.
-    void write(std::span<std::uint8_t> area, Value value) const
-    {
+    void write(std::span<std::uint8_t> area, Value value) const {
         storeLittleEndian<Stored>(area.subspan(offset, sizeof(Stored)).data(), static_cast<Stored>(value));
     }
 };

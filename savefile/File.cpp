@@ -14,24 +14,23 @@
 #endif
 
 namespace {
-std::string describe(const std::filesystem::path &path, const std::string &reason)
-{
+std::string describe(const std::filesystem::path &path, const std::string &reason) {
     return path.filename().string() + ": " + reason;
 }
 
 #ifdef _WIN32
-std::string lastErrorText()
-{
+std::string lastErrorText() {
     return std::system_category().message(static_cast<int>(GetLastError()));
 }
 
 class WindowsFile final : public File {
 public:
-    WindowsFile(HANDLE handle, std::filesystem::path path) : m_handle(handle), m_path(std::move(path)) {}
+    WindowsFile(HANDLE handle, std::filesystem::path path)
+        : m_handle(handle)
+        , m_path(std::move(path)) {}
     ~WindowsFile() override { CloseHandle(m_handle); }
 
-    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override
-    {
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override {
         std::size_t done = 0;
         while (done < out.size()) {
             OVERLAPPED at{};
@@ -52,8 +51,7 @@ public:
         return done;
     }
 
-    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override
-    {
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override {
         std::size_t done = 0;
         while (done < data.size()) {
             OVERLAPPED at{};
@@ -70,21 +68,18 @@ public:
         }
     }
 
-    std::uint64_t size() override
-    {
+    std::uint64_t size() override {
         LARGE_INTEGER size{};
         if (!GetFileSizeEx(m_handle, &size))
             throw FileError(describe(m_path, lastErrorText()));
         return static_cast<std::uint64_t>(size.QuadPart);
     }
 
-    FileIdentity identity() override
-    {
+    FileIdentity identity() override {
         BY_HANDLE_FILE_INFORMATION info{};
         if (!GetFileInformationByHandle(m_handle, &info))
             throw FileError(describe(m_path, lastErrorText()));
-        return {info.dwVolumeSerialNumber,
-                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+        return {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
     }
 
 private:
@@ -94,8 +89,7 @@ private:
 
 class WindowsFileSystem final : public FileSystem {
 public:
-    std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override
-    {
+    std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
         const DWORD share = sharing == FileSharing::Shared ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
         HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -104,10 +98,9 @@ public:
         return std::make_unique<WindowsFile>(handle, path);
     }
 
-    std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override
-    {
-        HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {
+        HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE)
             return std::nullopt;
         BY_HANDLE_FILE_INFORMATION info{};
@@ -115,25 +108,27 @@ public:
         CloseHandle(handle);
         if (!ok)
             return std::nullopt;
-        return FileIdentity{info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+        return FileIdentity{info.dwVolumeSerialNumber,
+                            (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
     }
 };
 #else
-std::string errnoText(int error)
-{
+std::string errnoText(int error) {
     return std::generic_category().message(error);
 }
 
 class PosixFile final : public File {
 public:
-    PosixFile(int fd, std::filesystem::path path) : m_fd(fd), m_path(std::move(path)) {}
+    PosixFile(int fd, std::filesystem::path path)
+        : m_fd(fd)
+        , m_path(std::move(path)) {}
     ~PosixFile() override { ::close(m_fd); }
 
-    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override
-    {
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override {
         std::size_t done = 0;
         while (done < out.size()) {
-            const ssize_t got = ::pread(m_fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+            const ssize_t got =
+                ::pread(m_fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
             if (got < 0) {
                 if (errno == EINTR)
                     continue;
@@ -146,8 +141,7 @@ public:
         return done;
     }
 
-    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override
-    {
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override {
         std::size_t done = 0;
         while (done < data.size()) {
             const ssize_t put =
@@ -163,21 +157,18 @@ public:
         }
     }
 
-    std::uint64_t size() override
-    {
+    std::uint64_t size() override {
         const off_t size = status().st_size;
         return size < 0 ? 0 : static_cast<std::uint64_t>(size);
     }
 
-    FileIdentity identity() override
-    {
+    FileIdentity identity() override {
         const struct stat info = status();
         return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
     }
 
 private:
-    struct stat status()
-    {
+    struct stat status() {
         struct stat info {};
         if (::fstat(m_fd, &info) != 0)
             throw FileError(describe(m_path, errnoText(errno)));
@@ -189,8 +180,7 @@ private:
 };
 
 // Another program holds the file if it has a flock() or a whole-file fcntl() lock on it.
-bool lockedByAnother(int fd)
-{
+bool lockedByAnother(int fd) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return true;
     ::flock(fd, LOCK_UN);
@@ -204,8 +194,7 @@ bool lockedByAnother(int fd)
 
 class PosixFileSystem final : public FileSystem {
 public:
-    std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override
-    {
+    std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
         const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
             throw FileError(describe(path, errnoText(errno)));
@@ -225,8 +214,7 @@ public:
         return file;
     }
 
-    std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override
-    {
+    std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0)
             return std::nullopt;
@@ -236,8 +224,7 @@ public:
 #endif
 } // namespace
 
-FileSystem &FileSystem::native()
-{
+FileSystem &FileSystem::native() {
 #ifdef _WIN32
     static WindowsFileSystem fileSystem;
 #else

@@ -4,23 +4,21 @@
 
 namespace {
 // Ticks to minutes rounds toward minus infinity, as an arithmetic shift by 8 does.
-std::int64_t minutesOf(std::int64_t ticks)
-{
+std::int64_t minutesOf(std::int64_t ticks) {
     return ticks >> 8;
 }
 
-std::optional<std::int64_t> ticksFromMinutes(std::int64_t minutes)
-{
+std::optional<std::int64_t> ticksFromMinutes(std::int64_t minutes) {
     // The game forms the minute count in 32 signed bits; a count that does not fit has no
     // faithful stored form, so the caller must refuse it rather than let it wrap.
-    if (minutes < std::numeric_limits<std::int32_t>::min() || minutes > std::numeric_limits<std::int32_t>::max())
+    if (minutes < std::numeric_limits<std::int32_t>::min() ||
+        minutes > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return minutes * kTicksPerMinute;
 }
 } // namespace
 
-GameDate DateFromTime(GameTime time)
-{
+GameDate DateFromTime(GameTime time) {
     const std::int64_t m = minutesOf(time);
     GameDate date;
     // Division truncates toward zero, so a time before the origin gives negative fields; the
@@ -36,16 +34,15 @@ GameDate DateFromTime(GameTime time)
     return date;
 }
 
-std::optional<GameTime> TimeFromDate(const GameDate &date)
-{
+std::optional<GameTime> TimeFromDate(const GameDate &date) {
     const std::int64_t years = date.year >= kFirstYear ? std::int64_t{date.year} - kFirstYear : 0;
     // 64-bit intermediate: every 32-bit field combination fits without overflow.
-    const std::int64_t total = (((years * 12 + date.month) * 28 + date.day) * 24 + date.hour) * 60 + date.minute;
+    const std::int64_t total =
+        (((years * 12 + date.month) * 28 + date.day) * 24 + date.hour) * 60 + date.minute;
     return ticksFromMinutes(total);
 }
 
-Duration DurationFromTicks(std::int64_t ticks)
-{
+Duration DurationFromTicks(std::int64_t ticks) {
     const std::int64_t v = minutesOf(ticks);
     Duration duration;
     // The day count of an extreme difference wraps in 32 bits; hours and minutes always fit.
@@ -56,9 +53,8 @@ Duration DurationFromTicks(std::int64_t ticks)
     return duration;
 }
 
-std::optional<std::int64_t> TicksFromDuration(const Duration &duration)
-{
-    const std::int64_t total =
-        std::int64_t{duration.days} * kMinutesPerDay + std::int64_t{duration.hours} * kMinutesPerHour + duration.minutes;
+std::optional<std::int64_t> TicksFromDuration(const Duration &duration) {
+    const std::int64_t total = std::int64_t{duration.days} * kMinutesPerDay +
+                               std::int64_t{duration.hours} * kMinutesPerHour + duration.minutes;
     return ticksFromMinutes(total);
 }

@@ -10,7 +10,7 @@ using GameTime = std::int64_t;
 inline constexpr std::int64_t kTicksPerMinute = 256;
 inline constexpr std::int32_t kMinutesPerHour = 60;
 inline constexpr std::int32_t kMinutesPerDay = 1440;
-inline constexpr std::int32_t kMinutesPerMonth = 40320;  // 28 days
+inline constexpr std::int32_t kMinutesPerMonth = 40320; // 28 days
 inline constexpr std::int32_t kMinutesPerYear = 483840; // 12 months
 inline constexpr std::int32_t kFirstYear = 1168;
 // The last year whose every minute the 32-bit minute count can hold.
@@ -36,12 +36,10 @@ struct Duration {
 
 // Stored times may hold any bit pattern, so sums and differences of them wrap as two's
 // complement instead of overflowing.
-constexpr std::int64_t wrappingAdd(std::int64_t a, std::int64_t b)
-{
+constexpr std::int64_t wrappingAdd(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
-constexpr std::int64_t wrappingSubtract(std::int64_t a, std::int64_t b)
-{
+constexpr std::int64_t wrappingSubtract(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
 }
 

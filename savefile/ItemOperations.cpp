@@ -7,18 +7,15 @@
 using namespace CharacterInternal;
 
 namespace {
-Field<std::int32_t> gridCell(int cell)
-{
+Field<std::int32_t> gridCell(int cell) {
     return {kBackpackGridOffset + 4 * static_cast<std::size_t>(cell)};
 }
 
-std::size_t slotOffset(int slot)
-{
+std::size_t slotOffset(int slot) {
     return kItemSlotsOffset + kItemSlotSize * static_cast<std::size_t>(slot - 1);
 }
 
-ItemSlot readSlot(std::span<const std::uint8_t> record, int slot)
-{
+ItemSlot readSlot(std::span<const std::uint8_t> record, int slot) {
     const auto bytes = record.subspan(slotOffset(slot), kItemSlotSize);
     auto word = [&](std::size_t i) { return Field<std::int32_t>{4 * i}.read(bytes); };
     ItemSlot item;
@@ -32,36 +29,31 @@ ItemSlot readSlot(std::span<const std::uint8_t> record, int slot)
     return item;
 }
 
-void writeSlot(std::span<std::uint8_t> record, int slot, const ItemSlot &item)
-{
+void writeSlot(std::span<std::uint8_t> record, int slot, const ItemSlot &item) {
     const auto bytes = record.subspan(slotOffset(slot), kItemSlotSize);
-    const std::array<std::int32_t, 9> words = {item.kind,    item.enchantment1, item.modifier,
-                                               item.enchantment2, item.charges, item.flags,
-                                               item.reserved[0],  item.reserved[1], item.reserved[2]};
+    const std::array<std::int32_t, 9> words = {item.kind,         item.enchantment1, item.modifier,
+                                               item.enchantment2, item.charges,      item.flags,
+                                               item.reserved[0],  item.reserved[1],  item.reserved[2]};
     for (std::size_t i = 0; i < words.size(); ++i)
         Field<std::int32_t>{4 * i}.write(bytes, words[i]);
 }
 
-void clearSlot(std::span<std::uint8_t> record, int slot)
-{
+void clearSlot(std::span<std::uint8_t> record, int slot) {
     const auto bytes = record.subspan(slotOffset(slot), kItemSlotSize);
     std::fill(bytes.begin(), bytes.end(), 0);
 }
 
-bool isSlotNumber(std::int32_t value)
-{
+bool isSlotNumber(std::int32_t value) {
     return value >= 1 && value <= kItemSlotCount;
 }
 
 // The cell that marks a covered cell as belonging to the item anchored at `anchor`.
-std::int32_t coveredBy(int anchor)
-{
+std::int32_t coveredBy(int anchor) {
     return ~anchor;
 }
 } // namespace
 
-ItemAtCell SaveDocument::GetItemAtCell(MemberNumber member, int cell) const
-{
+ItemAtCell SaveDocument::GetItemAtCell(MemberNumber member, int cell) const {
     if (cell < 0 || cell >= kGridCells)
         return {-1, {}};
     const std::int32_t slot = gridCell(cell).read(record(member));
@@ -71,8 +63,7 @@ ItemAtCell SaveDocument::GetItemAtCell(MemberNumber member, int cell) const
     return {1, readSlot(record(member), slot)};
 }
 
-int SaveDocument::PlaceItem(MemberNumber member, const ItemSlot &item)
-{
+int SaveDocument::PlaceItem(MemberNumber member, const ItemSlot &item) {
     const auto footprint = itemCatalogue().footprint(item.kind);
     if (!footprint)
         return -1;
@@ -110,8 +101,7 @@ int SaveDocument::PlaceItem(MemberNumber member, const ItemSlot &item)
     return -1;
 }
 
-void SaveDocument::RemoveItemAtCell(MemberNumber member, int cell)
-{
+void SaveDocument::RemoveItemAtCell(MemberNumber member, int cell) {
     if (cell < 0 || cell >= kGridCells)
         return;
     const auto rec = record(member);

@@ -8,16 +8,14 @@ class MemberNumber {
 public:
     static constexpr int kCount = 4;
 
-    static constexpr std::optional<MemberNumber> fromNumber(int number)
-    {
+    static constexpr std::optional<MemberNumber> fromNumber(int number) {
         if (number < 1 || number > kCount)
             return std::nullopt;
         return MemberNumber(number);
     }
     // Row r of a member list stands for member r + 1.
     static constexpr std::optional<MemberNumber> fromRow(int row) { return fromNumber(row + 1); }
-    static constexpr std::array<MemberNumber, kCount> all()
-    {
+    static constexpr std::array<MemberNumber, kCount> all() {
         return {MemberNumber(1), MemberNumber(2), MemberNumber(3), MemberNumber(4)};
     }
 
@@ -27,6 +25,7 @@ public:
     friend constexpr bool operator==(MemberNumber, MemberNumber) = default;
 
 private:
-    explicit constexpr MemberNumber(int number) : m_number(number) {}
+    explicit constexpr MemberNumber(int number)
+        : m_number(number) {}
     int m_number;
 };

@@ -52,8 +52,7 @@ enum class PartyBuff {
 };
 inline constexpr int kPartyBuffCount = 20;
 
-inline constexpr std::array<PartyBuff, kPartyBuffCount> allPartyBuffs()
-{
+inline constexpr std::array<PartyBuff, kPartyBuffCount> allPartyBuffs() {
     std::array<PartyBuff, kPartyBuffCount> buffs{};
     for (std::size_t i = 0; i < buffs.size(); ++i)
         buffs[i] = static_cast<PartyBuff>(i);
@@ -61,7 +60,7 @@ inline constexpr std::array<PartyBuff, kPartyBuffCount> allPartyBuffs()
 }
 
 inline constexpr std::array<std::string_view, kPartyBuffCount> kPartyBuffNames = {
-    "Air Res",      "Body Res", "Day of the Gods", "Detect Life", "Earth Res",  "Feather Fall", "Fire Res",
-    "Fly",          "Haste",    "Heroism",         "Immolation",  "Invisibility", "Mind Res",   "Prot Magic",
-    "Shield",       "Stoneskin", "Torch Light",    "Water Res",   "Water Walk", "Wizard Eye",
+    "Air Res", "Body Res",  "Day of the Gods", "Detect Life", "Earth Res",    "Feather Fall", "Fire Res",
+    "Fly",     "Haste",     "Heroism",         "Immolation",  "Invisibility", "Mind Res",     "Prot Magic",
+    "Shield",  "Stoneskin", "Torch Light",     "Water Res",   "Water Walk",   "Wizard Eye",
 };

@@ -1,62 +1,52 @@
 #include "SaveDocument.h"
 
-std::int32_t SaveDocument::GetFood() const
-{
+std::int32_t SaveDocument::GetFood() const {
     return PartyField::Food.read(partyArea());
 }
 
-void SaveDocument::SetFood(std::int32_t food)
-{
+void SaveDocument::SetFood(std::int32_t food) {
     PartyField::Food.write(partyArea(), food);
 }
 
-std::int32_t SaveDocument::GetGold() const
-{
+std::int32_t SaveDocument::GetGold() const {
     return PartyField::Gold.read(partyArea());
 }
 
-void SaveDocument::SetGold(std::int32_t gold)
-{
+void SaveDocument::SetGold(std::int32_t gold) {
     PartyField::Gold.write(partyArea(), gold);
 }
 
-std::int32_t SaveDocument::GetBankGold() const
-{
+std::int32_t SaveDocument::GetBankGold() const {
     return PartyField::BankGold.read(partyArea());
 }
 
-void SaveDocument::SetBankGold(std::int32_t gold)
-{
+void SaveDocument::SetBankGold(std::int32_t gold) {
     PartyField::BankGold.write(partyArea(), gold);
 }
 
-GameTime SaveDocument::GetGameTime() const
-{
+GameTime SaveDocument::GetGameTime() const {
     return PartyField::GameTime.read(partyArea());
 }
 
-void SaveDocument::SetGameTime(GameTime time)
-{
+void SaveDocument::SetGameTime(GameTime time) {
     PartyField::GameTime.write(partyArea(), time);
 }
 
-std::int32_t SaveDocument::GetCurrentYear() const
-{
+std::int32_t SaveDocument::GetCurrentYear() const {
     return DateFromTime(GetGameTime()).year;
 }
 
-std::span<std::uint8_t> SaveDocument::partyBuffEntry(PartyBuff buff)
-{
-    return partyArea().subspan(kPartyBuffsOffset + static_cast<std::size_t>(buff) * kPartyBuffSize, kPartyBuffSize);
+std::span<std::uint8_t> SaveDocument::partyBuffEntry(PartyBuff buff) {
+    return partyArea().subspan(kPartyBuffsOffset + static_cast<std::size_t>(buff) * kPartyBuffSize,
+                               kPartyBuffSize);
 }
 
-std::span<const std::uint8_t> SaveDocument::partyBuffEntry(PartyBuff buff) const
-{
-    return partyArea().subspan(kPartyBuffsOffset + static_cast<std::size_t>(buff) * kPartyBuffSize, kPartyBuffSize);
+std::span<const std::uint8_t> SaveDocument::partyBuffEntry(PartyBuff buff) const {
+    return partyArea().subspan(kPartyBuffsOffset + static_cast<std::size_t>(buff) * kPartyBuffSize,
+                               kPartyBuffSize);
 }
 
-BuffValues SaveDocument::GetPartyBuff(PartyBuff buff) const
-{
+BuffValues SaveDocument::GetPartyBuff(PartyBuff buff) const {
     const auto entry = partyBuffEntry(buff);
     const GameTime expiry = PartyBuffField::Expiry.read(entry);
     const GameTime now = GetGameTime();
@@ -70,8 +60,7 @@ BuffValues SaveDocument::GetPartyBuff(PartyBuff buff) const
     return values;
 }
 
-bool SaveDocument::SetPartyBuff(PartyBuff buff, const BuffValues &values)
-{
+bool SaveDocument::SetPartyBuff(PartyBuff buff, const BuffValues &values) {
     const auto ticks = TicksFromDuration(values.duration);
     if (!ticks)
         return false;

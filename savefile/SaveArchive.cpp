@@ -16,8 +16,7 @@ constexpr std::size_t kFirstBlock = 4096;
 constexpr std::uint32_t kSaveNameOffset = 288;
 constexpr std::size_t kSaveNameBytes = 32;
 
-bool chunkHolds(const std::uint8_t *chunk, std::string_view name)
-{
+bool chunkHolds(const std::uint8_t *chunk, std::string_view name) {
     return std::memcmp(chunk, name.data(), name.size()) == 0 && chunk[name.size()] == 0;
 }
 } // namespace
@@ -25,8 +24,7 @@ bool chunkHolds(const std::uint8_t *chunk, std::string_view name)
 namespace {
 // Scans one block read at `position`; sets `done` when the scan has its answer.
 std::optional<ArchiveEntry> scanBlock(File &file, std::string_view name, std::uint64_t position,
-                                      std::span<std::uint8_t> block, std::size_t got, bool &done)
-{
+                                      std::span<std::uint8_t> block, std::size_t got, bool &done) {
     // A chunk cut off by the end of the file is never found: nothing follows it, so there is
     // no data offset to take.
     const int first = static_cast<std::uint8_t>(name.empty() ? 0 : name[0]);
@@ -55,8 +53,7 @@ std::optional<ArchiveEntry> scanBlock(File &file, std::string_view name, std::ui
 }
 } // namespace
 
-std::optional<ArchiveEntry> FindEntry(File &file, std::string_view name)
-{
+std::optional<ArchiveEntry> FindEntry(File &file, std::string_view name) {
     // A chunk must hold the whole name and its NUL.
     if (name.size() >= kChunk)
         return std::nullopt;
@@ -77,8 +74,7 @@ std::optional<ArchiveEntry> FindEntry(File &file, std::string_view name)
     }
 }
 
-std::string ReadSaveName(File &file)
-{
+std::string ReadSaveName(File &file) {
     try {
         const auto header = FindEntry(file, "header.bin");
         if (!header)

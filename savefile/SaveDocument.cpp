@@ -9,14 +9,12 @@ constexpr std::string_view kPartyEntry = "party.bin";
 } // namespace
 
 SaveDocument::SaveDocument(FileSystem &fileSystem, BackupStore backups)
-    : m_fileSystem(fileSystem), m_backups(std::move(backups))
-{
-}
+    : m_fileSystem(fileSystem)
+    , m_backups(std::move(backups)) {}
 
 SaveDocument::~SaveDocument() = default;
 
-OpenResult SaveDocument::open(const std::filesystem::path &path)
-{
+OpenResult SaveDocument::open(const std::filesystem::path &path) {
     m_file.reset();
     auto file = m_fileSystem.openExisting(path, FileSharing::Shared);
     const auto entry = FindEntry(*file, kPartyEntry);
@@ -31,20 +29,19 @@ OpenResult SaveDocument::open(const std::filesystem::path &path)
     return OpenResult::Opened;
 }
 
-void SaveDocument::readBlock()
-{
+void SaveDocument::readBlock() {
     // The block is written back at its full length, so a file that ends inside it would grow;
     // such a file is refused rather than extended.
-    const std::string refusal = m_path.filename().string() +
-                                ": the file ends before its party data; it was not opened and nothing was written";
+    const std::string refusal =
+        m_path.filename().string() +
+        ": the file ends before its party data; it was not opened and nothing was written";
     if (m_file->readAt(m_blockOffset, m_block) < kBlockSize)
         throw FileError(refusal);
     m_onDisk = m_block;
     m_onDiskKnown = true;
 }
 
-void SaveDocument::checkUnchangedOnDisk()
-{
+void SaveDocument::checkUnchangedOnDisk() {
     // The game writes a save by renaming a new file over the old one; then the path names
     // another file than the one this document holds open.
     if (m_fileSystem.identityOf(m_path) != m_identity)
@@ -60,8 +57,7 @@ void SaveDocument::checkUnchangedOnDisk()
         throw SaveChangedError();
 }
 
-bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure)
-{
+bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure) {
     if (!m_file)
         throw FileError("No save file is open.");
     checkUnchangedOnDisk();
@@ -85,46 +81,42 @@ bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure)
     return true;
 }
 
-void SaveDocument::readAgain()
-{
+void SaveDocument::readAgain() {
     if (!m_file)
         throw FileError("No save file is open.");
     readBlock();
 }
 
-std::span<std::uint8_t> SaveDocument::partyArea()
-{
-    return std::span<std::uint8_t>(m_block).subspan(kPartyAreaOffset, kFirstCharacterOffset - kPartyAreaOffset);
+std::span<std::uint8_t> SaveDocument::partyArea() {
+    return std::span<std::uint8_t>(m_block).subspan(kPartyAreaOffset,
+                                                    kFirstCharacterOffset - kPartyAreaOffset);
 }
 
-std::span<const std::uint8_t> SaveDocument::partyArea() const
-{
-    return std::span<const std::uint8_t>(m_block).subspan(kPartyAreaOffset, kFirstCharacterOffset - kPartyAreaOffset);
+std::span<const std::uint8_t> SaveDocument::partyArea() const {
+    return std::span<const std::uint8_t>(m_block).subspan(kPartyAreaOffset,
+                                                          kFirstCharacterOffset - kPartyAreaOffset);
 }
 
-std::span<std::uint8_t> SaveDocument::record(MemberNumber member)
-{
+std::span<std::uint8_t> SaveDocument::record(MemberNumber member) {
     return std::span<std::uint8_t>(m_block).subspan(
-        kFirstCharacterOffset + static_cast<std::size_t>(member.row()) * kCharacterRecordSize, kCharacterRecordSize);
+        kFirstCharacterOffset + static_cast<std::size_t>(member.row()) * kCharacterRecordSize,
+        kCharacterRecordSize);
 }
 
-std::span<const std::uint8_t> SaveDocument::record(MemberNumber member) const
-{
+std::span<const std::uint8_t> SaveDocument::record(MemberNumber member) const {
     return std::span<const std::uint8_t>(m_block).subspan(
-        kFirstCharacterOffset + static_cast<std::size_t>(member.row()) * kCharacterRecordSize, kCharacterRecordSize);
+        kFirstCharacterOffset + static_cast<std::size_t>(member.row()) * kCharacterRecordSize,
+        kCharacterRecordSize);
 }
 
-const ItemCatalogue &SaveDocument::itemCatalogue() const
-{
+const ItemCatalogue &SaveDocument::itemCatalogue() const {
     return ItemCatalogue::instance();
 }
 
-const AwardCatalogue &SaveDocument::awardCatalogue() const
-{
+const AwardCatalogue &SaveDocument::awardCatalogue() const {
     return AwardCatalogue::instance();
 }
 
-std::optional<std::string_view> SaveDocument::GetAwardLabel(int award) const
-{
+std::optional<std::string_view> SaveDocument::GetAwardLabel(int award) const {
     return awardCatalogue().label(award);
 }

@@ -55,9 +55,7 @@ class SaveChangedError : public FileError {
 public:
     SaveChangedError()
         : FileError("The save file was changed by another program after it was opened. Your changes were not "
-                    "written; open the save again to edit it.")
-    {
-    }
+                    "written; open the save again to edit it.") {}
 };
 
 enum class OpenResult {
@@ -95,7 +93,9 @@ public:
 
     const std::filesystem::path &path() const { return m_path; }
     std::uint32_t blockOffset() const { return m_blockOffset; }
-    std::span<const std::uint8_t, kBlockSize> block() const { return std::span<const std::uint8_t, kBlockSize>(m_block); }
+    std::span<const std::uint8_t, kBlockSize> block() const {
+        return std::span<const std::uint8_t, kBlockSize>(m_block);
+    }
 
     // Party-wide values.
     std::int32_t GetFood() const;
@@ -114,13 +114,12 @@ public:
     [[nodiscard]] bool SetPartyBuff(PartyBuff buff, const BuffValues &values);
 
     // Plain character numbers (the CharacterField declarations).
-    template <std::signed_integral Stored> std::int32_t GetCharacterField(MemberNumber member, Field<Stored> field) const
-    {
+    template <std::signed_integral Stored>
+    std::int32_t GetCharacterField(MemberNumber member, Field<Stored> field) const {
         return static_cast<std::int32_t>(field.read(record(member)));
     }
     template <std::signed_integral Stored>
-    void SetCharacterField(MemberNumber member, Field<Stored> field, std::int32_t value)
-    {
+    void SetCharacterField(MemberNumber member, Field<Stored> field, std::int32_t value) {
         field.write(record(member), value);
     }
 
@@ -145,10 +144,12 @@ public:
 
     ConditionState GetCondition(MemberNumber member, Condition condition) const;
     // False, with nothing written, when the duration's minute count does not fit 32 bits.
-    [[nodiscard]] bool SetCondition(MemberNumber member, Condition condition, bool present, const Duration &elapsed);
+    [[nodiscard]] bool SetCondition(MemberNumber member, Condition condition, bool present,
+                                    const Duration &elapsed);
 
     ActiveSpellValues GetActiveSpell(MemberNumber member, ActiveSpell spell) const;
-    [[nodiscard]] bool SetActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values);
+    [[nodiscard]] bool SetActiveSpell(MemberNumber member, ActiveSpell spell,
+                                      const ActiveSpellValues &values);
 
     SchoolSpells GetSchoolSpells(MemberNumber member, MagicSchool school) const;
     void SetSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells);

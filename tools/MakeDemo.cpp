@@ -28,16 +28,35 @@ struct DemoSave {
 };
 
 const DemoSave kSaves[] = {
-    {0, "Autosave", {9, 30, 2, 0, 1168}, 200, {{{"Aldric", 0, 1, 0}, {"Brena", 4, 1, 5}, {"Corvin", 32, 1, 9}, {"Dalla", 24, 1, 14}}}},
-    {1, "Before the Sunken Vault", {21, 5, 17, 3, 1169}, 4120, {{{"Aldric", 1, 12, 0}, {"Brena", 5, 11, 5}, {"Corvin", 33, 12, 9}, {"Dalla", 25, 13, 14}}}},
-    {4, "Hollow Crown quest done", {6, 45, 9, 8, 1171}, 25310, {{{"Aldric", 2, 31, 1}, {"Brena", 7, 29, 6}, {"Corvin", 34, 33, 10}, {"Dalla", 26, 30, 15}}}},
-    {12, "Last stand at Ashford", {23, 59, 27, 11, 1173}, 99871, {{{"Sir Aldric", 2, 54, 1}, {"Brena Quickhand", 7, 52, 6}, {"Corvin the Pale", 35, 57, 11}, {"Dalla", 27, 55, 16}}}},
+    {0,
+     "Autosave",
+     {9, 30, 2, 0, 1168},
+     200,
+     {{{"Aldric", 0, 1, 0}, {"Brena", 4, 1, 5}, {"Corvin", 32, 1, 9}, {"Dalla", 24, 1, 14}}}},
+    {1,
+     "Before the Sunken Vault",
+     {21, 5, 17, 3, 1169},
+     4120,
+     {{{"Aldric", 1, 12, 0}, {"Brena", 5, 11, 5}, {"Corvin", 33, 12, 9}, {"Dalla", 25, 13, 14}}}},
+    {4,
+     "Hollow Crown quest done",
+     {6, 45, 9, 8, 1171},
+     25310,
+     {{{"Aldric", 2, 31, 1}, {"Brena", 7, 29, 6}, {"Corvin", 34, 33, 10}, {"Dalla", 26, 30, 15}}}},
+    {12,
+     "Last stand at Ashford",
+     {23, 59, 27, 11, 1173},
+     99871,
+     {{{"Sir Aldric", 2, 54, 1},
+       {"Brena Quickhand", 7, 52, 6},
+       {"Corvin the Pale", 35, 57, 11},
+       {"Dalla", 27, 55, 16}}}},
 };
 
-void writeSave(const fs::path &path, const DemoSave &save)
-{
+void writeSave(const fs::path &path, const DemoSave &save) {
     SaveFixture fixture;
-    fixture.setSaveName(save.title).setPartyData(std::vector<std::uint8_t>(SaveDocument::kBlockSize + 512, 0));
+    fixture.setSaveName(save.title)
+        .setPartyData(std::vector<std::uint8_t>(SaveDocument::kBlockSize + 512, 0));
     fixture.writeTo(path);
     SaveDocument doc(FileSystem::native(), BackupStore(path.parent_path() / ".demo-backups"));
     doc.open(path);
@@ -57,9 +76,9 @@ void writeSave(const fs::path &path, const DemoSave &save)
         doc.SetEffectiveAge(member, 20 + 3 * member.number());
         doc.SetCharacterField(member, CharacterField::Experience, m.level * m.level * 500);
         int stat = 10 + m.level / 2;
-        for (const auto field : {CharacterField::Might, CharacterField::Intelligence, CharacterField::Perception,
-                                 CharacterField::Endurance, CharacterField::Speed, CharacterField::Accuracy,
-                                 CharacterField::Luck})
+        for (const auto field : {CharacterField::Might, CharacterField::Intelligence,
+                                 CharacterField::Perception, CharacterField::Endurance, CharacterField::Speed,
+                                 CharacterField::Accuracy, CharacterField::Luck})
             doc.SetCharacterField(member, field, stat++);
         doc.SetCharacterField(member, CharacterField::CurrentHitPoints, 20 + 8 * m.level);
         doc.SetCharacterField(member, CharacterField::CurrentSpellPoints, 5 * m.level);
@@ -85,8 +104,7 @@ void writeSave(const fs::path &path, const DemoSave &save)
 }
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (!FindGameFolder().empty())
         return 0;
     const fs::path demo = fs::absolute(argc > 1 ? argv[1] : "demo");
@@ -97,11 +115,12 @@ int main(int argc, char **argv)
         fs::create_directories(prefix / "dosdevices");
         std::error_code ignored;
         fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:", ignored);
-        std::ofstream(prefix / "system.reg") << "WINE REGISTRY Version 2\n"
-                                                ";; All keys relative to \\\\Machine\n\n"
-                                                "#arch=win32\n\n"
-                                                "[Software\\\\Brasswell\\\\Thornreach VII\\\\1.0] 1765500000\n"
-                                                "\"AppPath\"=\"C:\\\\Games\\\\Thornreach VII\"\n";
+        std::ofstream(prefix / "system.reg")
+            << "WINE REGISTRY Version 2\n"
+               ";; All keys relative to \\\\Machine\n\n"
+               "#arch=win32\n\n"
+               "[Software\\\\Brasswell\\\\Thornreach VII\\\\1.0] 1765500000\n"
+               "\"AppPath\"=\"C:\\\\Games\\\\Thornreach VII\"\n";
         for (const DemoSave &save : kSaves) {
             char name[32];
             std::snprintf(name, sizeof name, "save%03d.qel", save.slot);

@@ -5,11 +5,11 @@
 
 #include <QObject>
 
-bool writeBack(QWidget *parent, SaveDocument &document)
-{
+bool writeBack(QWidget *parent, SaveDocument &document) {
     try {
         return document.writeBack([parent](const std::string &reason) {
-            return MessageBox::question(parent, QObject::tr("%1\n\nSave without a backup?").arg(QString::fromStdString(reason)));
+            return MessageBox::question(
+                parent, QObject::tr("%1\n\nSave without a backup?").arg(QString::fromStdString(reason)));
         });
     } catch (const FileError &error) {
         MessageBox::warning(parent, QString::fromStdString(error.what()));

@@ -5,8 +5,7 @@
 #include <array>
 
 namespace {
-TEST(BitSet, AddressesMostSignificantBitFirst)
-{
+TEST(BitSet, AddressesMostSignificantBitFirst) {
     std::array<std::uint8_t, 13> run{};
     SetBit(run, 0);
     SetBit(run, 7);
@@ -19,16 +18,14 @@ TEST(BitSet, AddressesMostSignificantBitFirst)
     EXPECT_EQ(run[0], 0x01);
 }
 
-TEST(BitSet, TestAnswersTheMaskedByte)
-{
+TEST(BitSet, TestAnswersTheMaskedByte) {
     std::array<std::uint8_t, 13> run{};
     run[0] = 0x04;
     EXPECT_EQ(TestBit(run, 5), 4);
     EXPECT_EQ(TestBit(run, 4), 0);
 }
 
-TEST(BitSet, RefusesBitsOutsideTheRun)
-{
+TEST(BitSet, RefusesBitsOutsideTheRun) {
     std::array<std::uint8_t, 14> storage{};
     storage.fill(0x5A);
     const std::span<std::uint8_t> run(storage.data(), 13);

@@ -7,15 +7,13 @@
 namespace {
 constexpr GameTime kNow = std::int64_t{529957120}; // 14:25 on day 10 of month 4, 1172
 
-std::vector<std::uint8_t> blockAt(GameTime now)
-{
+std::vector<std::uint8_t> blockAt(GameTime now) {
     auto block = SaveFixture::pattern(SaveDocument::kBlockSize, 5);
     OpenedSave::put<std::int64_t>(block, 332, now);
     return block;
 }
 
-std::int64_t blockValue(const SaveDocument &doc, std::size_t at, std::size_t width)
-{
+std::int64_t blockValue(const SaveDocument &doc, std::size_t at, std::size_t width) {
     const auto *p = doc.block().data() + at;
     switch (width) {
     case 1:
@@ -29,8 +27,7 @@ std::int64_t blockValue(const SaveDocument &doc, std::size_t at, std::size_t wid
     }
 }
 
-template <typename Stored> void checkPlainField(const char *name, Field<Stored> field, std::size_t offset)
-{
+template <typename Stored> void checkPlainField(const char *name, Field<Stored> field, std::size_t offset) {
     SCOPED_TRACE(name);
     ASSERT_EQ(field.offset, offset);
     for (const int m : {1, 3}) {
@@ -47,8 +44,7 @@ template <typename Stored> void checkPlainField(const char *name, Field<Stored> 
     }
 }
 
-TEST(CharacterFields, EveryPlainFieldHasItsOffsetWidthAndSign)
-{
+TEST(CharacterFields, EveryPlainFieldHasItsOffsetWidthAndSign) {
     using namespace CharacterField;
     checkPlainField("experience", Experience, 160);
     checkPlainField("class", Class, 185);
@@ -72,8 +68,7 @@ TEST(CharacterFields, EveryPlainFieldHasItsOffsetWidthAndSign)
     checkPlainField("sp", CurrentSpellPoints, 6464);
 }
 
-TEST(CharacterFields, SixteenBitStatisticsWrap)
-{
+TEST(CharacterFields, SixteenBitStatisticsWrap) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
     doc.SetCharacterField(member(3), CharacterField::Might, 70000);
@@ -83,8 +78,7 @@ TEST(CharacterFields, SixteenBitStatisticsWrap)
     EXPECT_EQ(blockValue(doc, 16928, 2), -25536);
 }
 
-TEST(CharacterName, FollowsTheNameRule)
-{
+TEST(CharacterName, FollowsTheNameRule) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
     ASSERT_TRUE(doc.SetName(member(3), "Ysolde"));
@@ -98,8 +92,7 @@ TEST(CharacterName, FollowsTheNameRule)
     EXPECT_EQ(doc.block()[at + 15], 0);
 }
 
-TEST(CharacterName, RefusesWhatTheCodePageCannotHoldAndWritesNothing)
-{
+TEST(CharacterName, RefusesWhatTheCodePageCannotHoldAndWritesNothing) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
     const std::string before = doc.GetName(member(2));
@@ -107,8 +100,7 @@ TEST(CharacterName, RefusesWhatTheCodePageCannotHoldAndWritesNothing)
     EXPECT_EQ(doc.GetName(member(2)), before);
 }
 
-TEST(CharacterName, AnUnterminatedNameReadsAsItsSixteenBytes)
-{
+TEST(CharacterName, AnUnterminatedNameReadsAsItsSixteenBytes) {
     auto block = blockAt(kNow);
     std::memcpy(block.data() + OpenedSave::at(1, 168), "ABCDEFGHIJKLMNOP", 16);
     block[OpenedSave::at(1, 184)] = 'Z';
@@ -116,8 +108,7 @@ TEST(CharacterName, AnUnterminatedNameReadsAsItsSixteenBytes)
     EXPECT_EQ(save.document.GetName(member(1)), "ABCDEFGHIJKLMNOP");
 }
 
-TEST(CharacterName, EveryByteValueRoundTrips)
-{
+TEST(CharacterName, EveryByteValueRoundTrips) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
     for (int first = 1; first < 256; first += 15) {
@@ -131,14 +122,14 @@ TEST(CharacterName, EveryByteValueRoundTrips)
         OpenedSave stored(block);
         const std::string name = stored.document.GetName(member(4));
         ASSERT_TRUE(stored.document.SetName(member(4), name));
-        EXPECT_EQ(0, std::memcmp(stored.document.block().data() + OpenedSave::at(4, 168), raw.data(), raw.size()))
+        EXPECT_EQ(
+            0, std::memcmp(stored.document.block().data() + OpenedSave::at(4, 168), raw.data(), raw.size()))
             << first;
     }
     (void)doc;
 }
 
-TEST(CharacterPortrait, WritesBothPlaces)
-{
+TEST(CharacterPortrait, WritesBothPlaces) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
     doc.SetPortrait(member(2), 23);
@@ -147,8 +138,7 @@ TEST(CharacterPortrait, WritesBothPlaces)
     EXPECT_EQ(blockValue(doc, OpenedSave::at(2, 6432), 4), 23);
 }
 
-TEST(CharacterLevel, EffectiveLevelIsStoredAsABonusOverTheBase)
-{
+TEST(CharacterLevel, EffectiveLevelIsStoredAsABonusOverTheBase) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
     doc.SetCharacterField(member(1), CharacterField::BaseLevel, 7);
@@ -160,8 +150,7 @@ TEST(CharacterLevel, EffectiveLevelIsStoredAsABonusOverTheBase)
     EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 220), 2), 2);
 }
 
-TEST(CharacterAge, AgesAreStoredThroughBirthYearAndBonus)
-{
+TEST(CharacterAge, AgesAreStoredThroughBirthYearAndBonus) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
     ASSERT_EQ(doc.GetCurrentYear(), 1172);
@@ -177,8 +166,7 @@ TEST(CharacterAge, AgesAreStoredThroughBirthYearAndBonus)
     EXPECT_EQ(doc.GetEffectiveAge(member(1)), 30);
 }
 
-TEST(CharacterAge, ExtremeValuesWrapWithoutUndefinedBehaviour)
-{
+TEST(CharacterAge, ExtremeValuesWrapWithoutUndefinedBehaviour) {
     auto block = blockAt(kNow);
     OpenedSave::put<std::int32_t>(block, OpenedSave::at(1, 6468), std::numeric_limits<std::int32_t>::min());
     OpenedSave save(block);
@@ -190,8 +178,7 @@ TEST(CharacterAge, ExtremeValuesWrapWithoutUndefinedBehaviour)
     doc.SetEffectiveLevel(member(1), std::numeric_limits<std::int32_t>::min());
 }
 
-TEST(CharacterSkills, MapToTheirWordsAndNeverReachWords27And28)
-{
+TEST(CharacterSkills, MapToTheirWordsAndNeverReachWords27And28) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
     const auto before27 = blockValue(doc, OpenedSave::at(2, 318), 2);
@@ -206,8 +193,7 @@ TEST(CharacterSkills, MapToTheirWordsAndNeverReachWords27And28)
     EXPECT_EQ(allSkills().size(), 35u);
 }
 
-TEST(CharacterConditions, ElapsedTimeIsMeasuredFromOnset)
-{
+TEST(CharacterConditions, ElapsedTimeIsMeasuredFromOnset) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
     ASSERT_TRUE(doc.SetCondition(member(1), Condition::Weak, true, {0, 0, 0}));
@@ -220,29 +206,27 @@ TEST(CharacterConditions, ElapsedTimeIsMeasuredFromOnset)
     EXPECT_EQ(doc.GetCondition(member(1), Condition::Zombie), ConditionState{});
 }
 
-TEST(CharacterConditions, AnOnsetAfterNowReadsNegative)
-{
+TEST(CharacterConditions, AnOnsetAfterNowReadsNegative) {
     auto block = blockAt(kNow);
     OpenedSave::put<std::int64_t>(block, OpenedSave::at(1, 48), kNow + 90 * 256);
     OpenedSave save(block);
     EXPECT_EQ(save.document.GetCondition(member(1), Condition::PoisonMild).elapsed, (Duration{0, -1, -30}));
 }
 
-TEST(CharacterConditions, OnsetAtTimeZeroReadsAsAbsent)
-{
+TEST(CharacterConditions, OnsetAtTimeZeroReadsAsAbsent) {
     OpenedSave save(blockAt(0));
     ASSERT_TRUE(save.document.SetCondition(member(1), Condition::Dead, true, {0, 0, 0}));
     EXPECT_FALSE(save.document.GetCondition(member(1), Condition::Dead).present);
 }
 
-TEST(CharacterActiveSpells, ZeroDurationKeepsPowerUntilTheClockMovesOn)
-{
+TEST(CharacterActiveSpells, ZeroDurationKeepsPowerUntilTheClockMovesOn) {
     auto block = blockAt(kNow);
     block[OpenedSave::at(1, 6048 + 16 * 23 + 12)] = 0x77;
     OpenedSave save(block);
     auto &doc = save.document;
     ASSERT_TRUE(doc.SetActiveSpell(member(1), ActiveSpell::WaterBreathing, {{0, 0, 0}, 5, 3}));
-    EXPECT_EQ(doc.GetActiveSpell(member(1), ActiveSpell::WaterBreathing), (ActiveSpellValues{{0, 0, 0}, 5, 3}));
+    EXPECT_EQ(doc.GetActiveSpell(member(1), ActiveSpell::WaterBreathing),
+              (ActiveSpellValues{{0, 0, 0}, 5, 3}));
     doc.SetGameTime(kNow + 256);
     EXPECT_EQ(doc.GetActiveSpell(member(1), ActiveSpell::WaterBreathing), ActiveSpellValues{});
     EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 6048 + 16 * 23 + 8), 2), 5);
@@ -252,8 +236,7 @@ TEST(CharacterActiveSpells, ZeroDurationKeepsPowerUntilTheClockMovesOn)
     EXPECT_FALSE(doc.SetActiveSpell(member(1), ActiveSpell::AirRes, {{-1491309, 0, 0}, 1, 1}));
 }
 
-TEST(CharacterSpellBook, SchoolsMapToTheirElevenBytes)
-{
+TEST(CharacterSpellBook, SchoolsMapToTheirElevenBytes) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
     SchoolSpells fire{};
@@ -267,8 +250,7 @@ TEST(CharacterSpellBook, SchoolsMapToTheirElevenBytes)
     EXPECT_EQ(doc.GetSchoolSpells(member(1), MagicSchool::Fire), fire);
 }
 
-TEST(CharacterAwards, FollowTheBitRulesInTheRecord)
-{
+TEST(CharacterAwards, FollowTheBitRulesInTheRecord) {
     auto block = blockAt(kNow);
     std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(OpenedSave::at(2, 338)), 13, 0);
     OpenedSave save(block);
@@ -285,8 +267,7 @@ TEST(CharacterAwards, FollowTheBitRulesInTheRecord)
 }
 
 // Random sequences of typed writes change no byte outside the fields written.
-TEST(BlockIsolation, TypedWritesTouchOnlyTheirOwnBytes)
-{
+TEST(BlockIsolation, TypedWritesTouchOnlyTheirOwnBytes) {
     std::mt19937 random(20261212);
     for (int round = 0; round < 40; ++round) {
         OpenedSave save(blockAt(kNow));

@@ -5,32 +5,27 @@
 #include <limits>
 
 namespace {
-TEST(GameTime, ConvertsAKnownDateBothWays)
-{
+TEST(GameTime, ConvertsAKnownDateBothWays) {
     const GameDate date = DateFromTime(529957120);
     EXPECT_EQ(date, (GameDate{14, 25, 9, 3, 1172}));
     EXPECT_EQ(TimeFromDate(date), 529957120);
     EXPECT_EQ(DateFromTime(0), (GameDate{0, 0, 0, 0, 1168}));
 }
 
-TEST(GameTime, DropsTheFractionOfAMinute)
-{
+TEST(GameTime, DropsTheFractionOfAMinute) {
     EXPECT_EQ(TimeFromDate(DateFromTime(529957375)), 529957120);
 }
 
-TEST(GameTime, YearsBeforeTheOriginCountAsTheOrigin)
-{
+TEST(GameTime, YearsBeforeTheOriginCountAsTheOrigin) {
     EXPECT_EQ(TimeFromDate({3, 4, 5, 6, 1100}), TimeFromDate({3, 4, 5, 6, 1168}));
 }
 
-TEST(GameTime, FieldsAreNotBroughtIntoRange)
-{
+TEST(GameTime, FieldsAreNotBroughtIntoRange) {
     EXPECT_EQ(TimeFromDate({0, 0, 0, 12, 1168}), std::int64_t{12} * 40320 * 256);
     EXPECT_EQ(TimeFromDate({0, 0, 0, -1, 1168}), std::int64_t{-40320} * 256);
 }
 
-TEST(GameTime, RefusesDatesBeyondThe32BitMinuteCount)
-{
+TEST(GameTime, RefusesDatesBeyondThe32BitMinuteCount) {
     // Minute 201727 of year 5606 is the last representable one.
     const std::int32_t lastYearMinutes = std::numeric_limits<std::int32_t>::max() - (5606 - 1168) * 483840;
     EXPECT_EQ(lastYearMinutes, 201727);
@@ -48,13 +43,9 @@ struct DurationCase {
     Duration duration;
 };
 
-TEST(Duration, ConvertsTicksTruncatingTowardZero)
-{
+TEST(Duration, ConvertsTicksTruncatingTowardZero) {
     const DurationCase cases[] = {
-        {1190400, {3, 5, 30}},
-        {1190400 + 255, {3, 5, 30}},
-        {-1190400, {-3, -5, -30}},
-        {-256, {0, 0, -1}},
+        {1190400, {3, 5, 30}}, {1190400 + 255, {3, 5, 30}}, {-1190400, {-3, -5, -30}}, {-256, {0, 0, -1}},
         {-1, {0, 0, -1}}, // a shift rounds toward minus infinity first
         {0, {0, 0, 0}},
     };
@@ -62,27 +53,26 @@ TEST(Duration, ConvertsTicksTruncatingTowardZero)
         EXPECT_EQ(DurationFromTicks(c.ticks), c.duration) << c.ticks;
 }
 
-TEST(Duration, FormsTicksWithoutNormalising)
-{
+TEST(Duration, FormsTicksWithoutNormalising) {
     EXPECT_EQ(TicksFromDuration({3, 5, 30}), 1190400);
     EXPECT_EQ(DurationFromTicks(*TicksFromDuration({0, 25, 0})), (Duration{1, 1, 0}));
     EXPECT_EQ(TicksFromDuration({0, 0, 90}), 90 * 256);
 }
 
-TEST(Duration, RefusesMinuteCountsBeyond32Bits)
-{
+TEST(Duration, RefusesMinuteCountsBeyond32Bits) {
     EXPECT_TRUE(TicksFromDuration({1491308, 0, 0}));
     EXPECT_FALSE(TicksFromDuration({1491309, 0, 0}));
     EXPECT_FALSE(TicksFromDuration({-1491309, 0, 0}));
     EXPECT_TRUE(TicksFromDuration({0, 0, std::numeric_limits<std::int32_t>::min()}));
     EXPECT_FALSE(TicksFromDuration({0, -1, std::numeric_limits<std::int32_t>::min()}));
-    EXPECT_FALSE(TicksFromDuration({std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
-                                    std::numeric_limits<std::int32_t>::max()}));
+    EXPECT_FALSE(
+        TicksFromDuration({std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
+                           std::numeric_limits<std::int32_t>::max()}));
 }
 
-TEST(GameTime, ExtremeTimesConvertWithoutUndefinedBehaviour)
-{
-    for (const GameTime t : {std::numeric_limits<GameTime>::min(), std::numeric_limits<GameTime>::max(), GameTime{-1}}) {
+TEST(GameTime, ExtremeTimesConvertWithoutUndefinedBehaviour) {
+    for (const GameTime t :
+         {std::numeric_limits<GameTime>::min(), std::numeric_limits<GameTime>::max(), GameTime{-1}}) {
         const GameDate date = DateFromTime(t);
         EXPECT_GE(date.minute, -59);
         EXPECT_LE(date.minute, 59);

@@ -4,20 +4,17 @@
 
 namespace {
 constexpr std::size_t kNow = 332;
-constexpr std::size_t buffAt(int e)
-{
+constexpr std::size_t buffAt(int e) {
     return 2476 + 16 * static_cast<std::size_t>(e);
 }
 
-std::vector<std::uint8_t> blockAt(GameTime now)
-{
+std::vector<std::uint8_t> blockAt(GameTime now) {
     auto block = SaveFixture::pattern(SaveDocument::kBlockSize, 9);
     OpenedSave::put<std::int64_t>(block, kNow, now);
     return block;
 }
 
-TEST(PartyFields, ReadAndWriteTheirPlaces)
-{
+TEST(PartyFields, ReadAndWriteTheirPlaces) {
     auto block = blockAt(1000 * 256);
     OpenedSave::put<std::int32_t>(block, 2120, -5);
     OpenedSave::put<std::int32_t>(block, 2132, 123456);
@@ -40,8 +37,7 @@ TEST(PartyFields, ReadAndWriteTheirPlaces)
     EXPECT_EQ(b[339], 0xFF);
 }
 
-TEST(PartyBuffs, ExpiredOrUnsetBuffsReadAsZerosAndKeepTheirWords)
-{
+TEST(PartyBuffs, ExpiredOrUnsetBuffsReadAsZerosAndKeepTheirWords) {
     auto block = blockAt(1000 * 256);
     OpenedSave::put<std::int64_t>(block, buffAt(0), 999 * 256); // expired
     OpenedSave::put<std::int16_t>(block, buffAt(0) + 8, 5);
@@ -53,8 +49,7 @@ TEST(PartyBuffs, ExpiredOrUnsetBuffsReadAsZerosAndKeepTheirWords)
     EXPECT_EQ(save.document.block()[buffAt(0) + 8], 5);
 }
 
-TEST(PartyBuffs, ZeroDurationSetsExpiryToNowNotZero)
-{
+TEST(PartyBuffs, ZeroDurationSetsExpiryToNowNotZero) {
     OpenedSave save(blockAt(5000 * 256));
     auto &doc = save.document;
     ASSERT_TRUE(doc.SetPartyBuff(PartyBuff::Fly, {{0, 0, 0}, 3, 2, 1}));
@@ -62,8 +57,7 @@ TEST(PartyBuffs, ZeroDurationSetsExpiryToNowNotZero)
     EXPECT_EQ(loadLittleEndian<std::int64_t>(doc.block().data() + buffAt(7)), 5000 * 256);
 }
 
-TEST(PartyBuffs, DurationsComeBackNormalisedAndMeasuredFromNow)
-{
+TEST(PartyBuffs, DurationsComeBackNormalisedAndMeasuredFromNow) {
     OpenedSave save(blockAt(5000 * 256));
     auto &doc = save.document;
     ASSERT_TRUE(doc.SetPartyBuff(PartyBuff::Haste, {{0, 30, 90}, 1, 1, 1}));
@@ -73,8 +67,7 @@ TEST(PartyBuffs, DurationsComeBackNormalisedAndMeasuredFromNow)
     EXPECT_EQ(doc.GetPartyBuff(PartyBuff::Haste).duration, (Duration{1, 6, 30}));
 }
 
-TEST(PartyBuffs, KeepLowBitsAndTheUntouchedWord)
-{
+TEST(PartyBuffs, KeepLowBitsAndTheUntouchedWord) {
     auto block = blockAt(5000 * 256);
     block[buffAt(19) + 12] = 0x12;
     block[buffAt(19) + 13] = 0x34;
@@ -89,16 +82,14 @@ TEST(PartyBuffs, KeepLowBitsAndTheUntouchedWord)
     EXPECT_EQ(doc.block()[buffAt(19) + 13], 0x34);
 }
 
-TEST(PartyBuffs, RefuseADurationBeyond32BitMinutesAndWriteNothing)
-{
+TEST(PartyBuffs, RefuseADurationBeyond32BitMinutesAndWriteNothing) {
     OpenedSave save(blockAt(5000 * 256));
     const std::vector<std::uint8_t> before(save.document.block().begin(), save.document.block().end());
     EXPECT_FALSE(save.document.SetPartyBuff(PartyBuff::Shield, {{2000000, 0, 0}, 1, 1, 1}));
     EXPECT_TRUE(std::equal(before.begin(), before.end(), save.document.block().begin()));
 }
 
-TEST(PartyBuffs, ExtremeStoredTimesDoNotOverflow)
-{
+TEST(PartyBuffs, ExtremeStoredTimesDoNotOverflow) {
     auto block = blockAt(std::numeric_limits<GameTime>::min());
     OpenedSave::put<std::int64_t>(block, buffAt(2), std::numeric_limits<GameTime>::max());
     OpenedSave save(block);

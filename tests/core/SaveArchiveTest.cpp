@@ -1,5 +1,5 @@
-#include "MemoryFile.h"
 #include "SaveArchive.h"
+#include "MemoryFile.h"
 #include "SaveFixture.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,8 @@
 #include <cstring>
 
 namespace {
-std::vector<std::uint8_t> bytesWithChunk(std::size_t size, std::size_t at, const char *chunk, std::size_t chunkLength,
-                                         std::uint32_t offset)
-{
+std::vector<std::uint8_t> bytesWithChunk(std::size_t size, std::size_t at, const char *chunk,
+                                         std::size_t chunkLength, std::uint32_t offset) {
     std::vector<std::uint8_t> bytes(size, 0xAA);
     std::memcpy(bytes.data() + at, chunk, chunkLength);
     for (std::size_t i = 0; i < 4 && at + 16 + i < size; ++i)
@@ -27,8 +26,7 @@ struct LookupCase {
 
 class EntryLookup : public testing::TestWithParam<LookupCase> {};
 
-TEST_P(EntryLookup, FollowsTheChunkRule)
-{
+TEST_P(EntryLookup, FollowsTheChunkRule) {
     const auto &c = GetParam();
     MemoryFile file(bytesWithChunk(1024, c.at, c.chunk, c.chunkLength, 1234));
     const auto entry = FindEntry(file, "party.bin");
@@ -48,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"other letter case", 288, "Party.bin\0", 10, false},
                     LookupCase{"at the very start", 0, "party.bin\0", 10, true}));
 
-TEST(EntryLookup, FirstOfTwoEntriesWins)
-{
+TEST(EntryLookup, FirstOfTwoEntriesWins) {
     auto bytes = bytesWithChunk(1024, 64, "party.bin\0", 10, 111);
     std::memcpy(bytes.data() + 512, "party.bin\0", 10);
     bytes[528] = 222;
@@ -57,16 +54,14 @@ TEST(EntryLookup, FirstOfTwoEntriesWins)
     EXPECT_EQ(FindEntry(file, "party.bin")->dataOffset, 111u);
 }
 
-TEST(EntryLookup, EmptyFileAndMissingEntryAreNotFound)
-{
+TEST(EntryLookup, EmptyFileAndMissingEntryAreNotFound) {
     MemoryFile empty({});
     EXPECT_FALSE(FindEntry(empty, "party.bin"));
     MemoryFile other(SaveFixture().removeEntry("party.bin").bytes());
     EXPECT_FALSE(FindEntry(other, "party.bin"));
 }
 
-TEST(EntryLookup, MatchWithoutRoomForItsOffsetIsNotFound)
-{
+TEST(EntryLookup, MatchWithoutRoomForItsOffsetIsNotFound) {
     // The name chunk is the last whole chunk and only three bytes follow it.
     auto bytes = bytesWithChunk(64, 32, "party.bin\0", 10, 0);
     bytes.resize(48 + 3);
@@ -77,8 +72,7 @@ TEST(EntryLookup, MatchWithoutRoomForItsOffsetIsNotFound)
     EXPECT_TRUE(FindEntry(exactTail, "party.bin"));
 }
 
-TEST(EntryLookup, FindsAnEntryAcrossReadBlocksWithFewReads)
-{
+TEST(EntryLookup, FindsAnEntryAcrossReadBlocksWithFewReads) {
     // Far past the scan's block size, with its data offset in the next block.
     const std::size_t at = 256 * 1024 - 16;
     MemoryFile file(bytesWithChunk(600 * 1024, at, "party.bin\0", 10, 77));
@@ -89,8 +83,7 @@ TEST(EntryLookup, FindsAnEntryAcrossReadBlocksWithFewReads)
     EXPECT_LE(file.reads, 3);
 }
 
-TEST(SaveName, IsReadAt288PastTheHeaderData)
-{
+TEST(SaveName, IsReadAt288PastTheHeaderData) {
     std::vector<std::uint8_t> bytes(1400, 0);
     std::memcpy(bytes.data() + 16, "header.bin\0", 11);
     bytes[32] = 0xE8; // data offset 1000
@@ -100,8 +93,7 @@ TEST(SaveName, IsReadAt288PastTheHeaderData)
     EXPECT_EQ(ReadSaveName(file), "Crypt of the Moth");
 }
 
-TEST(SaveName, TakesAll32CharactersWithoutNulAndNothingWhenItStartsWithNul)
-{
+TEST(SaveName, TakesAll32CharactersWithoutNulAndNothingWhenItStartsWithNul) {
     const std::string full(32, 'N');
     MemoryFile named(SaveFixture().setSaveName(full + "overflow").bytes());
     EXPECT_EQ(ReadSaveName(named), full);
@@ -109,16 +101,14 @@ TEST(SaveName, TakesAll32CharactersWithoutNulAndNothingWhenItStartsWithNul)
     EXPECT_EQ(ReadSaveName(blank), "");
 }
 
-TEST(SaveName, IsEmptyWithoutHeaderOrWhenUnreadable)
-{
+TEST(SaveName, IsEmptyWithoutHeaderOrWhenUnreadable) {
     MemoryFile noHeader(SaveFixture().removeEntry("header.bin").bytes());
     EXPECT_EQ(ReadSaveName(noHeader), "");
     MemoryFile cut(SaveFixture().cutAt(300).bytes());
     EXPECT_EQ(ReadSaveName(cut), "");
 }
 
-TEST(SaveName, DecodesTheGamesCodePage)
-{
+TEST(SaveName, DecodesTheGamesCodePage) {
     MemoryFile file(SaveFixture().setSaveName("Caf\xE9 \x80").bytes());
     EXPECT_EQ(ReadSaveName(file), "Café €");
 }

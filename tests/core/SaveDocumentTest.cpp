@@ -7,14 +7,12 @@
 #include <fstream>
 
 namespace {
-std::vector<std::uint8_t> readFile(const std::filesystem::path &path)
-{
+std::vector<std::uint8_t> readFile(const std::filesystem::path &path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(SaveDocument, OpenAndWriteBackLeaveTheFileByteForByte)
-{
+TEST(SaveDocument, OpenAndWriteBackLeaveTheFileByteForByte) {
     TempDir dir;
     const auto path = dir / "save000.qel";
     SaveFixture().writeTo(path);
@@ -25,8 +23,7 @@ TEST(SaveDocument, OpenAndWriteBackLeaveTheFileByteForByte)
     EXPECT_EQ(readFile(path), before);
 }
 
-TEST(SaveDocument, BlockAtOffset1000IsReadAndWrittenThere)
-{
+TEST(SaveDocument, BlockAtOffset1000IsReadAndWrittenThere) {
     TempDir dir;
     const auto path = dir / "save000.qel";
     SaveFixture fixture;
@@ -34,8 +31,8 @@ TEST(SaveDocument, BlockAtOffset1000IsReadAndWrittenThere)
     bytes.resize(40000, 0);
     const auto block = SaveFixture::pattern(SaveDocument::kBlockSize, 42);
     std::copy(block.begin(), block.end(), bytes.begin() + 1000);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     SaveDocument doc(FileSystem::native(), BackupStore(dir / "backups"));
     ASSERT_EQ(doc.open(path), OpenResult::Opened);
     EXPECT_EQ(doc.blockOffset(), 1000u);
@@ -47,8 +44,7 @@ TEST(SaveDocument, BlockAtOffset1000IsReadAndWrittenThere)
     EXPECT_EQ(readFile(path), expected);
 }
 
-TEST(SaveDocument, WithoutPartyEntryIsNotASave)
-{
+TEST(SaveDocument, WithoutPartyEntryIsNotASave) {
     TempDir dir;
     const auto path = dir / "save000.qel";
     SaveFixture().removeEntry("party.bin").writeTo(path);
@@ -56,8 +52,7 @@ TEST(SaveDocument, WithoutPartyEntryIsNotASave)
     EXPECT_EQ(doc.open(path), OpenResult::NotASave);
 }
 
-TEST(SaveDocument, MissingFileIsAFileErrorWithTheReason)
-{
+TEST(SaveDocument, MissingFileIsAFileErrorWithTheReason) {
     TempDir dir;
     SaveDocument doc(FileSystem::native(), BackupStore(dir / "backups"));
     try {
@@ -68,8 +63,7 @@ TEST(SaveDocument, MissingFileIsAFileErrorWithTheReason)
     }
 }
 
-TEST(SaveDocument, RefusesAFileThatEndsInsideTheBlockAndNeverWritesIt)
-{
+TEST(SaveDocument, RefusesAFileThatEndsInsideTheBlockAndNeverWritesIt) {
     TempDir dir;
     const auto path = dir / "save000.qel";
     const struct {
@@ -92,8 +86,7 @@ TEST(SaveDocument, RefusesAFileThatEndsInsideTheBlockAndNeverWritesIt)
     EXPECT_EQ(doc.open(path), OpenResult::Opened);
 }
 
-TEST(SaveDocument, RefusesToWriteWhenAnotherProgramTruncatedTheFile)
-{
+TEST(SaveDocument, RefusesToWriteWhenAnotherProgramTruncatedTheFile) {
     OpenedSave save;
     std::filesystem::resize_file(save.path, save.fixture.partyOffset() + 100);
     const auto before = save.fileBytes();
@@ -102,9 +95,9 @@ TEST(SaveDocument, RefusesToWriteWhenAnotherProgramTruncatedTheFile)
     EXPECT_EQ(save.fileBytes(), before);
 }
 
-TEST(SaveDocument, FailedAndShortWritesAreReportedNotSucceeded)
-{
-    for (const auto fault : {FaultyFileSystem::WriteFault::Fails, FaultyFileSystem::WriteFault::WritesShort}) {
+TEST(SaveDocument, FailedAndShortWritesAreReportedNotSucceeded) {
+    for (const auto fault :
+         {FaultyFileSystem::WriteFault::Fails, FaultyFileSystem::WriteFault::WritesShort}) {
         FaultyFileSystem fileSystem;
         OpenedSave save(SaveFixture::pattern(SaveDocument::kBlockSize, 2), fileSystem);
         const auto before = save.fileBytes();
@@ -123,12 +116,12 @@ TEST(SaveDocument, FailedAndShortWritesAreReportedNotSucceeded)
         // Once the fault is gone, writing again completes the block.
         fileSystem.writeFault = FaultyFileSystem::WriteFault::None;
         save.document.writeBack();
-        EXPECT_TRUE(std::equal(save.document.block().begin(), save.document.block().end(), save.fileBytes().begin() + offset));
+        EXPECT_TRUE(std::equal(save.document.block().begin(), save.document.block().end(),
+                               save.fileBytes().begin() + offset));
     }
 }
 
-TEST(SaveDocument, ReadAgainReplacesTheBlock)
-{
+TEST(SaveDocument, ReadAgainReplacesTheBlock) {
     OpenedSave save;
     const auto original = save.document.GetFood();
     save.document.SetFood(original + 1);
@@ -136,8 +129,7 @@ TEST(SaveDocument, ReadAgainReplacesTheBlock)
     EXPECT_EQ(save.document.GetFood(), original);
 }
 
-TEST(SaveDocument, MembersLieAtTheirRecords)
-{
+TEST(SaveDocument, MembersLieAtTheirRecords) {
     OpenedSave save;
     const std::size_t name3 = 16740 + 168;
     ASSERT_TRUE(save.document.SetName(member(3), "Tamsin"));
@@ -147,8 +139,7 @@ TEST(SaveDocument, MembersLieAtTheirRecords)
     EXPECT_EQ(MemberNumber::fromRow(2)->number(), 3);
 }
 
-TEST(SaveDocument, HandsOutTheCatalogues)
-{
+TEST(SaveDocument, HandsOutTheCatalogues) {
     OpenedSave save;
     EXPECT_EQ(save.document.itemCatalogue().name(15), "Dagger");
     EXPECT_TRUE(save.document.GetAwardLabel(0));

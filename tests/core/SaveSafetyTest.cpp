@@ -8,28 +8,24 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::uint8_t> readFile(const fs::path &path)
-{
+std::vector<std::uint8_t> readFile(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void writeFile(const fs::path &path, const std::vector<std::uint8_t> &bytes)
-{
+void writeFile(const fs::path &path, const std::vector<std::uint8_t> &bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Changes bytes in place through another handle, as a program writing into the file would.
-void patchFile(const fs::path &path, std::size_t at, std::uint8_t value)
-{
+void patchFile(const fs::path &path, std::size_t at, std::uint8_t value) {
     std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
     file.seekp(static_cast<std::streamoff>(at));
     file.put(static_cast<char>(value));
 }
 
-std::vector<fs::path> filesIn(const fs::path &folder)
-{
+std::vector<fs::path> filesIn(const fs::path &folder) {
     std::vector<fs::path> files;
     if (fs::exists(folder))
         for (const auto &entry : fs::recursive_directory_iterator(folder))
@@ -39,8 +35,7 @@ std::vector<fs::path> filesIn(const fs::path &folder)
     return files;
 }
 
-TEST(SaveBackups, FirstWriteLeavesOneCopyOfTheFileAsItWas)
-{
+TEST(SaveBackups, FirstWriteLeavesOneCopyOfTheFileAsItWas) {
     OpenedSave save;
     const auto before = save.fileBytes();
     save.document.SetFood(1234);
@@ -55,8 +50,7 @@ TEST(SaveBackups, FirstWriteLeavesOneCopyOfTheFileAsItWas)
     EXPECT_EQ(filesIn(save.dir / "backups").size(), 1u);
 }
 
-TEST(SaveBackups, AFailedBackupAsksAndNoLeavesTheSaveAlone)
-{
+TEST(SaveBackups, AFailedBackupAsksAndNoLeavesTheSaveAlone) {
     OpenedSave save;
     // A file where the backup folder should be: the folder cannot be created.
     writeFile(save.dir / "backups", {1});
@@ -74,8 +68,7 @@ TEST(SaveBackups, AFailedBackupAsksAndNoLeavesTheSaveAlone)
     EXPECT_NE(save.fileBytes(), before);
 }
 
-TEST(SaveBackups, PruningKeepsTheNewestTwentyOfOneSaveOnly)
-{
+TEST(SaveBackups, PruningKeepsTheNewestTwentyOfOneSaveOnly) {
     TempDir dir;
     BackupStore store(dir / "backups");
     const auto save = dir / "game" / "Saves" / "save001.qel";
@@ -111,14 +104,15 @@ TEST(SaveBackups, PruningKeepsTheNewestTwentyOfOneSaveOnly)
     EXPECT_EQ(readFile(made[25]), (std::vector<std::uint8_t>{9, 9, 9}));
 }
 
-TEST(SaveChanges, AnotherProgramsChangesAreNeverOverwritten)
-{
+TEST(SaveChanges, AnotherProgramsChangesAreNeverOverwritten) {
     const struct {
         const char *what;
         void (*change)(OpenedSave &);
     } cases[] = {
         {"block bytes changed in place",
-         [](OpenedSave &s) { patchFile(s.path, s.document.blockOffset() + 100, s.document.block()[100] ^ 0xFF); }},
+         [](OpenedSave &s) {
+             patchFile(s.path, s.document.blockOffset() + 100, s.document.block()[100] ^ 0xFF);
+         }},
         {"replaced by rename",
          [](OpenedSave &s) {
              const auto copy = s.dir / "new.qel";
@@ -151,8 +145,7 @@ TEST(SaveChanges, AnotherProgramsChangesAreNeverOverwritten)
     }
 }
 
-TEST(SaveChanges, RepeatedWritesAndChangesOutsideTheBlockAreFine)
-{
+TEST(SaveChanges, RepeatedWritesAndChangesOutsideTheBlockAreFine) {
     OpenedSave save;
     save.document.SetGold(1);
     ASSERT_TRUE(save.document.writeBack()); // Apply

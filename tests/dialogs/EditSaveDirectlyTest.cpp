@@ -11,8 +11,7 @@
 class EditSaveDirectlyTest : public QObject {
     Q_OBJECT
 private slots:
-    void opensTheDialogForASaveInAnyFolder()
-    {
+    void opensTheDialogForASaveInAnyFolder() {
         TempDir dir;
         std::filesystem::create_directories(dir / "somewhere");
         const auto path = dir.path() / "somewhere" / "my-save.qel";
@@ -25,11 +24,10 @@ private slots:
             dialog->reject();
         });
         QCOMPARE(editSaveDirectly(path), 0);
-        QVERIFY(title.isEmpty() || title == QString("my-save.qel").right(11));
+        QCOMPARE(title, QString("my-save.qel"));
     }
 
-    void endsWithOneAfterAFileThatIsNoSave()
-    {
+    void endsWithOneAfterAFileThatIsNoSave() {
         TempDir dir;
         const auto path = dir / "save001.qel";
         SaveFixture().removeEntry("party.bin").writeTo(path);

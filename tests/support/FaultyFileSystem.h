@@ -14,25 +14,23 @@ public:
     WriteFault writeFault = WriteFault::None;
     int writesSeen = 0;
 
-    std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override
-    {
+    std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
         return std::make_unique<FaultyFile>(FileSystem::native().openExisting(path, sharing), *this);
     }
-    std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override
-    {
+    std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {
         return FileSystem::native().identityOf(path);
     }
 
 private:
     class FaultyFile final : public File {
     public:
-        FaultyFile(std::unique_ptr<File> file, FaultyFileSystem &owner) : m_file(std::move(file)), m_owner(owner) {}
-        std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override
-        {
+        FaultyFile(std::unique_ptr<File> file, FaultyFileSystem &owner)
+            : m_file(std::move(file))
+            , m_owner(owner) {}
+        std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override {
             return m_file->readAt(offset, out);
         }
-        void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override
-        {
+        void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override {
             ++m_owner.writesSeen;
             switch (m_owner.writeFault) {
             case WriteFault::None:

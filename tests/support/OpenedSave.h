@@ -13,8 +13,8 @@ class OpenedSave {
 public:
     explicit OpenedSave(std::vector<std::uint8_t> block = SaveFixture::pattern(SaveDocument::kBlockSize, 2),
                         FileSystem &fileSystem = FileSystem::native())
-        : path(dir / "save003.qel"), document(fileSystem, BackupStore(dir / "backups"))
-    {
+        : path(dir / "save003.qel")
+        , document(fileSystem, BackupStore(dir / "backups")) {
         block.resize(SaveDocument::kBlockSize + 64, 0xEE);
         fixture.setPartyData(std::move(block));
         fixture.writeTo(path);
@@ -22,8 +22,7 @@ public:
             throw std::logic_error("fixture did not open");
     }
 
-    std::vector<std::uint8_t> fileBytes() const
-    {
+    std::vector<std::uint8_t> fileBytes() const {
         std::vector<std::uint8_t> bytes(std::filesystem::file_size(path));
         std::FILE *file = std::fopen(path.c_str(), "rb");
         const auto got = std::fread(bytes.data(), 1, bytes.size(), file);
@@ -33,13 +32,11 @@ public:
     }
 
     // A block offset of a character field: member n's record plus the field's offset.
-    static std::size_t at(int member, std::size_t recordOffset)
-    {
+    static std::size_t at(int member, std::size_t recordOffset) {
         return 2796 + static_cast<std::size_t>(member - 1) * 6972 + recordOffset;
     }
 
-    template <typename T> static void put(std::vector<std::uint8_t> &block, std::size_t offset, T value)
-    {
+    template <typename T> static void put(std::vector<std::uint8_t> &block, std::size_t offset, T value) {
         for (std::size_t i = 0; i < sizeof(T); ++i)
             block[offset + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i));
     }
@@ -50,7 +47,6 @@ public:
     SaveDocument document;
 };
 
-inline MemberNumber member(int number)
-{
+inline MemberNumber member(int number) {
     return *MemberNumber::fromNumber(number);
 }

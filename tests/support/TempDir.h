@@ -8,16 +8,16 @@
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempDir {
 public:
-    TempDir()
-    {
+    TempDir() {
         std::random_device random;
-        m_path = std::filesystem::temp_directory_path() / ("rosmer-test-" + std::to_string(random()) + std::to_string(random()));
+        m_path = std::filesystem::temp_directory_path() /
+                 ("rosmer-test-" + std::to_string(random()) + std::to_string(random()));
         std::filesystem::create_directories(m_path);
     }
-    ~TempDir()
-    {
+    ~TempDir() {
         std::error_code ignored;
-        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(m_path, ignored);
     }
     TempDir(const TempDir &) = delete;
