@@ -1,0 +1,147 @@
+// The save list's refresh and the game-folder lookup, each against the least the operating
+// system must do for the same answer, side by side in one run.
+#include "GameFolderLookup.h"
+#include "SaveFixture.h"
+#include "SaveSlotList.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+double medianSeconds(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        work();
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void report(const char *figure, double ours, double floor, const char *goal)
+{
+    std::printf("| %-34s | %10.3f ms | %10.3f ms | %6.2f× | %-10s |\n", figure, ours * 1e3, floor * 1e3, ours / floor,
+                goal);
+}
+
+// List the folder once; for each slot open, probe the locks, read the directory and the name, close.
+int bareSaveList(const fs::path &saves)
+{
+    DIR *dir = ::opendir(saves.c_str());
+    std::vector<std::string> names;
+    while (const dirent *entry = ::readdir(dir))
+        names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    int listed = 0;
+    char head[4096];
+    char name[32];
+    for (int slot = 0; slot < 40; ++slot) {
+        char file[16];
+        std::snprintf(file, sizeof file, "save%03d.qel", slot);
+        if (std::find(names.begin(), names.end(), file) == names.end())
+            continue;
+        const int fd = ::open((saves / file).c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        ::flock(fd, LOCK_UN);
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        ::fcntl(fd, F_GETLK, &probe);
+        const ssize_t got = ::pread(fd, head, sizeof head, 0);
+        std::uint32_t offset = 0;
+        for (ssize_t at = 0; at + 20 <= got; at += 16)
+            if (std::memcmp(head + at, "header.bin", 11) == 0) {
+                std::memcpy(&offset, head + at + 16, 4);
+                break;
+            }
+        ::pread(fd, name, sizeof name, offset + 288);
+        ::close(fd);
+        ++listed;
+    }
+    return listed;
+}
+
+void readOnce(const fs::path &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::vector<char> buffer(4 << 20);
+    while (::read(fd, buffer.data(), buffer.size()) > 0) {
+    }
+    ::close(fd);
+}
+
+// A registry of real size: thousands of sections of the kinds a Wine prefix holds, the game's
+// key among the last of them.
+void writeRegistry(const fs::path &prefix)
+{
+    fs::create_directories(prefix / "dosdevices");
+    fs::create_directories(prefix / "drive_c" / "Games" / "Thornreach VII");
+    std::error_code ignored;
+    fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:", ignored);
+    std::ofstream reg(prefix / "system.reg");
+    reg << "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n";
+    for (int i = 0; i < 9200; ++i) {
+        reg << "[Software\\\\Classes\\\\CLSID\\\\{" << 10000000 + i << "-0000-0000-C000-000000000046}\\\\InprocServer32] 1765500000\n"
+            << "#time=1da6b2e7c4a1f00\n@=\"C:\\\\windows\\\\system32\\\\component" << i << ".dll\"\n"
+            << "\"ThreadingModel\"=\"Both\"\n\n";
+    }
+    reg << "[Software\\\\Wow6432Node\\\\Brasswell\\\\Thornreach VII\\\\1.0] 1765500000\n"
+           "\"AppPath\"=\"C:\\\\Games\\\\Thornreach VII\"\n";
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const fs::path work = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "rosmer-bench";
+    const fs::path saves = work / "game" / "Saves";
+    fs::create_directories(saves);
+    for (int slot = 0; slot < 40; ++slot) {
+        char file[16];
+        std::snprintf(file, sizeof file, "save%03d.qel", slot);
+        // A plain party block: every page can be visited and left as it is.
+        SaveFixture()
+            .setSaveName("Slot " + std::to_string(slot))
+            .setPartyData(std::vector<std::uint8_t>(33000, 0))
+            .writeTo(saves / file);
+    }
+    const double floorList = medianSeconds(101, [&] {
+        if (bareSaveList(saves) != 40)
+            std::abort();
+    });
+    const double oursList = medianSeconds(101, [&] {
+        if (ListSaveSlots(work / "game").size() != 40)
+            std::abort();
+    });
+    report("save list, 40 slots", oursList, floorList, "time ≤2×");
+
+    const fs::path prefix = work / "wine-prefix";
+    writeRegistry(prefix);
+    const auto size = fs::file_size(prefix / "system.reg");
+    readOnce(prefix / "system.reg");
+    const double floorRegistry = medianSeconds(101, [&] { readOnce(prefix / "system.reg"); });
+    const double oursRegistry = medianSeconds(101, [&] {
+        if (FindGameFolderInPrefix(prefix).empty())
+            std::abort();
+    });
+    char figure[64];
+    std::snprintf(figure, sizeof figure, "game folder, %.1f MB system.reg", static_cast<double>(size) / 1e6);
+    report(figure, oursRegistry, floorRegistry, "time ≤3×");
+    return 0;
+}
