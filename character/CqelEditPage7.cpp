@@ -2,17 +2,16 @@
 
 #include "Accessibility.h"
 #include "FieldReader.h"
+#include "FocusLeaveWatcher.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,7 +60,8 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
     , m_power(nullptr)
     , m_skill(nullptr)
     , m_addAll(nullptr)
-    , m_removeAll(nullptr) {
+    , m_removeAll(nullptr)
+    , m_leaveWatcher(std::make_unique<FocusLeaveWatcher>()) {
     auto *buttons = new QGridLayout;
     for (int e = 0; e < kActiveSpellCount; ++e) {
         auto *button = new QPushButton(tr(kSpellNames[static_cast<std::size_t>(e)]), this);
@@ -92,7 +92,7 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
         auto *label = new QLabel(text, this);
         labelControl(label, control);
         form->addRow(label, control);
-        control->installEventFilter(this);
+        m_leaveWatcher->watch(control);
     };
     addRow(tr("Days:"), m_days);
     addRow(tr("Hours:"), m_hours);
@@ -112,6 +112,7 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
     layout->addSpacing(12);
     layout->addLayout(right);
 
+    connect(m_leaveWatcher.get(), &FocusLeaveWatcher::left, this, &CqelEditPage7::storeSelected);
     connect(m_addAll, &QPushButton::clicked, this, [this] {
         if (leaveFieldsForButton())
             addAll();
@@ -122,24 +123,16 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
     });
 }
 
+CqelEditPage7::~CqelEditPage7() = default;
+
 void CqelEditPage7::load() {}
 
 bool CqelEditPage7::store() {
     return readFields().has_value();
 }
 
-bool CqelEditPage7::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusOut && !m_reading) {
-        // Opening the list's popup or switching to another window does not leave the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            storeSelected();
-    }
-    return CqelEditPage::eventFilter(watched, event);
-}
-
 std::optional<ActiveSpellValues> CqelEditPage7::readFields() {
-    QScopedValueRollback reading(m_reading, true);
+    const auto storing = m_leaveWatcher->storing();
     FieldReader form(this);
     ActiveSpellValues values;
     values.remaining.days = form.integer(m_days);

@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -208,7 +207,7 @@ void PartyDataDialog::LoadFields() {
 }
 
 bool PartyDataDialog::StoreFields() {
-    const QScopedValueRollback storing(m_storing, true);
+    const auto storing = m_leaveWatcher->storing();
     FieldReader form(this);
     const std::int32_t food = form.integer(m_food);
     const std::int32_t gold = form.integer(m_gold);
@@ -265,9 +264,6 @@ BuffValues PartyDataDialog::shownBuff() const {
 }
 
 void PartyDataDialog::fieldLeft(QWidget *control) {
-    // A failed store moves the focus to the refused field; that is no departure of the user's.
-    if (m_storing)
-        return;
     if (!StoreFields())
         return;
     if (control == m_day || control == m_hour || control == m_minute || control == m_year ||
