@@ -30,13 +30,6 @@ template <std::size_t N> void fill(QComboBox *list, const std::array<std::string
 void selectPosition(QComboBox *list, int position) {
     list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
 }
-
-NumberEdit *numberBox(QWidget *parent) {
-    auto *edit = new NumberEdit(parent);
-    edit->setInputMode(NumberEdit::DigitsOnly);
-    edit->setSpinRange(-16383, 16383);
-    return edit;
-}
 } // namespace
 
 CqelEditPage4::CqelEditPage4(SaveDocument &document, MemberNumber member, QWidget *parent)
@@ -44,10 +37,10 @@ CqelEditPage4::CqelEditPage4(SaveDocument &document, MemberNumber member, QWidge
     , m_inventory(new QListWidget(this))
     , m_item(new QComboBox(this))
     , m_enchantment1(new QComboBox(this))
-    , m_modifier(numberBox(this))
-    , m_power(numberBox(this))
+    , m_modifier(new NumberEdit(this))
+    , m_power(new NumberEdit(this))
     , m_enchantment2(new QComboBox(this))
-    , m_charges(numberBox(this))
+    , m_charges(new NumberEdit(this))
     , m_identified(new QComboBox(this))
     , m_stolen(new QComboBox(this))
     , m_damaged(new QComboBox(this))

@@ -42,14 +42,6 @@ constexpr std::array<const char *, kActiveSpellCount> kSpellNames = {
     QT_TRANSLATE_NOOP("CqelEditPage7", "Water Breathing"),
 };
 constexpr int kButtonsPerColumn = 8;
-
-NumberEdit *fieldBox(QWidget *parent) {
-    auto *edit = new NumberEdit(parent);
-    edit->setInputMode(NumberEdit::FreeText);
-    edit->setSpinRange(-16383, 16383);
-    edit->setValue(0);
-    return edit;
-}
 } // namespace
 
 CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidget *parent)
@@ -75,10 +67,10 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
         });
     }
 
-    m_days = fieldBox(this);
-    m_hours = fieldBox(this);
-    m_minutes = fieldBox(this);
-    m_power = fieldBox(this);
+    m_days = NumberEdit::freeText(this);
+    m_hours = NumberEdit::freeText(this);
+    m_minutes = NumberEdit::freeText(this);
+    m_power = NumberEdit::freeText(this);
     m_skill = new QComboBox(this);
     m_skill->addItems({tr("None"), tr("Novice"), tr("Expert"), tr("Master"), tr("Grand")});
     m_skill->setCurrentIndex(0);

@@ -14,13 +14,6 @@
 
 namespace {
 
-NumberEdit *buffEdit(QWidget *parent) {
-    auto *edit = new NumberEdit(parent);
-    edit->setInputMode(NumberEdit::FreeText);
-    edit->setSpinRange(-16383, 16383);
-    return edit;
-}
-
 // Selects position, or nothing when the list has no such position.
 void selectPosition(QComboBox *list, int position) {
     list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
@@ -30,10 +23,10 @@ void selectPosition(QComboBox *list, int position) {
 
 PartyBuffEditor::PartyBuffEditor(QWidget *parent)
     : QGroupBox(tr("Active Spells"), parent)
-    , m_days(buffEdit(this))
-    , m_hours(buffEdit(this))
-    , m_minutes(buffEdit(this))
-    , m_power(buffEdit(this))
+    , m_days(NumberEdit::freeText(this))
+    , m_hours(NumberEdit::freeText(this))
+    , m_minutes(NumberEdit::freeText(this))
+    , m_power(NumberEdit::freeText(this))
     , m_skill(new QComboBox(this))
     , m_caster(new QComboBox(this)) {
     // Column by column, so the buttons read top to bottom in the order the buffs are stored.
