@@ -4,6 +4,7 @@
 #include "AwardCatalogue.h"
 #include "FieldReader.h"
 #include "ItemCatalogue.h"
+#include "ListPosition.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
@@ -24,11 +25,6 @@ QString fromView(std::string_view text) {
 template <std::size_t N> void fill(QComboBox *list, const std::array<std::string_view, N> &texts) {
     for (const auto text : texts)
         list->addItem(fromView(text));
-}
-
-// A stored value selects its entry; one outside the list leaves the list without a selection.
-void selectPosition(QComboBox *list, int position) {
-    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
 }
 } // namespace
 
@@ -64,21 +60,16 @@ CqelEditPage4::CqelEditPage4(SaveDocument &document, MemberNumber member, QWidge
 
     auto *inventoryLabel = new QLabel(tr("Inventory:"), this);
     labelControl(inventoryLabel, m_inventory);
-    auto addRow = [this](const QString &text, QWidget *control) {
-        auto *label = new QLabel(text, this);
-        labelControl(label, control);
-        m_form->addRow(label, control);
-    };
-    addRow(tr("Item:"), m_item);
-    addRow(tr("Enchantment 1:"), m_enchantment1);
-    addRow(tr("Modifier:"), m_modifier);
-    addRow(tr("Power:"), m_power);
-    addRow(tr("Enchantment 2:"), m_enchantment2);
-    addRow(tr("Charges:"), m_charges);
-    addRow(tr("Identified:"), m_identified);
-    addRow(tr("Stolen:"), m_stolen);
-    addRow(tr("Damaged:"), m_damaged);
-    addRow(tr("Hardened:"), m_hardened);
+    addLabelledRow(m_form, tr("Item:"), m_item);
+    addLabelledRow(m_form, tr("Enchantment 1:"), m_enchantment1);
+    addLabelledRow(m_form, tr("Modifier:"), m_modifier);
+    addLabelledRow(m_form, tr("Power:"), m_power);
+    addLabelledRow(m_form, tr("Enchantment 2:"), m_enchantment2);
+    addLabelledRow(m_form, tr("Charges:"), m_charges);
+    addLabelledRow(m_form, tr("Identified:"), m_identified);
+    addLabelledRow(m_form, tr("Stolen:"), m_stolen);
+    addLabelledRow(m_form, tr("Damaged:"), m_damaged);
+    addLabelledRow(m_form, tr("Hardened:"), m_hardened);
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     nameControl(m_add, tr("Add Item"));
     nameControl(m_delete, tr("Delete Item"));

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "FieldReader.h"
 #include "FocusLeaveWatcher.h"
+#include "ListPosition.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
 
@@ -10,7 +11,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -80,10 +80,8 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
         button->setFocusPolicy(Qt::StrongFocus);
 
     auto *form = new QFormLayout;
-    auto addRow = [this, form](const QString &text, QWidget *control) {
-        auto *label = new QLabel(text, this);
-        labelControl(label, control);
-        form->addRow(label, control);
+    const auto addRow = [this, form](const QString &text, QWidget *control) {
+        addLabelledRow(form, text, control);
         m_leaveWatcher->watch(control);
     };
     addRow(tr("Days:"), m_days);
@@ -144,7 +142,7 @@ void CqelEditPage7::showFields(const ActiveSpellValues &values) {
     m_hours->setValue(values.remaining.hours);
     m_minutes->setValue(values.remaining.minutes);
     m_power->setValue(values.power);
-    m_skill->setCurrentIndex(values.skill >= 0 && values.skill < m_skill->count() ? values.skill : -1);
+    selectPosition(m_skill, values.skill);
 }
 
 bool CqelEditPage7::fieldHasFocus() const {

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "FieldReader.h"
+#include "ListPosition.h"
 #include "NumberEdit.h"
 
 #include <QComboBox>
@@ -11,15 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// Selects position, or nothing when the list has no such position.
-void selectPosition(QComboBox *list, int position) {
-    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
-}
-
-} // namespace
 
 PartyBuffEditor::PartyBuffEditor(QWidget *parent)
     : QGroupBox(tr("Active Spells"), parent)
@@ -43,16 +35,11 @@ PartyBuffEditor::PartyBuffEditor(QWidget *parent)
     m_skill->addItems({tr("None"), tr("Novice"), tr("Expert"), tr("Master"), tr("Grand")});
 
     auto *values = new QFormLayout;
-    const auto addRow = [this, values](const QString &text, QWidget *control) {
-        auto *label = new QLabel(text, this);
-        labelControl(label, control);
-        values->addRow(label, control);
-    };
-    addRow(tr("Days:"), m_days);
-    addRow(tr("Hours:"), m_hours);
-    addRow(tr("Minutes:"), m_minutes);
-    addRow(tr("Power:"), m_power);
-    addRow(tr("Skill:"), m_skill);
+    addLabelledRow(values, tr("Days:"), m_days);
+    addLabelledRow(values, tr("Hours:"), m_hours);
+    addLabelledRow(values, tr("Minutes:"), m_minutes);
+    addLabelledRow(values, tr("Power:"), m_power);
+    addLabelledRow(values, tr("Skill:"), m_skill);
     auto *casterLabel = new QLabel(tr("Caster (for SP draining spells):"), this);
     labelControl(casterLabel, m_caster);
     values->addRow(casterLabel);

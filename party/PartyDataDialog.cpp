@@ -4,6 +4,7 @@
 #include "CqelEditSheet.h"
 #include "FieldReader.h"
 #include "FocusLeaveWatcher.h"
+#include "ListPosition.h"
 #include "NumberEdit.h"
 #include "PartyBuffEditor.h"
 #include "WriteBack.h"
@@ -30,10 +31,6 @@ NumberEdit *numberEdit(QWidget *parent, int min, int max) {
     auto *edit = new NumberEdit(parent);
     edit->setSpinRange(min, max);
     return edit;
-}
-
-void selectPosition(QComboBox *list, int position) {
-    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
 }
 
 } // namespace
@@ -101,14 +98,9 @@ QWidget *PartyDataDialog::buildFoodGoldBank() {
     auto *box = new QWidget(this);
     auto *form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
-    const auto addRow = [box, form](const QString &text, NumberEdit *edit) {
-        auto *label = new QLabel(text, box);
-        labelControl(label, edit);
-        form->addRow(label, edit);
-    };
-    addRow(tr("Food:"), m_food);
-    addRow(tr("Gold:"), m_gold);
-    addRow(tr("Bank:"), m_bank);
+    addLabelledRow(form, tr("Food:"), m_food);
+    addLabelledRow(form, tr("Gold:"), m_gold);
+    addLabelledRow(form, tr("Bank:"), m_bank);
     return box;
 }
 
