@@ -130,8 +130,7 @@ bool CqelEditPage6::store() {
         value.elapsed.days = form.integer(row.days);
         value.elapsed.hours = form.integer(row.hours);
         if (value.present)
-            form.require(TicksFromDuration(value.elapsed).has_value(), row.days,
-                         tr("Please enter a shorter time span."));
+            form.requireStorable(value.elapsed, row.days);
     }
     if (!form.ok())
         return false;

@@ -128,8 +128,7 @@ std::optional<ActiveSpellValues> CqelEditPage7::readFields() {
     values.remaining.days = form.integer(m_days);
     values.remaining.hours = form.integer(m_hours);
     values.remaining.minutes = form.integer(m_minutes);
-    form.require(TicksFromDuration(values.remaining).has_value(), m_days,
-                 tr("Please enter a shorter time span."));
+    form.requireStorable(values.remaining, m_days);
     values.power = form.integer(m_power);
     values.skill = m_skill->currentIndex();
     if (!form.ok())

@@ -106,7 +106,7 @@ Duration PartyBuffEditor::readDuration(FieldReader &form) {
     duration.days = form.nonNegative(m_days);
     duration.hours = form.nonNegative(m_hours);
     duration.minutes = form.nonNegative(m_minutes);
-    form.require(TicksFromDuration(duration).has_value(), m_days, tr("Please enter a shorter time span."));
+    form.requireStorable(duration, m_days);
     return duration;
 }
 
