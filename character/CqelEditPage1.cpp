@@ -4,6 +4,7 @@
 #include "Cp1252Validator.h"
 #include "FieldReader.h"
 #include "GameNames.h"
+#include "ListPosition.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
 
@@ -199,8 +200,7 @@ void CqelEditPage1::load() {
     m_baseLevel->setValue(save.GetCharacterField(who, BaseLevel));
     m_age->setValue(save.GetEffectiveAge(who));
     m_naturalAge->setValue(save.GetNaturalAge(who));
-    const int classNumber = save.GetCharacterField(who, Class);
-    m_class->setCurrentIndex(classNumber >= 0 && classNumber < m_class->count() ? classNumber : -1);
+    selectPosition(m_class, save.GetCharacterField(who, Class));
     m_experience->setValue(save.GetCharacterField(who, Experience));
 
     m_might->setValue(save.GetCharacterField(who, Might));

@@ -4,6 +4,7 @@
 #include "AwardCatalogue.h"
 #include "FieldReader.h"
 #include "ItemCatalogue.h"
+#include "ListPosition.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
@@ -25,18 +26,6 @@ template <std::size_t N> void fill(QComboBox *list, const std::array<std::string
     for (const auto text : texts)
         list->addItem(fromView(text));
 }
-
-// A stored value selects its entry; one outside the list leaves the list without a selection.
-void selectPosition(QComboBox *list, int position) {
-    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
-}
-
-NumberEdit *numberBox(QWidget *parent) {
-    auto *edit = new NumberEdit(parent);
-    edit->setInputMode(NumberEdit::DigitsOnly);
-    edit->setSpinRange(-16383, 16383);
-    return edit;
-}
 } // namespace
 
 CqelEditPage4::CqelEditPage4(SaveDocument &document, MemberNumber member, QWidget *parent)
@@ -44,10 +33,10 @@ CqelEditPage4::CqelEditPage4(SaveDocument &document, MemberNumber member, QWidge
     , m_inventory(new QListWidget(this))
     , m_item(new QComboBox(this))
     , m_enchantment1(new QComboBox(this))
-    , m_modifier(numberBox(this))
-    , m_power(numberBox(this))
+    , m_modifier(new NumberEdit(this))
+    , m_power(new NumberEdit(this))
     , m_enchantment2(new QComboBox(this))
-    , m_charges(numberBox(this))
+    , m_charges(new NumberEdit(this))
     , m_identified(new QComboBox(this))
     , m_stolen(new QComboBox(this))
     , m_damaged(new QComboBox(this))
@@ -71,21 +60,16 @@ CqelEditPage4::CqelEditPage4(SaveDocument &document, MemberNumber member, QWidge
 
     auto *inventoryLabel = new QLabel(tr("Inventory:"), this);
     labelControl(inventoryLabel, m_inventory);
-    auto addRow = [this](const QString &text, QWidget *control) {
-        auto *label = new QLabel(text, this);
-        labelControl(label, control);
-        m_form->addRow(label, control);
-    };
-    addRow(tr("Item:"), m_item);
-    addRow(tr("Enchantment 1:"), m_enchantment1);
-    addRow(tr("Modifier:"), m_modifier);
-    addRow(tr("Power:"), m_power);
-    addRow(tr("Enchantment 2:"), m_enchantment2);
-    addRow(tr("Charges:"), m_charges);
-    addRow(tr("Identified:"), m_identified);
-    addRow(tr("Stolen:"), m_stolen);
-    addRow(tr("Damaged:"), m_damaged);
-    addRow(tr("Hardened:"), m_hardened);
+    addLabelledRow(m_form, tr("Item:"), m_item);
+    addLabelledRow(m_form, tr("Enchantment 1:"), m_enchantment1);
+    addLabelledRow(m_form, tr("Modifier:"), m_modifier);
+    addLabelledRow(m_form, tr("Power:"), m_power);
+    addLabelledRow(m_form, tr("Enchantment 2:"), m_enchantment2);
+    addLabelledRow(m_form, tr("Charges:"), m_charges);
+    addLabelledRow(m_form, tr("Identified:"), m_identified);
+    addLabelledRow(m_form, tr("Stolen:"), m_stolen);
+    addLabelledRow(m_form, tr("Damaged:"), m_damaged);
+    addLabelledRow(m_form, tr("Hardened:"), m_hardened);
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     nameControl(m_add, tr("Add Item"));
     nameControl(m_delete, tr("Delete Item"));

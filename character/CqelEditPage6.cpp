@@ -29,14 +29,6 @@ constexpr std::array kCheckOrder = {
 static_assert(kCheckOrder.size() == kConditionCount);
 
 enum Column { PresentColumn, LabelColumn, DaysColumn, DaysUnitColumn, HoursColumn, HoursUnitColumn };
-
-NumberEdit *timeBox(QWidget *parent) {
-    auto *edit = new NumberEdit(parent);
-    edit->setInputMode(NumberEdit::FreeText);
-    edit->setSpinRange(-16383, 16383);
-    edit->setValue(0);
-    return edit;
-}
 } // namespace
 
 CqelEditPage6::CqelEditPage6(SaveDocument &document, MemberNumber member, QWidget *parent)
@@ -96,8 +88,8 @@ QGroupBox *CqelEditPage6::group(const QString &title, std::initializer_list<RowT
         Row &row = m_rows[static_cast<std::size_t>(text.condition)];
         const QString name = tr(text.name);
         row.present = new QCheckBox(box);
-        row.days = timeBox(box);
-        row.hours = timeBox(box);
+        row.days = NumberEdit::freeText(box);
+        row.hours = NumberEdit::freeText(box);
         nameControl(row.present, name);
         nameControl(row.days, tr("%1 days").arg(name));
         nameControl(row.hours, tr("%1 hours").arg(name));
@@ -138,8 +130,7 @@ bool CqelEditPage6::store() {
         value.elapsed.days = form.integer(row.days);
         value.elapsed.hours = form.integer(row.hours);
         if (value.present)
-            form.require(TicksFromDuration(value.elapsed).has_value(), row.days,
-                         tr("Please enter a shorter time span."));
+            form.requireStorable(value.elapsed, row.days);
     }
     if (!form.ok())
         return false;

@@ -2,17 +2,16 @@
 
 #include "Accessibility.h"
 #include "FieldReader.h"
+#include "FocusLeaveWatcher.h"
+#include "ListPosition.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,14 +42,6 @@ constexpr std::array<const char *, kActiveSpellCount> kSpellNames = {
     QT_TRANSLATE_NOOP("CqelEditPage7", "Water Breathing"),
 };
 constexpr int kButtonsPerColumn = 8;
-
-NumberEdit *fieldBox(QWidget *parent) {
-    auto *edit = new NumberEdit(parent);
-    edit->setInputMode(NumberEdit::FreeText);
-    edit->setSpinRange(-16383, 16383);
-    edit->setValue(0);
-    return edit;
-}
 } // namespace
 
 CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidget *parent)
@@ -61,7 +52,8 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
     , m_power(nullptr)
     , m_skill(nullptr)
     , m_addAll(nullptr)
-    , m_removeAll(nullptr) {
+    , m_removeAll(nullptr)
+    , m_leaveWatcher(std::make_unique<FocusLeaveWatcher>()) {
     auto *buttons = new QGridLayout;
     for (int e = 0; e < kActiveSpellCount; ++e) {
         auto *button = new QPushButton(tr(kSpellNames[static_cast<std::size_t>(e)]), this);
@@ -75,10 +67,10 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
         });
     }
 
-    m_days = fieldBox(this);
-    m_hours = fieldBox(this);
-    m_minutes = fieldBox(this);
-    m_power = fieldBox(this);
+    m_days = NumberEdit::freeText(this);
+    m_hours = NumberEdit::freeText(this);
+    m_minutes = NumberEdit::freeText(this);
+    m_power = NumberEdit::freeText(this);
     m_skill = new QComboBox(this);
     m_skill->addItems({tr("None"), tr("Novice"), tr("Expert"), tr("Master"), tr("Grand")});
     m_skill->setCurrentIndex(0);
@@ -88,11 +80,9 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
         button->setFocusPolicy(Qt::StrongFocus);
 
     auto *form = new QFormLayout;
-    auto addRow = [this, form](const QString &text, QWidget *control) {
-        auto *label = new QLabel(text, this);
-        labelControl(label, control);
-        form->addRow(label, control);
-        control->installEventFilter(this);
+    const auto addRow = [this, form](const QString &text, QWidget *control) {
+        addLabelledRow(form, text, control);
+        m_leaveWatcher->watch(control);
     };
     addRow(tr("Days:"), m_days);
     addRow(tr("Hours:"), m_hours);
@@ -112,6 +102,7 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
     layout->addSpacing(12);
     layout->addLayout(right);
 
+    connect(m_leaveWatcher.get(), &FocusLeaveWatcher::left, this, &CqelEditPage7::storeSelected);
     connect(m_addAll, &QPushButton::clicked, this, [this] {
         if (leaveFieldsForButton())
             addAll();
@@ -122,31 +113,22 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
     });
 }
 
+CqelEditPage7::~CqelEditPage7() = default;
+
 void CqelEditPage7::load() {}
 
 bool CqelEditPage7::store() {
     return readFields().has_value();
 }
 
-bool CqelEditPage7::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusOut && !m_reading) {
-        // Opening the list's popup or switching to another window does not leave the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            storeSelected();
-    }
-    return CqelEditPage::eventFilter(watched, event);
-}
-
 std::optional<ActiveSpellValues> CqelEditPage7::readFields() {
-    QScopedValueRollback reading(m_reading, true);
+    const auto storing = m_leaveWatcher->storing();
     FieldReader form(this);
     ActiveSpellValues values;
     values.remaining.days = form.integer(m_days);
     values.remaining.hours = form.integer(m_hours);
     values.remaining.minutes = form.integer(m_minutes);
-    form.require(TicksFromDuration(values.remaining).has_value(), m_days,
-                 tr("Please enter a shorter time span."));
+    form.requireStorable(values.remaining, m_days);
     values.power = form.integer(m_power);
     values.skill = m_skill->currentIndex();
     if (!form.ok())
@@ -159,7 +141,7 @@ void CqelEditPage7::showFields(const ActiveSpellValues &values) {
     m_hours->setValue(values.remaining.hours);
     m_minutes->setValue(values.remaining.minutes);
     m_power->setValue(values.power);
-    m_skill->setCurrentIndex(values.skill >= 0 && values.skill < m_skill->count() ? values.skill : -1);
+    selectPosition(m_skill, values.skill);
 }
 
 bool CqelEditPage7::fieldHasFocus() const {

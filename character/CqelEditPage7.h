@@ -4,8 +4,10 @@
 #include "CqelEditPage.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
+class FocusLeaveWatcher;
 class NumberEdit;
 class QComboBox;
 class QPushButton;
@@ -18,6 +20,7 @@ class CqelEditPage7 : public CqelEditPage {
     Q_OBJECT
 public:
     CqelEditPage7(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
+    ~CqelEditPage7() override;
     Q_DISABLE_COPY_MOVE(CqelEditPage7)
 
     QString title() const override { return tr("Active Spells"); }
@@ -32,9 +35,6 @@ public:
     QComboBox *skillList() const { return m_skill; }
     QPushButton *addAllButton() const { return m_addAll; }
     QPushButton *removeAllButton() const { return m_removeAll; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::optional<ActiveSpellValues> readFields();
@@ -55,6 +55,7 @@ private:
     QPushButton *m_addAll;
     QPushButton *m_removeAll;
     std::optional<ActiveSpell> m_selected;
-    bool m_reading = false;      // a validation is under way: its own focus moves store nothing
     bool m_leaveRefused = false; // the last field left did not validate and took the focus back
+    // Destroyed before the child controls, whose destruction may still report a focus change.
+    std::unique_ptr<FocusLeaveWatcher> m_leaveWatcher;
 };

@@ -1,5 +1,6 @@
 #include "CqelEditSheet.h"
 
+#include "Accessibility.h"
 #include "CqelEditPage1.h"
 #include "CqelEditPage2.h"
 #include "CqelEditPage3.h"
@@ -35,7 +36,7 @@ CqelEditSheet::CqelEditSheet(SaveDocument &document, MemberNumber member, const 
     addPage(new CqelEditPage4(document, member));
     addPage(new CqelEditPage5(document, member));
 
-    m_tabBar->setAccessibleName(tr("Pages"));
+    nameControl(m_tabBar, tr("Pages"));
     m_tabBar->setExpanding(false);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabBar);

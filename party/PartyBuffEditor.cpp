@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "FieldReader.h"
+#include "ListPosition.h"
 #include "NumberEdit.h"
 
 #include <QComboBox>
@@ -12,28 +13,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-NumberEdit *buffEdit(QWidget *parent) {
-    auto *edit = new NumberEdit(parent);
-    edit->setInputMode(NumberEdit::FreeText);
-    edit->setSpinRange(-16383, 16383);
-    return edit;
-}
-
-// Selects position, or nothing when the list has no such position.
-void selectPosition(QComboBox *list, int position) {
-    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
-}
-
-} // namespace
-
 PartyBuffEditor::PartyBuffEditor(QWidget *parent)
     : QGroupBox(tr("Active Spells"), parent)
-    , m_days(buffEdit(this))
-    , m_hours(buffEdit(this))
-    , m_minutes(buffEdit(this))
-    , m_power(buffEdit(this))
+    , m_days(NumberEdit::freeText(this))
+    , m_hours(NumberEdit::freeText(this))
+    , m_minutes(NumberEdit::freeText(this))
+    , m_power(NumberEdit::freeText(this))
     , m_skill(new QComboBox(this))
     , m_caster(new QComboBox(this)) {
     // Column by column, so the buttons read top to bottom in the order the buffs are stored.
@@ -50,16 +35,11 @@ PartyBuffEditor::PartyBuffEditor(QWidget *parent)
     m_skill->addItems({tr("None"), tr("Novice"), tr("Expert"), tr("Master"), tr("Grand")});
 
     auto *values = new QFormLayout;
-    const auto addRow = [this, values](const QString &text, QWidget *control) {
-        auto *label = new QLabel(text, this);
-        labelControl(label, control);
-        values->addRow(label, control);
-    };
-    addRow(tr("Days:"), m_days);
-    addRow(tr("Hours:"), m_hours);
-    addRow(tr("Minutes:"), m_minutes);
-    addRow(tr("Power:"), m_power);
-    addRow(tr("Skill:"), m_skill);
+    addLabelledRow(values, tr("Days:"), m_days);
+    addLabelledRow(values, tr("Hours:"), m_hours);
+    addLabelledRow(values, tr("Minutes:"), m_minutes);
+    addLabelledRow(values, tr("Power:"), m_power);
+    addLabelledRow(values, tr("Skill:"), m_skill);
     auto *casterLabel = new QLabel(tr("Caster (for SP draining spells):"), this);
     labelControl(casterLabel, m_caster);
     values->addRow(casterLabel);
@@ -126,7 +106,7 @@ Duration PartyBuffEditor::readDuration(FieldReader &form) {
     duration.days = form.nonNegative(m_days);
     duration.hours = form.nonNegative(m_hours);
     duration.minutes = form.nonNegative(m_minutes);
-    form.require(TicksFromDuration(duration).has_value(), m_days, tr("Please enter a shorter time span."));
+    form.requireStorable(duration, m_days);
     return duration;
 }
 

@@ -4,6 +4,7 @@
 #include "CqelEditSheet.h"
 #include "FieldReader.h"
 #include "FocusLeaveWatcher.h"
+#include "ListPosition.h"
 #include "NumberEdit.h"
 #include "PartyBuffEditor.h"
 #include "WriteBack.h"
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -31,10 +31,6 @@ NumberEdit *numberEdit(QWidget *parent, int min, int max) {
     auto *edit = new NumberEdit(parent);
     edit->setSpinRange(min, max);
     return edit;
-}
-
-void selectPosition(QComboBox *list, int position) {
-    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
 }
 
 } // namespace
@@ -102,14 +98,9 @@ QWidget *PartyDataDialog::buildFoodGoldBank() {
     auto *box = new QWidget(this);
     auto *form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
-    const auto addRow = [box, form](const QString &text, NumberEdit *edit) {
-        auto *label = new QLabel(text, box);
-        labelControl(label, edit);
-        form->addRow(label, edit);
-    };
-    addRow(tr("Food:"), m_food);
-    addRow(tr("Gold:"), m_gold);
-    addRow(tr("Bank:"), m_bank);
+    addLabelledRow(form, tr("Food:"), m_food);
+    addLabelledRow(form, tr("Gold:"), m_gold);
+    addLabelledRow(form, tr("Bank:"), m_bank);
     return box;
 }
 
@@ -208,7 +199,7 @@ void PartyDataDialog::LoadFields() {
 }
 
 bool PartyDataDialog::StoreFields() {
-    const QScopedValueRollback storing(m_storing, true);
+    const auto storing = m_leaveWatcher->storing();
     FieldReader form(this);
     const std::int32_t food = form.integer(m_food);
     const std::int32_t gold = form.integer(m_gold);
@@ -265,9 +256,6 @@ BuffValues PartyDataDialog::shownBuff() const {
 }
 
 void PartyDataDialog::fieldLeft(QWidget *control) {
-    // A failed store moves the focus to the refused field; that is no departure of the user's.
-    if (m_storing)
-        return;
     if (!StoreFields())
         return;
     if (control == m_day || control == m_hour || control == m_minute || control == m_year ||

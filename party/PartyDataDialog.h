@@ -77,7 +77,6 @@ private:
     bool m_timeOutOfReach = false;
     DateTexts m_loadedDate;
 
-    bool m_storing = false;
     // Destroyed before the child controls, whose destruction may still report a focus change.
     std::unique_ptr<FocusLeaveWatcher> m_leaveWatcher;
 };

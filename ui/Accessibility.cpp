@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include <QFormLayout>
 #include <QLabel>
 
 QString withoutMnemonic(const QString &labelText) {
@@ -13,6 +14,12 @@ QString withoutMnemonic(const QString &labelText) {
 void labelControl(QLabel *label, QWidget *control) {
     label->setBuddy(control);
     control->setAccessibleName(withoutMnemonic(label->text()));
+}
+
+void addLabelledRow(QFormLayout *form, const QString &labelText, QWidget *control) {
+    auto *label = new QLabel(labelText, control->parentWidget());
+    labelControl(label, control);
+    form->addRow(label, control);
 }
 
 void nameControl(QWidget *control, const QString &name) {

@@ -1,5 +1,6 @@
 #include "FieldReader.h"
 
+#include "GameTime.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
 
@@ -53,6 +54,10 @@ QString FieldReader::text(QLineEdit *edit, int maxLength) {
         return {};
     }
     return value;
+}
+
+void FieldReader::requireStorable(const Duration &duration, QWidget *days) {
+    require(TicksFromDuration(duration).has_value(), days, tr("Please enter a shorter time span."));
 }
 
 void FieldReader::require(bool condition, QWidget *control, const QString &message) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 class NumberEdit;
+struct Duration;
 class QLineEdit;
 class QWidget;
 
@@ -40,6 +41,10 @@ public:
 
     // "Please enter no more than maxLength characters." for a longer text.
     QString text(QLineEdit *edit, int maxLength);
+
+    // "Please enter a shorter time span." on the days control unless the duration's minute count
+    // fits the 32 bits a stored duration has.
+    void requireStorable(const Duration &duration, QWidget *days);
 
     // A rule of the caller's own, checked at its place in the order.
     void require(bool condition, QWidget *control, const QString &message);

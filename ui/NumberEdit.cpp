@@ -36,6 +36,13 @@ NumberEdit::NumberEdit(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+NumberEdit *NumberEdit::freeText(QWidget *parent) {
+    auto *edit = new NumberEdit(parent);
+    edit->setInputMode(FreeText);
+    edit->setValue(0);
+    return edit;
+}
+
 void NumberEdit::setSpinRange(int min, int max) {
     m_min = min;
     m_max = std::max(min, max);

@@ -21,6 +21,8 @@ public:
     };
 
     explicit NumberEdit(QWidget *parent = nullptr);
+    // A box of a timed entry's fields: anything may be typed, the default spin range, showing 0.
+    static NumberEdit *freeText(QWidget *parent);
 
     void setSpinRange(int min, int max); // default -16383..16383
     int spinMinimum() const { return m_min; }

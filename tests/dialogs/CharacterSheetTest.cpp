@@ -23,7 +23,8 @@ namespace {
 
 using Block = std::vector<std::uint8_t>;
 
-constexpr int kStats = 0, kSkills = 2, kSpells = 3;
+constexpr int kStats = 0, kCondition = 1, kSkills = 2, kSpells = 3, kActiveSpells = 4, kInventory = 5,
+              kAwards = 6;
 constexpr std::size_t kRecordSize = 6972;
 
 // A patterned block whose party clock stands in the year 1172.
@@ -279,6 +280,10 @@ void CharacterSheetTest::accessibleNamesAreUniquePerPage_data() {
     QTest::newRow("Stats") << kStats << 25;
     QTest::newRow("Skills") << kSkills << 70;
     QTest::newRow("Spells") << kSpells << 99;
+    QTest::newRow("Condition") << kCondition << 54;
+    QTest::newRow("Active Spells") << kActiveSpells << 31;
+    QTest::newRow("Inventory") << kInventory << 13;
+    QTest::newRow("Awards") << kAwards << 4;
 }
 
 void CharacterSheetTest::accessibleNamesAreUniquePerPage() {
@@ -289,8 +294,9 @@ void CharacterSheetTest::accessibleNamesAreUniquePerPage() {
     QSet<QString> names;
     int count = 0;
     for (QWidget *widget : sheet.page(tab)->findChildren<QWidget *>()) {
-        // The edit inside a number box takes the box's place.
-        if (widget->focusPolicy() == Qt::NoFocus || qobject_cast<NumberEdit *>(widget->parentWidget()))
+        // The edit inside a number box takes the box's place; a drop-down list's popup is its list's.
+        if (widget->focusPolicy() == Qt::NoFocus || qobject_cast<NumberEdit *>(widget->parentWidget()) ||
+            widget->window() != &sheet)
             continue;
         const QString name = spokenName(widget);
         QVERIFY2(!name.isEmpty(), widget->metaObject()->className());

@@ -9,7 +9,7 @@ void FocusLeaveWatcher::watch(QWidget *control) {
 }
 
 bool FocusLeaveWatcher::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() != QEvent::FocusOut)
+    if (event->type() != QEvent::FocusOut || m_storing)
         return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
