@@ -76,7 +76,7 @@ public:
         block.resize(SaveDocument::kBlockSize + 64, 0xEE);
         fixture.setPartyData(std::move(block));
         fixture.writeTo(path);
-        auto document = std::make_unique<SaveDocument>(fileSystem);
+        auto document = std::make_unique<SaveDocument>(fileSystem, BackupStore(dir / "backups"));
         if (document->open(path) != OpenResult::Opened)
             throw std::logic_error("fixture did not open");
         dialog = std::make_unique<PartyDataDialog>(std::move(document));
