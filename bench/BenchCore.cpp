@@ -4,6 +4,8 @@
 #include "SaveDocument.h"
 #include "SaveFixture.h"
 
+#include "Figures.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -21,22 +23,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-double medianSeconds(int runs, const std::function<void()> &work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void report(const char *figure, double ours, double floor, const char *goal) {
-    std::printf("| %-34s | %10.3f ms | %10.3f ms | %6.2f× | %-10s |\n", figure, ours * 1e3, floor * 1e3,
-                ours / floor, goal);
-}
-
 void readWhole(const fs::path &path) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     std::vector<char> buffer(1 << 20);

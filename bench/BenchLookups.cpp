@@ -4,6 +4,8 @@
 #include "SaveFixture.h"
 #include "SaveSlotList.h"
 
+#include "Figures.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,27 +24,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-double medianSeconds(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void report(const char *figure, double ours, double floor, const char *goal)
-{
-    std::printf("| %-34s | %10.3f ms | %10.3f ms | %6.2f× | %-10s |\n", figure, ours * 1e3, floor * 1e3, ours / floor,
-                goal);
-}
-
 // List the folder once; for each slot open, probe the locks, read the directory and the name, close.
-int bareSaveList(const fs::path &saves)
-{
+int bareSaveList(const fs::path &saves) {
     DIR *dir = ::opendir(saves.c_str());
     std::vector<std::string> names;
     while (const dirent *entry = ::readdir(dir))
@@ -78,8 +61,7 @@ int bareSaveList(const fs::path &saves)
     return listed;
 }
 
-void readOnce(const fs::path &path)
-{
+void readOnce(const fs::path &path) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     std::vector<char> buffer(4 << 20);
     while (::read(fd, buffer.data(), buffer.size()) > 0) {
@@ -89,8 +71,7 @@ void readOnce(const fs::path &path)
 
 // A registry of real size: thousands of sections of the kinds a Wine prefix holds, the game's
 // key among the last of them.
-void writeRegistry(const fs::path &prefix)
-{
+void writeRegistry(const fs::path &prefix) {
     fs::create_directories(prefix / "dosdevices");
     fs::create_directories(prefix / "drive_c" / "Games" / "Thornreach VII");
     std::error_code ignored;
@@ -98,7 +79,8 @@ void writeRegistry(const fs::path &prefix)
     std::ofstream reg(prefix / "system.reg");
     reg << "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n";
     for (int i = 0; i < 9200; ++i) {
-        reg << "[Software\\\\Classes\\\\CLSID\\\\{" << 10000000 + i << "-0000-0000-C000-000000000046}\\\\InprocServer32] 1765500000\n"
+        reg << "[Software\\\\Classes\\\\CLSID\\\\{" << 10000000 + i
+            << "-0000-0000-C000-000000000046}\\\\InprocServer32] 1765500000\n"
             << "#time=1da6b2e7c4a1f00\n@=\"C:\\\\windows\\\\system32\\\\component" << i << ".dll\"\n"
             << "\"ThreadingModel\"=\"Both\"\n\n";
     }
@@ -107,8 +89,7 @@ void writeRegistry(const fs::path &prefix)
 }
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     const fs::path work = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "rosmer-bench";
     const fs::path saves = work / "game" / "Saves";
     fs::create_directories(saves);

@@ -2,6 +2,8 @@
 // dialogs (as its --census lists them), with no save logic, so the start-up figures compare
 // the program with plain Qt doing the same work.
 //   bench_startup_bare select | party | sheet
+#include "StartupFigures.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,8 +21,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -30,15 +30,8 @@ struct Census {
         listWidgets;
 };
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 // Fills `page` with the widgets of the census, in a grid as the real pages lay them out.
-void fill(QWidget *page, const Census &c)
-{
+void fill(QWidget *page, const Census &c) {
     auto *grid = new QGridLayout(page);
     int cell = 0;
     const auto place = [&](QWidget *w) {
@@ -79,17 +72,9 @@ void fill(QWidget *page, const Census &c)
     for (int i = 0; i < c.listWidgets; ++i)
         place(new QListWidget);
 }
-
-void reportMemory()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "peak-rss-kib %ld\n", usage.ru_maxrss);
-}
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const char *mode = argc > 1 ? argv[1] : "";
     QDialog dialog;
@@ -106,15 +91,16 @@ int main(int argc, char **argv)
         auto *stack = new QStackedWidget;
         layout->addWidget(tabs);
         layout->addWidget(stack);
-        layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply));
+        layout->addWidget(
+            new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply));
         const Census pages[7] = {
-            {21, 0, 1, 36, 0, 26, 0, 1, -1, 0},    // Stats
-            {36, 18, 0, 0, 4, 54, 0, 0, -1, 0},    // Condition
-            {35, 0, 35, 140, 0, 35, 0, 0, -1, 0},  // Skills
-            {0, 99, 0, 0, 0, 0, 0, 0, -1, 0},      // Spells
-            {4, 0, 1, 5, 0, 5, 0, 26, -1, 0},      // Active Spells
-            {3, 0, 7, 776, 0, 10, 0, 2, -1, 1},    // Inventory
-            {0, 0, 1, 104, 0, 0, 0, 2, 0, 0},      // Awards
+            {21, 0, 1, 36, 0, 26, 0, 1, -1, 0},   // Stats
+            {36, 18, 0, 0, 4, 54, 0, 0, -1, 0},   // Condition
+            {35, 0, 35, 140, 0, 35, 0, 0, -1, 0}, // Skills
+            {0, 99, 0, 0, 0, 0, 0, 0, -1, 0},     // Spells
+            {4, 0, 1, 5, 0, 5, 0, 26, -1, 0},     // Active Spells
+            {3, 0, 7, 776, 0, 10, 0, 2, -1, 1},   // Inventory
+            {0, 0, 1, 104, 0, 0, 0, 2, 0, 0},     // Awards
         };
         for (int p = 0; p < 7; ++p) {
             tabs->addTab(QString("Page %1").arg(p));
@@ -129,11 +115,11 @@ int main(int argc, char **argv)
             stack->setCurrentIndex(p);
             settle();
         }
-        reportMemory();
+        reportPeakMemory();
         return 0;
     }
     dialog.show();
     settle();
-    reportMemory();
+    reportPeakMemory();
     return 0;
 }

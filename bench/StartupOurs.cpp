@@ -6,24 +6,17 @@
 #include "SaveOpener.h"
 #include "SaveSelectDialog.h"
 
+#include "StartupFigures.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QMap>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-void census(QWidget *dialog)
-{
+void census(QWidget *dialog) {
     QMap<QString, int> counts;
     int comboItems = 0;
     for (QWidget *widget : dialog->findChildren<QWidget *>()) {
@@ -38,17 +31,9 @@ void census(QWidget *dialog)
         std::printf("%s %d\n", qPrintable(it.key()), it.value());
     std::printf("combo-items %d\n", comboItems);
 }
-
-void reportMemory()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "peak-rss-kib %ld\n", usage.ru_maxrss);
-}
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const char *mode = argc > 2 ? argv[1] : "";
     const bool wantCensus = argc > 3 && std::strcmp(argv[3], "--census") == 0;
@@ -80,6 +65,6 @@ int main(int argc, char **argv)
                 census(&sheet);
         }
     }
-    reportMemory();
+    reportPeakMemory();
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "ControlFinder.h"
 #include "CqelEditPage.h"
 #include "CqelEditSheet.h"
 #include "FaultyFileSystem.h"
@@ -52,26 +53,6 @@ Block blockOf(const SaveDocument &document) {
 }
 
 // The name a screen reader gives a control: its accessible name, or else its own caption.
-QString spokenName(const QWidget *widget) {
-    return widget->accessibleName().isEmpty() ? widget->property("text").toString()
-                                              : widget->accessibleName();
-}
-
-// The control of the given class with the given spoken name, which must be unique.
-template <typename T> T *control(QWidget *root, const QString &name) {
-    T *found = nullptr;
-    for (T *candidate : root->findChildren<T *>()) {
-        if (spokenName(candidate) == name) {
-            if (found)
-                qFatal("two controls named %s", qPrintable(name));
-            found = candidate;
-        }
-    }
-    if (!found)
-        qFatal("no control named %s", qPrintable(name));
-    return found;
-}
-
 void type(NumberEdit *box, const QString &text) {
     box->setFocus();
     box->selectAll();

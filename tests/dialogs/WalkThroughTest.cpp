@@ -1,3 +1,4 @@
+#include "ControlFinder.h"
 #include "CqelEditPage4.h"
 #include "CqelEditPage5.h"
 #include "CqelEditPage6.h"
@@ -73,25 +74,6 @@ int ringKind() {
         if (ItemCatalogue::instance().footprint(kind) == Footprint{1, 1})
             return kind;
     return 0;
-}
-
-QString spokenName(const QWidget *widget) {
-    return widget->accessibleName().isEmpty() ? widget->property("text").toString()
-                                              : widget->accessibleName();
-}
-
-// The one control of the class under root that a screen reader calls name.
-template <typename T> T *control(const QWidget *root, const QString &name) {
-    T *found = nullptr;
-    for (T *candidate : root->findChildren<T *>())
-        if (spokenName(candidate) == name) {
-            if (found)
-                qFatal("two controls named %s", qPrintable(name));
-            found = candidate;
-        }
-    if (!found)
-        qFatal("no control named %s", qPrintable(name));
-    return found;
 }
 
 void type(QWidget *box, const QString &text) {
