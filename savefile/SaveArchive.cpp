@@ -27,17 +27,20 @@ std::optional<ArchiveEntry> scanBlock(File &file, std::string_view name, std::ui
                                       std::span<std::uint8_t> block, std::size_t got, bool &done) {
     // A chunk cut off by the end of the file is never found: nothing follows it, so there is
     // no data offset to take.
-    const int first = static_cast<std::uint8_t>(name.empty() ? 0 : name[0]);
+    // Every chunk's first eight bytes are compared with the name's (padded with its NUL) as one
+    // word: a sequential pass that keeps up with reading the file.
+    std::array<std::uint8_t, 8> key{};
+    std::copy_n(name.begin(), std::min(name.size(), key.size()), key.begin());
+    const std::size_t keyed = std::min(name.size() + 1, key.size());
+    std::uint64_t keyWord = 0;
+    std::uint64_t keyMask = 0;
+    std::memcpy(&keyWord, key.data(), key.size());
+    std::memset(&keyMask, 0xFF, keyed);
     const std::size_t whole = got - got % kChunk;
-    // memchr finds candidates far faster than stepping chunk by chunk; only those on a chunk
-    // boundary count.
-    for (std::size_t from = 0; from < whole;) {
-        const auto *hit = static_cast<const std::uint8_t *>(std::memchr(&block[from], first, whole - from));
-        if (!hit)
-            break;
-        const auto at = static_cast<std::size_t>(hit - block.data());
-        from = at + 1;
-        if (at % kChunk != 0 || !chunkHolds(&block[at], name))
+    for (std::size_t at = 0; at < whole; at += kChunk) {
+        std::uint64_t word;
+        std::memcpy(&word, &block[at], sizeof word);
+        if ((word & keyMask) != keyWord || !chunkHolds(&block[at], name))
             continue;
         done = true;
         std::array<std::uint8_t, 4> offset{};
