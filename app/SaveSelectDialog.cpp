@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "MessageBox.h"
 #include "PartyDataDialog.h"
+#include "ProgramIcon.h"
 #include "SaveDocument.h"
 #include "SaveOpener.h"
 
@@ -12,7 +13,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,13 +29,6 @@ namespace {
 // System menu commands must lie below 0xF000 and keep the low four bits clear.
 constexpr UINT kAboutCommand = 0x0010;
 #endif
-
-QIcon programIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/rosmer-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
 
 std::filesystem::path toPath(const QString &text) {
     return std::filesystem::path(text.toStdU16String());

@@ -1,10 +1,10 @@
 #include "CommandLine.h"
 #include "GameFolderLookup.h"
+#include "ProgramIcon.h"
 #include "SaveOpener.h"
 #include "SaveSelectDialog.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <iostream>
 
@@ -28,7 +28,8 @@ int main(int argc, char **argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("rosmer");
-    QApplication::setWindowIcon(QIcon(":/icon/rosmer-64.png"));
+    // Every window of the program, the party dialog of `rosmer PATH` included, shows it.
+    QApplication::setWindowIcon(programIcon());
     if (commandLine.action == CommandLine::Action::OpenSave)
         return editSaveDirectly(commandLine.path);
     SaveSelectDialog dialog(QString::fromStdString(FindGameFolder()));

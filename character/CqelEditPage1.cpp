@@ -7,6 +7,7 @@
 #include "ListPosition.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
+#include "Utf8Text.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -63,7 +64,7 @@ CqelEditPage1::CqelEditPage1(SaveDocument &document, MemberNumber member, QWidge
     m_name->setMinimumWidth(m_name->fontMetrics().horizontalAdvance(QLatin1Char('M')) * kNameMaxLength);
 
     for (const std::string_view name : kClassNames)
-        m_class->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        m_class->addItem(toQString(name));
     m_class->setEditable(false);
     m_class->setMaxVisibleItems(12);
     m_experience->setSpinButtonsVisible(false);

@@ -2,6 +2,7 @@
 
 #include "GameNames.h"
 #include "SaveDocument.h"
+#include "Utf8Text.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,8 +29,7 @@ CqelEditPage3::CqelEditPage3(SaveDocument &document, MemberNumber member, QWidge
         for (int spell = 0; spell < kSpellsPerSchool; ++spell) {
             const std::string_view caption =
                 kSpellNames[static_cast<std::size_t>(school)][static_cast<std::size_t>(spell)];
-            auto *box = new QCheckBox(
-                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), this);
+            auto *box = new QCheckBox(toQString(caption), this);
             // A box loaded from a stored 2 shows its third state until the user clicks it; from
             // then on it has two states like the others.
             connect(box, &QCheckBox::clicked, box, [box] {

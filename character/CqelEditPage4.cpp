@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
+#include "Utf8Text.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,13 +19,9 @@
 #include <QVBoxLayout>
 
 namespace {
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <std::size_t N> void fill(QComboBox *list, const std::array<std::string_view, N> &texts) {
     for (const auto text : texts)
-        list->addItem(fromView(text));
+        list->addItem(toQString(text));
 }
 } // namespace
 
@@ -50,7 +47,7 @@ CqelEditPage4::CqelEditPage4(SaveDocument &document, MemberNumber member, QWidge
     const auto &names = document.itemCatalogue().allNames();
     for (std::size_t position = 0; position < names.size(); ++position)
         if (!names[position].empty())
-            m_item->addItem(fromView(names[position]), static_cast<int>(position) + 1);
+            m_item->addItem(toQString(names[position]), static_cast<int>(position) + 1);
     m_item->setMaxVisibleItems(20);
     fill(m_enchantment1, kStandardEnchantments);
     fill(m_enchantment2, kSpecialEnchantments);

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "AwardCatalogue.h"
 #include "SaveDocument.h"
+#include "Utf8Text.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,7 +26,7 @@ CqelEditPage5::CqelEditPage5(SaveDocument &document, MemberNumber member, QWidge
     for (int award = 0; award < static_cast<int>(texts.size()); ++award) {
         const auto text = texts[static_cast<std::size_t>(award)];
         if (!text.empty())
-            m_awards->addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), award);
+            m_awards->addItem(toQString(text), award);
     }
     m_awards->setCurrentIndex(0);
     m_awards->setMaxVisibleItems(20);
@@ -76,8 +77,7 @@ void CqelEditPage5::rebuild() {
         if (document().TestAward(member(), award) == 0)
             continue;
         const auto text = catalogue.label(award).value_or(std::string_view{});
-        auto *entry = new QTreeWidgetItem(
-            m_held, {QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))});
+        auto *entry = new QTreeWidgetItem(m_held, {toQString(text)});
         entry->setData(0, Qt::UserRole, award);
     }
 }

@@ -38,7 +38,7 @@ NumberEdit *numberEdit(QWidget *parent, int min, int max) {
 PartyDataDialog::PartyDataDialog(std::unique_ptr<SaveDocument> document, QWidget *parent)
     : QDialog(parent)
     , m_document(std::move(document))
-    , m_caption(QString::fromStdString(m_document->path().string()).right(11))
+    , m_caption(QString::fromStdU16String(m_document->path().u16string()).right(11))
     , m_buffs(new PartyBuffEditor(this))
     , m_food(numberEdit(this, -16383, 16383))
     , m_gold(numberEdit(this, -16383, 16383))

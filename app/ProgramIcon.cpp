@@ -1,0 +1,8 @@
+#include "ProgramIcon.h"
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/rosmer-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
