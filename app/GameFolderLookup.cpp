@@ -23,16 +23,16 @@ constexpr std::string_view kFolderValue = "AppPath";
 // nothing when the value does not fit. Characters that code page lacks still take one byte each.
 constexpr std::size_t kValueBufferSize = 200;
 
-fs::path PathFromUtf8(std::string_view text) {
+fs::path pathFromUtf8(std::string_view text) {
     return fs::path(std::u8string(text.begin(), text.end()));
 }
 
-std::string Utf8FromPath(const fs::path &path) {
+std::string utf8FromPath(const fs::path &path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path &path) {
+std::optional<std::string> readWholeFile(const fs::path &path) {
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return std::nullopt;
@@ -48,28 +48,28 @@ std::optional<std::string> ReadWholeFile(const fs::path &path) {
     return text;
 }
 
-std::optional<std::string> FolderFromValue(std::string value) {
-    if (CountCodePoints(value) + 1 > kValueBufferSize)
+std::optional<std::string> folderFromValue(std::string value) {
+    if (countCodePoints(value) + 1 > kValueBufferSize)
         return std::nullopt;
     if (const std::size_t nul = value.find('\0'); nul != std::string::npos)
         value.resize(nul);
     return value;
 }
 
-std::optional<fs::path> FindEntry(const fs::path &directory, std::string_view name) {
+std::optional<fs::path> findEntryIgnoringCase(const fs::path &directory, std::string_view name) {
     std::error_code error;
-    fs::path exact = directory / PathFromUtf8(name);
+    fs::path exact = directory / pathFromUtf8(name);
     if (fs::exists(exact, error))
         return exact;
     for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
-        if (EqualsIgnoringCase(Utf8FromPath(it->path().filename()), name))
+        if (equalsIgnoringCase(utf8FromPath(it->path().filename()), name))
             return it->path();
     }
     return std::nullopt;
 }
 
 #ifdef _WIN32
-std::string Utf8FromAnsi(const std::string &text) {
+std::string utf8FromAnsi(const std::string &text) {
     if (text.empty())
         return {};
     const int size = static_cast<int>(text.size());
@@ -88,20 +88,20 @@ std::string Utf8FromAnsi(const std::string &text) {
 
 } // namespace
 
-std::string FindGameFolder() {
+std::string findGameFolder() {
 #ifdef _WIN32
     RegistryKey key(HKEY_LOCAL_MACHINE);
     if (!key.open(HKEY_LOCAL_MACHINE, std::string(kGameKey)))
         return {};
     const std::optional<std::string> folder = key.readString(std::string(kFolderValue));
-    return folder ? Utf8FromAnsi(*folder) : std::string();
+    return folder ? utf8FromAnsi(*folder) : std::string();
 #else
-    const fs::path prefix = DefaultWinePrefix(std::getenv("WINEPREFIX"), std::getenv("HOME"));
-    return prefix.empty() ? std::string() : FindGameFolderInPrefix(prefix);
+    const fs::path prefix = defaultWinePrefix(std::getenv("WINEPREFIX"), std::getenv("HOME"));
+    return prefix.empty() ? std::string() : findGameFolderInPrefix(prefix);
 #endif
 }
 
-fs::path DefaultWinePrefix(const char *winePrefix, const char *home) {
+fs::path defaultWinePrefix(const char *winePrefix, const char *home) {
     if (winePrefix && *winePrefix) {
         fs::path prefix(winePrefix);
         // Wine refuses a relative prefix.
@@ -112,8 +112,8 @@ fs::path DefaultWinePrefix(const char *winePrefix, const char *home) {
     return {};
 }
 
-std::string FindGameFolderInPrefix(const fs::path &prefix) {
-    const std::optional<std::string> text = ReadWholeFile(prefix / "system.reg");
+std::string findGameFolderInPrefix(const fs::path &prefix) {
+    const std::optional<std::string> text = readWholeFile(prefix / "system.reg");
     if (!text)
         return {};
     const std::optional<WineRegistry> registry = WineRegistry::parse(*text);
@@ -127,17 +127,17 @@ std::string FindGameFolderInPrefix(const fs::path &prefix) {
     std::optional<std::string> value = key->stringValue(kFolderValue);
     if (!value)
         return {};
-    const std::optional<std::string> folder = FolderFromValue(std::move(*value));
+    const std::optional<std::string> folder = folderFromValue(std::move(*value));
     if (!folder)
         return {};
-    const std::optional<fs::path> path = UnixPathInPrefix(prefix, *folder);
-    return path ? Utf8FromPath(*path) : std::string();
+    const std::optional<fs::path> path = unixPathInPrefix(prefix, *folder);
+    return path ? utf8FromPath(*path) : std::string();
 }
 
-std::optional<fs::path> UnixPathInPrefix(const fs::path &prefix, std::string_view windowsPath) {
+std::optional<fs::path> unixPathInPrefix(const fs::path &prefix, std::string_view windowsPath) {
     if (windowsPath.size() < 2 || windowsPath[1] != ':')
         return std::nullopt;
-    const char letter = static_cast<char>(FoldCase(static_cast<unsigned char>(windowsPath[0])));
+    const char letter = static_cast<char>(foldCase(static_cast<unsigned char>(windowsPath[0])));
     if (letter < 'a' || letter > 'z')
         return std::nullopt;
     std::error_code error;
@@ -158,7 +158,7 @@ std::optional<fs::path> UnixPathInPrefix(const fs::path &prefix, std::string_vie
                 trail.pop_back();
             continue;
         }
-        std::optional<fs::path> entry = FindEntry(trail.back(), component);
+        std::optional<fs::path> entry = findEntryIgnoringCase(trail.back(), component);
         if (!entry)
             return std::nullopt;
         trail.push_back(std::move(*entry));

@@ -116,7 +116,7 @@ void SaveSelectDialog::setEditorFactory(EditorFactory factory) {
 
 void SaveSelectDialog::refreshSlots() {
     m_slotList->clear();
-    m_slots = ListSaveSlots(toPath(m_folder->text()));
+    m_slots = listSaveSlots(toPath(m_folder->text()));
     for (const SaveSlot &slot : m_slots)
         m_slotList->addTopLevelItem(new QTreeWidgetItem(
             {QString::fromStdString(slot.fileName), QString::fromStdString(slot.saveName)}));

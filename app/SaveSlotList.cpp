@@ -62,7 +62,7 @@ std::filesystem::path listedFolder(const std::filesystem::path &folder) {
 
 } // namespace
 
-std::vector<SaveSlot> ListSaveSlots(const std::filesystem::path &folder, FileSystem &fileSystem) {
+std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder, FileSystem &fileSystem) {
     const Name savesName = std::filesystem::path("Saves").native();
     const std::filesystem::path saves =
         joined(folder, pick(sortedNames(listedFolder(folder), true), savesName));
@@ -80,7 +80,7 @@ std::vector<SaveSlot> ListSaveSlots(const std::filesystem::path &folder, FileSys
         } catch (const FileError &) {
             continue;
         }
-        found.push_back({fileName, ReadSaveName(*file), path});
+        found.push_back({fileName, readSaveName(*file), path});
     }
     return found;
 }

@@ -21,5 +21,5 @@ struct SaveSlot {
 // The folder is taken as typed; "Saves" and the slot file names are matched without regard to
 // case, as the game sees them through a case-insensitive file system, preferring the exact
 // spelling and otherwise the first match in byte order.
-std::vector<SaveSlot> ListSaveSlots(const std::filesystem::path &folder,
+std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder,
                                     FileSystem &fileSystem = FileSystem::native());

@@ -1,6 +1,6 @@
 #include "Utf8.h"
 
-char32_t NextCodePoint(std::string_view text, std::size_t &pos) {
+char32_t nextCodePoint(std::string_view text, std::size_t &pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80) {
         ++pos;
@@ -45,7 +45,7 @@ char32_t NextCodePoint(std::string_view text, std::size_t &pos) {
     return codePoint;
 }
 
-void AppendUtf8(std::string &out, char32_t codePoint) {
+void appendUtf8(std::string &out, char32_t codePoint) {
     if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
         codePoint = kReplacementCharacter;
     if (codePoint < 0x80) {
@@ -65,14 +65,14 @@ void AppendUtf8(std::string &out, char32_t codePoint) {
     }
 }
 
-std::size_t CountCodePoints(std::string_view text) {
+std::size_t countCodePoints(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); NextCodePoint(text, pos))
+    for (std::size_t pos = 0; pos < text.size(); nextCodePoint(text, pos))
         ++count;
     return count;
 }
 
-char32_t FoldCase(char32_t c) {
+char32_t foldCase(char32_t c) {
     if (c < 0x80)
         return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
@@ -94,11 +94,11 @@ char32_t FoldCase(char32_t c) {
     return c;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        if (FoldCase(NextCodePoint(a, i)) != FoldCase(NextCodePoint(b, j)))
+        if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j)))
             return false;
     }
     return i == a.size() && j == b.size();

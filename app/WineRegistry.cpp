@@ -36,11 +36,11 @@ private:
     std::size_t m_pos = 0;
 };
 
-bool IsHexDigit(char c) {
+bool isHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-unsigned HexDigitValue(char c) {
+unsigned hexDigitValue(char c) {
     if (c >= '0' && c <= '9')
         return static_cast<unsigned>(c - '0');
     if (c >= 'a' && c <= 'f')
@@ -48,13 +48,13 @@ unsigned HexDigitValue(char c) {
     return static_cast<unsigned>(c - 'A' + 10);
 }
 
-bool IsHighSurrogate(char32_t c) {
+bool isHighSurrogate(char32_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
 }
-bool IsLowSurrogate(char32_t c) {
+bool isLowSurrogate(char32_t c) {
     return c >= 0xDC00 && c <= 0xDFFF;
 }
-char32_t CombineSurrogates(char32_t high, char32_t low) {
+char32_t combineSurrogates(char32_t high, char32_t low) {
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
 
@@ -84,18 +84,18 @@ public:
             return true;
         }
         c = nextUnit();
-        if (IsHighSurrogate(c)) {
+        if (isHighSurrogate(c)) {
             if (m_pos < m_line.size() && m_line[m_pos] != m_terminator) {
                 const std::size_t afterHigh = m_pos;
                 const char32_t low = nextUnit();
-                if (IsLowSurrogate(low)) {
-                    c = CombineSurrogates(c, low);
+                if (isLowSurrogate(low)) {
+                    c = combineSurrogates(c, low);
                     return true;
                 }
                 m_pos = afterHigh;
             }
             c = kReplacementCharacter;
-        } else if (IsLowSurrogate(c)) {
+        } else if (isLowSurrogate(c)) {
             c = kReplacementCharacter;
         }
         return true;
@@ -108,7 +108,7 @@ public:
 private:
     char32_t nextUnit() {
         if (m_line[m_pos] != '\\')
-            return NextCodePoint(m_line, m_pos);
+            return nextCodePoint(m_line, m_pos);
         if (++m_pos == m_line.size())
             return U'\\';
         const char escape = m_line[m_pos];
@@ -141,8 +141,8 @@ private:
             ++m_pos;
             char32_t value = 0;
             int digits = 0;
-            for (; digits < 4 && m_pos < m_line.size() && IsHexDigit(m_line[m_pos]); ++digits, ++m_pos)
-                value = value * 16 + HexDigitValue(m_line[m_pos]);
+            for (; digits < 4 && m_pos < m_line.size() && isHexDigit(m_line[m_pos]); ++digits, ++m_pos)
+                value = value * 16 + hexDigitValue(m_line[m_pos]);
             return digits == 0 ? U'x' : value;
         }
         default:
@@ -156,7 +156,7 @@ private:
                 value = value * 8 + static_cast<char32_t>(m_line[m_pos] - '0');
             return value;
         }
-        return NextCodePoint(m_line, m_pos);
+        return nextCodePoint(m_line, m_pos);
     }
 
     std::string_view m_line;
@@ -167,21 +167,21 @@ private:
 
 enum class NameMatch { None, Same, Subkey };
 
-char32_t Folded(char32_t c) {
+char32_t folded(char32_t c) {
     if (c < 0x80)
         return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-    return FoldCase(c);
+    return foldCase(c);
 }
 
-NameMatch MatchName(EscapedText &name, std::string_view wanted) {
+NameMatch matchName(EscapedText &name, std::string_view wanted) {
     char32_t c = 0;
     for (std::size_t pos = 0; pos < wanted.size();) {
         char32_t expected = static_cast<unsigned char>(wanted[pos]);
         if (expected < 0x80)
             ++pos;
         else
-            expected = NextCodePoint(wanted, pos);
-        if (!name.next(c) || Folded(c) != Folded(expected))
+            expected = nextCodePoint(wanted, pos);
+        if (!name.next(c) || folded(c) != folded(expected))
             return NameMatch::None;
     }
     if (!name.next(c))
@@ -194,7 +194,7 @@ NameMatch MatchName(EscapedText &name, std::string_view wanted) {
 }
 
 // How many leading bytes two texts share, eight at a time.
-std::size_t CommonPrefix(std::string_view a, std::string_view b) {
+std::size_t commonPrefix(std::string_view a, std::string_view b) {
     const std::size_t limit = std::min(a.size(), b.size());
     std::size_t n = 0;
     for (; n + 8 <= limit; n += 8) {
@@ -232,11 +232,11 @@ public:
         }
     }
 
-    // True when the section line cannot name the path; false when it may, and MatchName decides.
+    // True when the section line cannot name the path; false when it may, and matchName decides.
     bool rejects(std::string_view line) const {
         // Bytes equal to the plain escaped form decode to the same characters: skip them, but not
         // half of an escaped backslash.
-        std::size_t same = CommonPrefix(line.substr(1), m_escaped);
+        std::size_t same = commonPrefix(line.substr(1), m_escaped);
         if (m_backslashesBefore[same] % 2 == 1)
             --same;
         std::size_t i = 1 + same;
@@ -259,7 +259,7 @@ public:
             }
             if (found == '\\')
                 return false;
-            if (Folded(found) != Folded(expected))
+            if (folded(found) != folded(expected))
                 return true;
             ++i;
         }
@@ -273,7 +273,7 @@ private:
 };
 
 // Where the data of a value named `name` starts in line, or npos when the line holds no such value.
-std::size_t FindValueData(std::string_view line, std::string_view name) {
+std::size_t findValueData(std::string_view line, std::string_view name) {
     std::size_t pos = 0;
     if (line.starts_with('@')) {
         if (!name.empty())
@@ -281,7 +281,7 @@ std::size_t FindValueData(std::string_view line, std::string_view name) {
         pos = 1;
     } else if (line.starts_with('"')) {
         EscapedText text(line, 1, '"');
-        if (MatchName(text, name) != NameMatch::Same)
+        if (matchName(text, name) != NameMatch::Same)
             return std::string_view::npos;
         pos = text.position();
     } else {
@@ -297,25 +297,25 @@ std::size_t FindValueData(std::string_view line, std::string_view name) {
     return pos;
 }
 
-std::optional<std::string> ReadQuoted(std::string_view line, std::size_t pos) {
+std::optional<std::string> readQuoted(std::string_view line, std::size_t pos) {
     if (pos >= line.size() || line[pos] != '"')
         return std::nullopt;
     EscapedText text(line, pos + 1, '"');
     std::string out;
     char32_t c = 0;
     while (text.next(c))
-        AppendUtf8(out, c);
+        appendUtf8(out, c);
     if (!text.closed())
         return std::nullopt;
     return out;
 }
 
 // The type number of "str(N):" or "hex(N):", pos at N; pos ends past the colon.
-std::optional<unsigned long> ReadType(std::string_view line, std::size_t &pos) {
+std::optional<unsigned long> readType(std::string_view line, std::size_t &pos) {
     unsigned long type = 0;
     const std::size_t start = pos;
-    for (; pos < line.size() && IsHexDigit(line[pos]); ++pos) {
-        type = type * 16 + HexDigitValue(line[pos]);
+    for (; pos < line.size() && isHexDigit(line[pos]); ++pos) {
+        type = type * 16 + hexDigitValue(line[pos]);
         if (type > 0xFFFFFFFFul)
             return std::nullopt;
     }
@@ -326,7 +326,7 @@ std::optional<unsigned long> ReadType(std::string_view line, std::size_t &pos) {
 }
 
 // Comma-separated hex bytes; a line ending in a backslash continues on the next line of `lines`.
-std::optional<std::string> ReadHexBytes(std::string_view line, std::size_t pos, Lines &lines) {
+std::optional<std::string> readHexBytes(std::string_view line, std::size_t pos, Lines &lines) {
     std::string bytes;
     for (;;) {
         while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t' || line[pos] == ','))
@@ -341,11 +341,11 @@ std::optional<std::string> ReadHexBytes(std::string_view line, std::size_t pos, 
             pos = 0;
             continue;
         }
-        if (!IsHexDigit(line[pos]))
+        if (!isHexDigit(line[pos]))
             return std::nullopt;
         unsigned value = 0;
-        for (; pos < line.size() && IsHexDigit(line[pos]); ++pos) {
-            value = value * 16 + HexDigitValue(line[pos]);
+        for (; pos < line.size() && isHexDigit(line[pos]); ++pos) {
+            value = value * 16 + hexDigitValue(line[pos]);
             if (value > 0xFF)
                 return std::nullopt;
         }
@@ -353,7 +353,7 @@ std::optional<std::string> ReadHexBytes(std::string_view line, std::size_t pos, 
     }
 }
 
-std::string Utf16LeToUtf8(std::string_view bytes) {
+std::string utf16LeToUtf8(std::string_view bytes) {
     const auto unitAt = [&](std::size_t i) {
         return static_cast<char32_t>(static_cast<unsigned char>(bytes[2 * i]) |
                                      (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
@@ -364,9 +364,9 @@ std::string Utf16LeToUtf8(std::string_view bytes) {
     std::string out;
     for (std::size_t i = 0; i < units; ++i) {
         char32_t c = unitAt(i);
-        if (IsHighSurrogate(c) && i + 1 < units && IsLowSurrogate(unitAt(i + 1)))
-            c = CombineSurrogates(c, unitAt(++i));
-        AppendUtf8(out, c);
+        if (isHighSurrogate(c) && i + 1 < units && isLowSurrogate(unitAt(i + 1)))
+            c = combineSurrogates(c, unitAt(++i));
+        appendUtf8(out, c);
     }
     return out;
 }
@@ -376,18 +376,18 @@ struct ValueData {
     std::optional<std::string> text; // empty for a value that is not a string
 };
 
-ValueData ReadValueData(std::string_view line, std::size_t pos, Lines &lines) {
+ValueData readValueData(std::string_view line, std::size_t pos, Lines &lines) {
     constexpr unsigned long kString = 1, kExpandString = 2, kMultiString = 7;
     const std::string_view data = line.substr(pos);
     if (data.starts_with('"')) {
-        auto text = ReadQuoted(line, pos);
+        auto text = readQuoted(line, pos);
         return {text.has_value(), std::move(text)};
     }
     if (data.starts_with("str(")) {
         pos += 4;
-        if (!ReadType(line, pos))
+        if (!readType(line, pos))
             return {};
-        auto text = ReadQuoted(line, pos);
+        auto text = readQuoted(line, pos);
         return {text.has_value(), std::move(text)};
     }
     if (data.starts_with("dword:")) {
@@ -399,7 +399,7 @@ ValueData ReadValueData(std::string_view line, std::size_t pos, Lines &lines) {
     std::optional<unsigned long> type = 3; // "hex:", binary data
     if (data.starts_with("hex(")) {
         pos += 4;
-        type = ReadType(line, pos);
+        type = readType(line, pos);
     } else if (data.starts_with("hex:")) {
         pos += 4;
     } else {
@@ -407,11 +407,11 @@ ValueData ReadValueData(std::string_view line, std::size_t pos, Lines &lines) {
     }
     if (!type)
         return {};
-    const auto bytes = ReadHexBytes(line, pos, lines);
+    const auto bytes = readHexBytes(line, pos, lines);
     if (!bytes)
         return {};
     if (*type == kString || *type == kExpandString || *type == kMultiString)
-        return {true, Utf16LeToUtf8(*bytes)};
+        return {true, utf16LeToUtf8(*bytes)};
     return {true, std::nullopt};
 }
 
@@ -465,7 +465,7 @@ std::optional<WineRegistry::Key> WineRegistry::firstKey(std::initializer_list<st
         std::size_t index = 0;
         for (const std::string_view path : paths) {
             EscapedText name(line, 1, ']');
-            const NameMatch match = MatchName(name, path);
+            const NameMatch match = matchName(name, path);
             if (match != NameMatch::None)
                 found[index] = true;
             if (match == NameMatch::Same) {
@@ -490,10 +490,10 @@ std::optional<std::string> WineRegistry::Key::stringValue(std::string_view name)
         Lines lines(section);
         std::string_view line;
         while (lines.next(line)) {
-            const std::size_t dataStart = FindValueData(line, name);
+            const std::size_t dataStart = findValueData(line, name);
             if (dataStart == std::string_view::npos)
                 continue;
-            ValueData data = ReadValueData(line, dataStart, lines);
+            ValueData data = readValueData(line, dataStart, lines);
             if (data.wellFormed)
                 value = std::move(data.text);
         }

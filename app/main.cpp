@@ -32,7 +32,7 @@ int main(int argc, char **argv) {
     QApplication::setWindowIcon(programIcon());
     if (commandLine.action == CommandLine::Action::OpenSave)
         return editSaveDirectly(commandLine.path);
-    SaveSelectDialog dialog(QString::fromStdString(FindGameFolder()));
+    SaveSelectDialog dialog(QString::fromStdString(findGameFolder()));
     dialog.exec();
     return dialog.exitStatus();
 }

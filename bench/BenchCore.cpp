@@ -74,7 +74,7 @@ int main(int argc, char **argv) {
         const double floor = medianSeconds(7, [&] { readWhole(big); });
         const double ours = medianSeconds(7, [&] {
             auto file = FileSystem::native().openExisting(big, FileSharing::Shared);
-            if (FindEntry(*file, "party.bin"))
+            if (findEntry(*file, "party.bin"))
                 std::abort();
         });
         report("entry scan, 256 MiB file", ours, floor, "time ≤2×");
@@ -97,7 +97,7 @@ int main(int argc, char **argv) {
             doc.open(save);
             const auto opened = Clock::now();
             doc.writeBack([](const std::string &) { return true; });
-            doc.SetFood(doc.GetFood() + 1);
+            doc.setFood(doc.food() + 1);
             const auto writeStart = Clock::now();
             doc.writeBack();
             const auto end = Clock::now();

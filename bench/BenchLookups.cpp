@@ -107,7 +107,7 @@ int main(int argc, char **argv) {
             std::abort();
     });
     const double oursList = medianSeconds(101, [&] {
-        if (ListSaveSlots(work / "game").size() != 40)
+        if (listSaveSlots(work / "game").size() != 40)
             std::abort();
     });
     report("save list, 40 slots", oursList, floorList, "time ≤2×");
@@ -118,7 +118,7 @@ int main(int argc, char **argv) {
     readOnce(prefix / "system.reg");
     const double floorRegistry = medianSeconds(101, [&] { readOnce(prefix / "system.reg"); });
     const double oursRegistry = medianSeconds(101, [&] {
-        if (FindGameFolderInPrefix(prefix).empty())
+        if (findGameFolderInPrefix(prefix).empty())
             std::abort();
     });
     char figure[64];

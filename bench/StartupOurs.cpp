@@ -1,7 +1,7 @@
 // The program's own dialogs, shown the way a player reaches them, for the start-up figures:
 //   bench_startup_ours select GAME-FOLDER | party SAVE | sheet SAVE   [--census]
 // With --census it lists the widgets each dialog holds, by Qt class, which the bare twin copies.
-#include "CqelEditSheet.h"
+#include "CharacterSheet.h"
 #include "PartyDataDialog.h"
 #include "SaveOpener.h"
 #include "SaveSelectDialog.h"
@@ -54,7 +54,7 @@ int main(int argc, char **argv) {
             if (wantCensus)
                 census(&dialog);
         } else {
-            CqelEditSheet sheet(*opened.document, *MemberNumber::fromNumber(1), "save000.qel");
+            CharacterSheet sheet(*opened.document, *MemberNumber::fromNumber(1), "save000.qel");
             sheet.show();
             settle();
             for (int tab = 1; tab < sheet.pageCount(); ++tab) {

@@ -7,6 +7,6 @@
 QValidator::State Cp1252Validator::validate(QString &input, int &) const {
     const QList<uint> characters = input.toUcs4();
     const bool encodable = std::all_of(characters.begin(), characters.end(),
-                                       [](uint c) { return IsCp1252Encodable(static_cast<char32_t>(c)); });
+                                       [](uint c) { return isCp1252Encodable(static_cast<char32_t>(c)); });
     return encodable ? Acceptable : Invalid;
 }

@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         if (document.open(save) != OpenResult::Opened)
             return 0;
-        document.SetFood(document.GetFood() ^ 0x5A5A);
-        (void)document.SetName(*MemberNumber::fromNumber(2), "Fuzz");
-        document.PlaceItem(*MemberNumber::fromNumber(1), ItemSlot{15, 0, 0, 0, 0, 1, {}});
-        document.RemoveItemAtCell(*MemberNumber::fromNumber(3), 0);
+        document.setFood(document.food() ^ 0x5A5A);
+        (void)document.setName(*MemberNumber::fromNumber(2), "Fuzz");
+        document.placeItem(*MemberNumber::fromNumber(1), ItemSlot{15, 0, 0, 0, 0, 1, {}});
+        document.removeItemAtCell(*MemberNumber::fromNumber(3), 0);
         if (!document.writeBack())
             __builtin_trap();
     } catch (const FileError &) {
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             __builtin_trap();
     SaveDocument again(FileSystem::native(), BackupStore(folder / "backups"));
     try {
-        if (again.open(save) != OpenResult::Opened || again.GetFood() != document.GetFood())
+        if (again.open(save) != OpenResult::Opened || again.food() != document.food())
             __builtin_trap();
     } catch (const FileError &) {
         __builtin_trap();

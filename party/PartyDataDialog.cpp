@@ -1,7 +1,7 @@
 #include "PartyDataDialog.h"
 
 #include "Accessibility.h"
-#include "CqelEditSheet.h"
+#include "CharacterSheet.h"
 #include "FieldReader.h"
 #include "FocusLeaveWatcher.h"
 #include "ListPosition.h"
@@ -84,7 +84,7 @@ PartyDataDialog::PartyDataDialog(std::unique_ptr<SaveDocument> document, QWidget
     connect(m_leaveWatcher.get(), &FocusLeaveWatcher::left, this, &PartyDataDialog::fieldLeft);
 
     m_buffValues.skill = 0;
-    LoadFields();
+    loadFields();
     m_buffs->setCaster(0);
 
     // Room for the four members and no more.
@@ -161,7 +161,7 @@ QWidget *PartyDataDialog::buildMembers() {
 void PartyDataDialog::loadMembers() {
     QStringList names;
     for (const MemberNumber member : MemberNumber::all())
-        names.append(QString::fromStdString(m_document->GetName(member)));
+        names.append(QString::fromStdString(m_document->name(member)));
     m_members->clear();
     for (const QString &name : names)
         m_members->addTopLevelItem(new QTreeWidgetItem({name}));
@@ -170,14 +170,14 @@ void PartyDataDialog::loadMembers() {
     m_buffs->setMemberNames(names);
 }
 
-void PartyDataDialog::LoadFields() {
-    m_food->setValue(m_document->GetFood());
-    m_gold->setValue(m_document->GetGold());
-    m_bank->setValue(m_document->GetBankGold());
+void PartyDataDialog::loadFields() {
+    m_food->setValue(m_document->food());
+    m_gold->setValue(m_document->gold());
+    m_bank->setValue(m_document->bankGold());
     loadMembers();
 
-    const GameTime now = m_document->GetGameTime();
-    const GameDate date = DateFromTime(now);
+    const GameTime now = m_document->gameTime();
+    const GameDate date = dateFromTime(now);
     selectPosition(m_month, date.month);
     m_year->setValue(date.year);
     m_day->setValue(date.day + 1);
@@ -198,7 +198,7 @@ void PartyDataDialog::LoadFields() {
     m_loadedDate = dateTexts();
 }
 
-bool PartyDataDialog::StoreFields() {
+bool PartyDataDialog::storeFields() {
     const auto storing = m_leaveWatcher->storing();
     FieldReader form(this);
     const std::int32_t food = form.integer(m_food);
@@ -230,15 +230,15 @@ bool PartyDataDialog::StoreFields() {
     if (!form.ok())
         return false;
 
-    m_document->SetFood(food);
-    m_document->SetGold(gold);
-    m_document->SetBankGold(bank);
+    m_document->setFood(food);
+    m_document->setGold(gold);
+    m_document->setBankGold(bank);
     if (!keepTime) {
         // Every date of a year up to kLastWholeYear fits the minute count.
-        const std::optional<GameTime> time = TimeFromDate(date);
+        const std::optional<GameTime> time = timeFromDate(date);
         Q_ASSERT(time);
         if (time)
-            m_document->SetGameTime(*time);
+            m_document->setGameTime(*time);
     }
     m_buffValues = {duration, power, skill, 0};
     return true;
@@ -256,47 +256,47 @@ BuffValues PartyDataDialog::shownBuff() const {
 }
 
 void PartyDataDialog::fieldLeft(QWidget *control) {
-    if (!StoreFields())
+    if (!storeFields())
         return;
     if (control == m_day || control == m_hour || control == m_minute || control == m_year ||
         control == m_month) {
-        LoadFields();
+        loadFields();
         return;
     }
     if (const std::optional<PartyBuff> buff = m_buffs->selectedBuff()) {
-        // StoreFields has refused every duration whose minute count does not fit.
-        [[maybe_unused]] const bool stored = m_document->SetPartyBuff(*buff, shownBuff());
+        // storeFields has refused every duration whose minute count does not fit.
+        [[maybe_unused]] const bool stored = m_document->setPartyBuff(*buff, shownBuff());
         Q_ASSERT(stored);
     }
 }
 
 void PartyDataDialog::selectBuff(PartyBuff buff) {
-    const BuffValues values = m_document->GetPartyBuff(buff);
+    const BuffValues values = m_document->partyBuff(buff);
     m_buffValues = values;
     m_buffs->setCaster(values.caster);
     m_buffs->setSelectedBuff(buff);
-    LoadFields();
+    loadFields();
 }
 
 void PartyDataDialog::addAll() {
-    if (!StoreFields())
+    if (!storeFields())
         return;
     const BuffValues values = shownBuff();
     for (const PartyBuff buff : allPartyBuffs()) {
-        [[maybe_unused]] const bool stored = m_document->SetPartyBuff(buff, values);
+        [[maybe_unused]] const bool stored = m_document->setPartyBuff(buff, values);
         Q_ASSERT(stored);
     }
 }
 
 void PartyDataDialog::removeAll() {
     for (const PartyBuff buff : allPartyBuffs()) {
-        [[maybe_unused]] const bool stored = m_document->SetPartyBuff(buff, BuffValues{});
+        [[maybe_unused]] const bool stored = m_document->setPartyBuff(buff, BuffValues{});
         Q_ASSERT(stored);
     }
     m_buffValues = BuffValues{};
     m_buffs->setCaster(0);
     m_buffs->setSelectedBuff(std::nullopt);
-    LoadFields();
+    loadFields();
 }
 
 void PartyDataDialog::editCharacter() {
@@ -308,14 +308,14 @@ void PartyDataDialog::editCharacter() {
     if (!member)
         return;
     {
-        CqelEditSheet sheet(*m_document, *member, m_caption, this);
+        CharacterSheet sheet(*m_document, *member, m_caption, this);
         sheet.exec();
     }
     loadMembers();
 }
 
 void PartyDataDialog::accept() {
-    if (!StoreFields())
+    if (!storeFields())
         return;
     if (!writeBack(this, *m_document))
         return;

@@ -27,10 +27,10 @@ public:
     const QString &caption() const { return m_caption; }
 
     // Shows every value from the block (the buff fields from the values last read or stored).
-    void LoadFields();
+    void loadFields();
     // Validates every field in one order and, only when all pass, writes food, gold, bank and
     // the game time. On failure one message has been shown and the focus is on the field.
-    [[nodiscard]] bool StoreFields();
+    [[nodiscard]] bool storeFields();
 
     void accept() override;
 
@@ -72,7 +72,7 @@ private:
 
     // The buff fields' values apart from the caster, which lives in its list.
     BuffValues m_buffValues;
-    // Set by LoadFields when the stored time lies outside what the date fields can express;
+    // Set by loadFields when the stored time lies outside what the date fields can express;
     // such a time is kept as it is as long as the user changes none of them.
     bool m_timeOutOfReach = false;
     DateTexts m_loadedDate;

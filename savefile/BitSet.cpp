@@ -9,18 +9,18 @@ std::uint8_t maskOf(int bit) {
 }
 } // namespace
 
-int TestBit(std::span<const std::uint8_t> run, int bit) {
+int testBit(std::span<const std::uint8_t> run, int bit) {
     if (!holds(run, bit))
         return -1;
     return run[static_cast<std::size_t>(bit / 8)] & maskOf(bit);
 }
 
-void SetBit(std::span<std::uint8_t> run, int bit) {
+void setBit(std::span<std::uint8_t> run, int bit) {
     if (holds(run, bit))
         run[static_cast<std::size_t>(bit / 8)] |= maskOf(bit);
 }
 
-void ClearBit(std::span<std::uint8_t> run, int bit) {
+void clearBit(std::span<std::uint8_t> run, int bit) {
     if (holds(run, bit))
         run[static_cast<std::size_t>(bit / 8)] &= static_cast<std::uint8_t>(~maskOf(bit));
 }

@@ -7,6 +7,6 @@
 // Flag numbers outside the run are refused: the test answers -1, set and clear do nothing.
 
 // The masked byte: 0 when clear, the mask itself (0x80 >> b % 8) when set.
-int TestBit(std::span<const std::uint8_t> run, int bit);
-void SetBit(std::span<std::uint8_t> run, int bit);
-void ClearBit(std::span<std::uint8_t> run, int bit);
+int testBit(std::span<const std::uint8_t> run, int bit);
+void setBit(std::span<std::uint8_t> run, int bit);
+void clearBit(std::span<std::uint8_t> run, int bit);

@@ -15,15 +15,15 @@ std::int32_t wrap32(std::int64_t value) {
 }
 } // namespace
 
-std::string SaveDocument::GetName(MemberNumber member) const {
+std::string SaveDocument::name(MemberNumber member) const {
     const auto bytes = record(member).subspan(kNameOffset, kNameBytes);
     const auto end = std::find(bytes.begin(), bytes.end(), 0);
-    return DecodeCp1252(std::string_view(reinterpret_cast<const char *>(bytes.data()),
+    return decodeCp1252(std::string_view(reinterpret_cast<const char *>(bytes.data()),
                                          static_cast<std::size_t>(end - bytes.begin())));
 }
 
-bool SaveDocument::SetName(MemberNumber member, std::string_view name) {
-    const auto encoded = EncodeCp1252(name);
+bool SaveDocument::setName(MemberNumber member, std::string_view name) {
+    const auto encoded = encodeCp1252(name);
     if (!encoded)
         return false;
     const auto bytes = record(member).subspan(kNameOffset, kNameBytes);
@@ -33,39 +33,39 @@ bool SaveDocument::SetName(MemberNumber member, std::string_view name) {
     return true;
 }
 
-std::int32_t SaveDocument::GetPortrait(MemberNumber member) const {
+std::int32_t SaveDocument::portrait(MemberNumber member) const {
     return Portrait.read(record(member));
 }
 
-void SaveDocument::SetPortrait(MemberNumber member, std::int32_t portrait) {
+void SaveDocument::setPortrait(MemberNumber member, std::int32_t portrait) {
     Portrait.write(record(member), portrait);
     PortraitCopy.write(record(member), portrait);
 }
 
-std::int32_t SaveDocument::GetEffectiveLevel(MemberNumber member) const {
+std::int32_t SaveDocument::effectiveLevel(MemberNumber member) const {
     return CharacterField::BaseLevel.read(record(member)) + LevelBonus.read(record(member));
 }
 
-void SaveDocument::SetEffectiveLevel(MemberNumber member, std::int32_t level) {
+void SaveDocument::setEffectiveLevel(MemberNumber member, std::int32_t level) {
     LevelBonus.write(record(member),
                      wrap32(std::int64_t{level} - CharacterField::BaseLevel.read(record(member))));
 }
 
-std::int32_t SaveDocument::GetNaturalAge(MemberNumber member) const {
-    return wrap32(std::int64_t{GetCurrentYear()} - BirthYear.read(record(member)));
+std::int32_t SaveDocument::naturalAge(MemberNumber member) const {
+    return wrap32(std::int64_t{currentYear()} - BirthYear.read(record(member)));
 }
 
-void SaveDocument::SetNaturalAge(MemberNumber member, std::int32_t age) {
-    BirthYear.write(record(member), wrap32(std::int64_t{GetCurrentYear()} - age));
+void SaveDocument::setNaturalAge(MemberNumber member, std::int32_t age) {
+    BirthYear.write(record(member), wrap32(std::int64_t{currentYear()} - age));
 }
 
-std::int32_t SaveDocument::GetEffectiveAge(MemberNumber member) const {
-    return wrap32(std::int64_t{AgeBonus.read(record(member))} + GetNaturalAge(member));
+std::int32_t SaveDocument::effectiveAge(MemberNumber member) const {
+    return wrap32(std::int64_t{AgeBonus.read(record(member))} + naturalAge(member));
 }
 
-void SaveDocument::SetEffectiveAge(MemberNumber member, std::int32_t age) {
+void SaveDocument::setEffectiveAge(MemberNumber member, std::int32_t age) {
     AgeBonus.write(record(member),
-                   wrap32(std::int64_t{BirthYear.read(record(member))} + age - GetCurrentYear()));
+                   wrap32(std::int64_t{BirthYear.read(record(member))} + age - currentYear()));
 }
 
 namespace {
@@ -77,31 +77,31 @@ Field<std::int64_t> conditionSlot(Condition condition) {
 }
 } // namespace
 
-SkillValue SaveDocument::GetSkill(MemberNumber member, Skill skill) const {
+SkillValue SaveDocument::skill(MemberNumber member, Skill skill) const {
     return SkillValue{skillWord(skill).read(record(member))};
 }
 
-void SaveDocument::SetSkill(MemberNumber member, Skill skill, SkillValue value) {
+void SaveDocument::setSkill(MemberNumber member, Skill skill, SkillValue value) {
     skillWord(skill).write(record(member), value.word);
 }
 
-ConditionState SaveDocument::GetCondition(MemberNumber member, Condition condition) const {
+ConditionState SaveDocument::condition(MemberNumber member, Condition condition) const {
     const GameTime onset = conditionSlot(condition).read(record(member));
     if (onset == 0)
         return {};
-    return {true, DurationFromTicks(wrappingSubtract(GetGameTime(), onset))};
+    return {true, durationFromTicks(wrappingSubtract(gameTime(), onset))};
 }
 
-bool SaveDocument::SetCondition(MemberNumber member, Condition condition, bool present,
+bool SaveDocument::setCondition(MemberNumber member, Condition condition, bool present,
                                 const Duration &elapsed) {
     if (!present) {
         conditionSlot(condition).write(record(member), 0);
         return true;
     }
-    const auto ticks = TicksFromDuration(elapsed);
+    const auto ticks = ticksFromDuration(elapsed);
     if (!ticks)
         return false;
-    conditionSlot(condition).write(record(member), wrappingSubtract(GetGameTime(), *ticks));
+    conditionSlot(condition).write(record(member), wrappingSubtract(gameTime(), *ticks));
     return true;
 }
 
@@ -115,28 +115,28 @@ std::span<const std::uint8_t> SaveDocument::activeSpellEntry(MemberNumber member
                                   kActiveSpellSize);
 }
 
-ActiveSpellValues SaveDocument::GetActiveSpell(MemberNumber member, ActiveSpell spell) const {
+ActiveSpellValues SaveDocument::activeSpell(MemberNumber member, ActiveSpell spell) const {
     const auto entry = activeSpellEntry(member, spell);
     const GameTime expiry = ActiveSpellField::Expiry.read(entry);
-    const GameTime now = GetGameTime();
+    const GameTime now = gameTime();
     if (expiry == 0 || expiry < now)
         return {};
-    return {DurationFromTicks(wrappingSubtract(expiry, now)), ActiveSpellField::Power.read(entry),
+    return {durationFromTicks(wrappingSubtract(expiry, now)), ActiveSpellField::Power.read(entry),
             ActiveSpellField::Skill.read(entry)};
 }
 
-bool SaveDocument::SetActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values) {
-    const auto ticks = TicksFromDuration(values.remaining);
+bool SaveDocument::setActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values) {
+    const auto ticks = ticksFromDuration(values.remaining);
     if (!ticks)
         return false;
     const auto entry = activeSpellEntry(member, spell);
-    ActiveSpellField::Expiry.write(entry, wrappingAdd(GetGameTime(), *ticks));
+    ActiveSpellField::Expiry.write(entry, wrappingAdd(gameTime(), *ticks));
     ActiveSpellField::Power.write(entry, values.power);
     ActiveSpellField::Skill.write(entry, values.skill);
     return true;
 }
 
-SchoolSpells SaveDocument::GetSchoolSpells(MemberNumber member, MagicSchool school) const {
+SchoolSpells SaveDocument::schoolSpells(MemberNumber member, MagicSchool school) const {
     const auto bytes = record(member).subspan(
         kSpellBookOffset + static_cast<std::size_t>(school) * kSpellsPerSchool, kSpellsPerSchool);
     SchoolSpells spells{};
@@ -145,21 +145,21 @@ SchoolSpells SaveDocument::GetSchoolSpells(MemberNumber member, MagicSchool scho
     return spells;
 }
 
-void SaveDocument::SetSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells) {
+void SaveDocument::setSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells) {
     const auto bytes = record(member).subspan(
         kSpellBookOffset + static_cast<std::size_t>(school) * kSpellsPerSchool, kSpellsPerSchool);
     std::transform(spells.begin(), spells.end(), bytes.begin(),
                    [](std::int8_t s) { return static_cast<std::uint8_t>(s); });
 }
 
-int SaveDocument::TestAward(MemberNumber member, int award) const {
-    return TestBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
+int SaveDocument::testAward(MemberNumber member, int award) const {
+    return testBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
 }
 
-void SaveDocument::SetAward(MemberNumber member, int award) {
-    SetBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
+void SaveDocument::setAward(MemberNumber member, int award) {
+    setBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
 }
 
-void SaveDocument::ClearAward(MemberNumber member, int award) {
-    ClearBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
+void SaveDocument::clearAward(MemberNumber member, int award) {
+    clearBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
 }

@@ -70,7 +70,7 @@ std::optional<char32_t> nextUtf8(std::string_view text, std::size_t &at) {
 }
 } // namespace
 
-std::string DecodeCp1252(std::string_view bytes) {
+std::string decodeCp1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
     for (const char b : bytes)
@@ -78,7 +78,7 @@ std::string DecodeCp1252(std::string_view bytes) {
     return out;
 }
 
-std::optional<std::string> EncodeCp1252(std::string_view utf8) {
+std::optional<std::string> encodeCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
@@ -93,6 +93,6 @@ std::optional<std::string> EncodeCp1252(std::string_view utf8) {
     return out;
 }
 
-bool IsCp1252Encodable(char32_t character) {
+bool isCp1252Encodable(char32_t character) {
     return byteOf(character).has_value();
 }

@@ -18,7 +18,7 @@ std::optional<std::int64_t> ticksFromMinutes(std::int64_t minutes) {
 }
 } // namespace
 
-GameDate DateFromTime(GameTime time) {
+GameDate dateFromTime(GameTime time) {
     const std::int64_t m = minutesOf(time);
     GameDate date;
     // Division truncates toward zero, so a time before the origin gives negative fields; the
@@ -34,7 +34,7 @@ GameDate DateFromTime(GameTime time) {
     return date;
 }
 
-std::optional<GameTime> TimeFromDate(const GameDate &date) {
+std::optional<GameTime> timeFromDate(const GameDate &date) {
     const std::int64_t years = date.year >= kFirstYear ? std::int64_t{date.year} - kFirstYear : 0;
     // 64-bit intermediate: every 32-bit field combination fits without overflow.
     const std::int64_t total =
@@ -42,7 +42,7 @@ std::optional<GameTime> TimeFromDate(const GameDate &date) {
     return ticksFromMinutes(total);
 }
 
-Duration DurationFromTicks(std::int64_t ticks) {
+Duration durationFromTicks(std::int64_t ticks) {
     const std::int64_t v = minutesOf(ticks);
     Duration duration;
     // The day count of an extreme difference wraps in 32 bits; hours and minutes always fit.
@@ -53,7 +53,7 @@ Duration DurationFromTicks(std::int64_t ticks) {
     return duration;
 }
 
-std::optional<std::int64_t> TicksFromDuration(const Duration &duration) {
+std::optional<std::int64_t> ticksFromDuration(const Duration &duration) {
     const std::int64_t total = std::int64_t{duration.days} * kMinutesPerDay +
                                std::int64_t{duration.hours} * kMinutesPerHour + duration.minutes;
     return ticksFromMinutes(total);

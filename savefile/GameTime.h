@@ -43,11 +43,11 @@ constexpr std::int64_t wrappingSubtract(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
 }
 
-GameDate DateFromTime(GameTime time);
+GameDate dateFromTime(GameTime time);
 // Empty when the date's minute count does not fit in 32 signed bits, the width the game uses.
 // Years before 1168 count as 1168; no field is brought into its range first.
-std::optional<GameTime> TimeFromDate(const GameDate &date);
+std::optional<GameTime> timeFromDate(const GameDate &date);
 
-Duration DurationFromTicks(std::int64_t ticks);
+Duration durationFromTicks(std::int64_t ticks);
 // Empty when the duration's minute count does not fit in 32 signed bits.
-std::optional<std::int64_t> TicksFromDuration(const Duration &duration);
+std::optional<std::int64_t> ticksFromDuration(const Duration &duration);

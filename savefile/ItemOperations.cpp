@@ -53,7 +53,7 @@ std::int32_t coveredBy(int anchor) {
 }
 } // namespace
 
-ItemAtCell SaveDocument::GetItemAtCell(MemberNumber member, int cell) const {
+ItemAtCell SaveDocument::itemAtCell(MemberNumber member, int cell) const {
     if (cell < 0 || cell >= kGridCells)
         return {-1, {}};
     const std::int32_t slot = gridCell(cell).read(record(member));
@@ -63,7 +63,7 @@ ItemAtCell SaveDocument::GetItemAtCell(MemberNumber member, int cell) const {
     return {1, readSlot(record(member), slot)};
 }
 
-int SaveDocument::PlaceItem(MemberNumber member, const ItemSlot &item) {
+int SaveDocument::placeItem(MemberNumber member, const ItemSlot &item) {
     const auto footprint = itemCatalogue().footprint(item.kind);
     if (!footprint)
         return -1;
@@ -101,7 +101,7 @@ int SaveDocument::PlaceItem(MemberNumber member, const ItemSlot &item) {
     return -1;
 }
 
-void SaveDocument::RemoveItemAtCell(MemberNumber member, int cell) {
+void SaveDocument::removeItemAtCell(MemberNumber member, int cell) {
     if (cell < 0 || cell >= kGridCells)
         return;
     const auto rec = record(member);

@@ -1,39 +1,39 @@
 #include "SaveDocument.h"
 
-std::int32_t SaveDocument::GetFood() const {
+std::int32_t SaveDocument::food() const {
     return PartyField::Food.read(partyArea());
 }
 
-void SaveDocument::SetFood(std::int32_t food) {
+void SaveDocument::setFood(std::int32_t food) {
     PartyField::Food.write(partyArea(), food);
 }
 
-std::int32_t SaveDocument::GetGold() const {
+std::int32_t SaveDocument::gold() const {
     return PartyField::Gold.read(partyArea());
 }
 
-void SaveDocument::SetGold(std::int32_t gold) {
+void SaveDocument::setGold(std::int32_t gold) {
     PartyField::Gold.write(partyArea(), gold);
 }
 
-std::int32_t SaveDocument::GetBankGold() const {
+std::int32_t SaveDocument::bankGold() const {
     return PartyField::BankGold.read(partyArea());
 }
 
-void SaveDocument::SetBankGold(std::int32_t gold) {
+void SaveDocument::setBankGold(std::int32_t gold) {
     PartyField::BankGold.write(partyArea(), gold);
 }
 
-GameTime SaveDocument::GetGameTime() const {
+GameTime SaveDocument::gameTime() const {
     return PartyField::GameTime.read(partyArea());
 }
 
-void SaveDocument::SetGameTime(GameTime time) {
+void SaveDocument::setGameTime(GameTime time) {
     PartyField::GameTime.write(partyArea(), time);
 }
 
-std::int32_t SaveDocument::GetCurrentYear() const {
-    return DateFromTime(GetGameTime()).year;
+std::int32_t SaveDocument::currentYear() const {
+    return dateFromTime(gameTime()).year;
 }
 
 std::span<std::uint8_t> SaveDocument::partyBuffEntry(PartyBuff buff) {
@@ -46,26 +46,26 @@ std::span<const std::uint8_t> SaveDocument::partyBuffEntry(PartyBuff buff) const
                                kPartyBuffSize);
 }
 
-BuffValues SaveDocument::GetPartyBuff(PartyBuff buff) const {
+BuffValues SaveDocument::partyBuff(PartyBuff buff) const {
     const auto entry = partyBuffEntry(buff);
     const GameTime expiry = PartyBuffField::Expiry.read(entry);
-    const GameTime now = GetGameTime();
+    const GameTime now = gameTime();
     if (expiry == 0 || expiry < now)
         return {};
     BuffValues values;
-    values.duration = DurationFromTicks(wrappingSubtract(expiry, now));
+    values.duration = durationFromTicks(wrappingSubtract(expiry, now));
     values.power = PartyBuffField::Power.read(entry);
     values.skill = PartyBuffField::Skill.read(entry);
     values.caster = PartyBuffField::Caster.read(entry);
     return values;
 }
 
-bool SaveDocument::SetPartyBuff(PartyBuff buff, const BuffValues &values) {
-    const auto ticks = TicksFromDuration(values.duration);
+bool SaveDocument::setPartyBuff(PartyBuff buff, const BuffValues &values) {
+    const auto ticks = ticksFromDuration(values.duration);
     if (!ticks)
         return false;
     const auto entry = partyBuffEntry(buff);
-    PartyBuffField::Expiry.write(entry, wrappingAdd(GetGameTime(), *ticks));
+    PartyBuffField::Expiry.write(entry, wrappingAdd(gameTime(), *ticks));
     PartyBuffField::Power.write(entry, values.power);
     PartyBuffField::Skill.write(entry, values.skill);
     PartyBuffField::Caster.write(entry, values.caster);

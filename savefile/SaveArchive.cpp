@@ -56,7 +56,7 @@ std::optional<ArchiveEntry> scanBlock(File &file, std::string_view name, std::ui
 }
 } // namespace
 
-std::optional<ArchiveEntry> FindEntry(File &file, std::string_view name) {
+std::optional<ArchiveEntry> findEntry(File &file, std::string_view name) {
     // A chunk must hold the whole name and its NUL.
     if (name.size() >= kChunk)
         return std::nullopt;
@@ -77,9 +77,9 @@ std::optional<ArchiveEntry> FindEntry(File &file, std::string_view name) {
     }
 }
 
-std::string ReadSaveName(File &file) {
+std::string readSaveName(File &file) {
     try {
-        const auto header = FindEntry(file, "header.bin");
+        const auto header = findEntry(file, "header.bin");
         if (!header)
             return {};
         // The stored offset and the name's distance are added in 32 bits, as the game does.
@@ -87,7 +87,7 @@ std::string ReadSaveName(File &file) {
         std::array<std::uint8_t, kSaveNameBytes> raw{};
         const std::size_t got = file.readAt(at, raw);
         const auto end = std::find(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(got), 0);
-        return DecodeCp1252(std::string_view(reinterpret_cast<const char *>(raw.data()),
+        return decodeCp1252(std::string_view(reinterpret_cast<const char *>(raw.data()),
                                              static_cast<std::size_t>(end - raw.begin())));
     } catch (const FileError &) {
         return {};

@@ -16,8 +16,8 @@ struct ArchiveEntry {
 // Scans the file in 16-byte steps from its first byte for a chunk holding exactly `name`
 // and a NUL; the first match wins. A match with no room left for its data offset counts
 // as no match.
-std::optional<ArchiveEntry> FindEntry(File &file, std::string_view name);
+std::optional<ArchiveEntry> findEntry(File &file, std::string_view name);
 
 // The save's display name (UTF-8): 32 bytes at header.bin's data offset + 288, up to the
 // first NUL. Empty when the file holds no header.bin or the name cannot be read.
-std::string ReadSaveName(File &file);
+std::string readSaveName(File &file);

@@ -17,7 +17,7 @@ SaveDocument::~SaveDocument() = default;
 OpenResult SaveDocument::open(const std::filesystem::path &path) {
     m_file.reset();
     auto file = m_fileSystem.openExisting(path, FileSharing::Shared);
-    const auto entry = FindEntry(*file, kPartyEntry);
+    const auto entry = findEntry(*file, kPartyEntry);
     if (!entry)
         return OpenResult::NotASave;
     m_file = std::move(file);
@@ -46,7 +46,7 @@ void SaveDocument::checkUnchangedOnDisk() {
     // another file than the one this document holds open.
     if (m_fileSystem.identityOf(m_path) != m_identity)
         throw SaveChangedError();
-    const auto entry = FindEntry(*m_file, kPartyEntry);
+    const auto entry = findEntry(*m_file, kPartyEntry);
     if (!entry || entry->dataOffset != m_blockOffset)
         throw SaveChangedError();
     // A file that no longer holds the whole block was truncated by someone else.
@@ -117,6 +117,6 @@ const AwardCatalogue &SaveDocument::awardCatalogue() const {
     return AwardCatalogue::instance();
 }
 
-std::optional<std::string_view> SaveDocument::GetAwardLabel(int award) const {
+std::optional<std::string_view> SaveDocument::awardLabel(int award) const {
     return awardCatalogue().label(award);
 }

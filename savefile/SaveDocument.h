@@ -98,76 +98,76 @@ public:
     }
 
     // Party-wide values.
-    std::int32_t GetFood() const;
-    void SetFood(std::int32_t food);
-    std::int32_t GetGold() const;
-    void SetGold(std::int32_t gold);
-    std::int32_t GetBankGold() const;
-    void SetBankGold(std::int32_t gold);
-    GameTime GetGameTime() const;
-    void SetGameTime(GameTime time);
-    std::int32_t GetCurrentYear() const;
+    std::int32_t food() const;
+    void setFood(std::int32_t food);
+    std::int32_t gold() const;
+    void setGold(std::int32_t gold);
+    std::int32_t bankGold() const;
+    void setBankGold(std::int32_t gold);
+    GameTime gameTime() const;
+    void setGameTime(GameTime time);
+    std::int32_t currentYear() const;
 
     // Buffs read relative to the current game time; an unset or expired buff reads as zeros.
-    BuffValues GetPartyBuff(PartyBuff buff) const;
+    BuffValues partyBuff(PartyBuff buff) const;
     // False, with nothing written, when the duration's minute count does not fit 32 bits.
-    [[nodiscard]] bool SetPartyBuff(PartyBuff buff, const BuffValues &values);
+    [[nodiscard]] bool setPartyBuff(PartyBuff buff, const BuffValues &values);
 
     // Plain character numbers (the CharacterField declarations).
     template <std::signed_integral Stored>
-    std::int32_t GetCharacterField(MemberNumber member, Field<Stored> field) const {
+    std::int32_t characterField(MemberNumber member, Field<Stored> field) const {
         return static_cast<std::int32_t>(field.read(record(member)));
     }
     template <std::signed_integral Stored>
-    void SetCharacterField(MemberNumber member, Field<Stored> field, std::int32_t value) {
+    void setCharacterField(MemberNumber member, Field<Stored> field, std::int32_t value) {
         field.write(record(member), value);
     }
 
     // The name as UTF-8; a name without terminator reads as its 16 bytes, never more.
-    std::string GetName(MemberNumber member) const;
+    std::string name(MemberNumber member) const;
     // Stores at most 15 characters and a terminator. False, with nothing written, when the
     // name holds a character the save's code page cannot hold.
-    [[nodiscard]] bool SetName(MemberNumber member, std::string_view name);
+    [[nodiscard]] bool setName(MemberNumber member, std::string_view name);
 
-    std::int32_t GetPortrait(MemberNumber member) const;
-    void SetPortrait(MemberNumber member, std::int32_t portrait);
+    std::int32_t portrait(MemberNumber member) const;
+    void setPortrait(MemberNumber member, std::int32_t portrait);
 
-    std::int32_t GetEffectiveLevel(MemberNumber member) const;
-    void SetEffectiveLevel(MemberNumber member, std::int32_t level);
-    std::int32_t GetNaturalAge(MemberNumber member) const;
-    void SetNaturalAge(MemberNumber member, std::int32_t age);
-    std::int32_t GetEffectiveAge(MemberNumber member) const;
-    void SetEffectiveAge(MemberNumber member, std::int32_t age);
+    std::int32_t effectiveLevel(MemberNumber member) const;
+    void setEffectiveLevel(MemberNumber member, std::int32_t level);
+    std::int32_t naturalAge(MemberNumber member) const;
+    void setNaturalAge(MemberNumber member, std::int32_t age);
+    std::int32_t effectiveAge(MemberNumber member) const;
+    void setEffectiveAge(MemberNumber member, std::int32_t age);
 
-    SkillValue GetSkill(MemberNumber member, Skill skill) const;
-    void SetSkill(MemberNumber member, Skill skill, SkillValue value);
+    SkillValue skill(MemberNumber member, Skill skill) const;
+    void setSkill(MemberNumber member, Skill skill, SkillValue value);
 
-    ConditionState GetCondition(MemberNumber member, Condition condition) const;
+    ConditionState condition(MemberNumber member, Condition condition) const;
     // False, with nothing written, when the duration's minute count does not fit 32 bits.
-    [[nodiscard]] bool SetCondition(MemberNumber member, Condition condition, bool present,
+    [[nodiscard]] bool setCondition(MemberNumber member, Condition condition, bool present,
                                     const Duration &elapsed);
 
-    ActiveSpellValues GetActiveSpell(MemberNumber member, ActiveSpell spell) const;
-    [[nodiscard]] bool SetActiveSpell(MemberNumber member, ActiveSpell spell,
+    ActiveSpellValues activeSpell(MemberNumber member, ActiveSpell spell) const;
+    [[nodiscard]] bool setActiveSpell(MemberNumber member, ActiveSpell spell,
                                       const ActiveSpellValues &values);
 
-    SchoolSpells GetSchoolSpells(MemberNumber member, MagicSchool school) const;
-    void SetSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells);
+    SchoolSpells schoolSpells(MemberNumber member, MagicSchool school) const;
+    void setSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells);
 
     // -1 outside 0 to 103; otherwise the masked byte (0 when the award is not held).
-    int TestAward(MemberNumber member, int award) const;
-    void SetAward(MemberNumber member, int award);
-    void ClearAward(MemberNumber member, int award);
+    int testAward(MemberNumber member, int award) const;
+    void setAward(MemberNumber member, int award);
+    void clearAward(MemberNumber member, int award);
 
     // The backpack (items placed by first fit in row order).
-    ItemAtCell GetItemAtCell(MemberNumber member, int cell) const;
+    ItemAtCell itemAtCell(MemberNumber member, int cell) const;
     // The anchor cell, or -1 when no slot is free or the footprint fits nowhere.
-    int PlaceItem(MemberNumber member, const ItemSlot &item);
-    void RemoveItemAtCell(MemberNumber member, int cell);
+    int placeItem(MemberNumber member, const ItemSlot &item);
+    void removeItemAtCell(MemberNumber member, int cell);
 
     const ItemCatalogue &itemCatalogue() const;
     const AwardCatalogue &awardCatalogue() const;
-    std::optional<std::string_view> GetAwardLabel(int award) const;
+    std::optional<std::string_view> awardLabel(int award) const;
 
 private:
     std::span<std::uint8_t> partyArea();

@@ -60,44 +60,44 @@ void writeSave(const fs::path &path, const DemoSave &save) {
     fixture.writeTo(path);
     SaveDocument doc(FileSystem::native(), BackupStore(path.parent_path() / ".demo-backups"));
     doc.open(path);
-    doc.SetGameTime(*TimeFromDate(save.date));
-    doc.SetFood(14 + save.slot);
-    doc.SetGold(save.gold);
-    doc.SetBankGold(save.gold / 3);
-    (void)doc.SetPartyBuff(PartyBuff::TorchLight, {{0, 3, 20}, 5, 2, 3});
+    doc.setGameTime(*timeFromDate(save.date));
+    doc.setFood(14 + save.slot);
+    doc.setGold(save.gold);
+    doc.setBankGold(save.gold / 3);
+    (void)doc.setPartyBuff(PartyBuff::TorchLight, {{0, 3, 20}, 5, 2, 3});
     for (const MemberNumber member : MemberNumber::all()) {
         const DemoMember &m = save.members[static_cast<std::size_t>(member.row())];
-        (void)doc.SetName(member, m.name);
-        doc.SetPortrait(member, m.portrait);
-        doc.SetCharacterField(member, CharacterField::Class, m.classNumber);
-        doc.SetCharacterField(member, CharacterField::BaseLevel, m.level);
-        doc.SetEffectiveLevel(member, m.level);
-        doc.SetNaturalAge(member, 20 + 3 * member.number());
-        doc.SetEffectiveAge(member, 20 + 3 * member.number());
-        doc.SetCharacterField(member, CharacterField::Experience, m.level * m.level * 500);
+        (void)doc.setName(member, m.name);
+        doc.setPortrait(member, m.portrait);
+        doc.setCharacterField(member, CharacterField::Class, m.classNumber);
+        doc.setCharacterField(member, CharacterField::BaseLevel, m.level);
+        doc.setEffectiveLevel(member, m.level);
+        doc.setNaturalAge(member, 20 + 3 * member.number());
+        doc.setEffectiveAge(member, 20 + 3 * member.number());
+        doc.setCharacterField(member, CharacterField::Experience, m.level * m.level * 500);
         int stat = 10 + m.level / 2;
         for (const auto field : {CharacterField::Might, CharacterField::Intelligence,
                                  CharacterField::Perception, CharacterField::Endurance, CharacterField::Speed,
                                  CharacterField::Accuracy, CharacterField::Luck})
-            doc.SetCharacterField(member, field, stat++);
-        doc.SetCharacterField(member, CharacterField::CurrentHitPoints, 20 + 8 * m.level);
-        doc.SetCharacterField(member, CharacterField::CurrentSpellPoints, 5 * m.level);
-        doc.SetCharacterField(member, CharacterField::SkillPoints, m.level / 3);
-        doc.SetSkill(member, Skill::Sword, SkillValue::compose(2 + m.level / 10, SkillValue::kExpert));
-        doc.SetSkill(member, Skill::Leather, SkillValue::compose(1 + m.level / 12, SkillValue::kNovice));
-        doc.SetSkill(member, Skill::Fire, SkillValue::compose(m.level / 8, SkillValue::kMaster));
+            doc.setCharacterField(member, field, stat++);
+        doc.setCharacterField(member, CharacterField::CurrentHitPoints, 20 + 8 * m.level);
+        doc.setCharacterField(member, CharacterField::CurrentSpellPoints, 5 * m.level);
+        doc.setCharacterField(member, CharacterField::SkillPoints, m.level / 3);
+        doc.setSkill(member, Skill::Sword, SkillValue::compose(2 + m.level / 10, SkillValue::kExpert));
+        doc.setSkill(member, Skill::Leather, SkillValue::compose(1 + m.level / 12, SkillValue::kNovice));
+        doc.setSkill(member, Skill::Fire, SkillValue::compose(m.level / 8, SkillValue::kMaster));
         SchoolSpells fire{};
         for (int k = 0; k < 11 && k <= m.level / 6; ++k)
             fire[static_cast<std::size_t>(k)] = 1;
-        doc.SetSchoolSpells(member, MagicSchool::Fire, fire);
+        doc.setSchoolSpells(member, MagicSchool::Fire, fire);
         for (const int kind : {9, 66, 15, 120, 222, 197})
-            doc.PlaceItem(member, ItemSlot{kind, kind == 222 ? 12 : 0, 0, 0, 0, ItemSlot::kIdentified, {}});
-        doc.SetAward(member, member.number());
+            doc.placeItem(member, ItemSlot{kind, kind == 222 ? 12 : 0, 0, 0, 0, ItemSlot::kIdentified, {}});
+        doc.setAward(member, member.number());
         if (m.level > 20)
-            doc.SetAward(member, 9 + 2 * member.row());
+            doc.setAward(member, 9 + 2 * member.row());
     }
-    (void)doc.SetCondition(*MemberNumber::fromNumber(2), Condition::Weak, true, {0, 5, 0});
-    (void)doc.SetActiveSpell(*MemberNumber::fromNumber(1), ActiveSpell::Bless, {{0, 1, 0}, 10, 2});
+    (void)doc.setCondition(*MemberNumber::fromNumber(2), Condition::Weak, true, {0, 5, 0});
+    (void)doc.setActiveSpell(*MemberNumber::fromNumber(1), ActiveSpell::Bless, {{0, 1, 0}, 10, 2});
     doc.writeBack();
     std::error_code ignored;
     fs::remove_all(path.parent_path() / ".demo-backups", ignored);
@@ -105,7 +105,7 @@ void writeSave(const fs::path &path, const DemoSave &save) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!FindGameFolder().empty())
+    if (!findGameFolder().empty())
         return 0;
     const fs::path demo = fs::absolute(argc > 1 ? argv[1] : "demo");
     const fs::path prefix = demo / "wine-prefix";

@@ -57,7 +57,7 @@ QString FieldReader::text(QLineEdit *edit, int maxLength) {
 }
 
 void FieldReader::requireStorable(const Duration &duration, QWidget *days) {
-    require(TicksFromDuration(duration).has_value(), days, tr("Please enter a shorter time span."));
+    require(ticksFromDuration(duration).has_value(), days, tr("Please enter a shorter time span."));
 }
 
 void FieldReader::require(bool condition, QWidget *control, const QString &message) {

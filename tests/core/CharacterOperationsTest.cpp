@@ -35,11 +35,11 @@ template <typename Stored> void checkPlainField(const char *name, Field<Stored> 
         auto &doc = save.document;
         const std::size_t at = OpenedSave::at(m, offset);
         // Sign extension on reading.
-        doc.SetCharacterField(member(m), field, -3);
-        EXPECT_EQ(doc.GetCharacterField(member(m), field), -3);
+        doc.setCharacterField(member(m), field, -3);
+        EXPECT_EQ(doc.characterField(member(m), field), -3);
         // Truncation to the field's width on writing: 70000 keeps its low bits.
-        doc.SetCharacterField(member(m), field, 70000);
-        EXPECT_EQ(doc.GetCharacterField(member(m), field), static_cast<Stored>(70000));
+        doc.setCharacterField(member(m), field, 70000);
+        EXPECT_EQ(doc.characterField(member(m), field), static_cast<Stored>(70000));
         EXPECT_EQ(blockValue(doc, at, sizeof(Stored)), static_cast<Stored>(70000));
     }
 }
@@ -71,33 +71,33 @@ TEST(CharacterFields, EveryPlainFieldHasItsOffsetWidthAndSign) {
 TEST(CharacterFields, SixteenBitStatisticsWrap) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
-    doc.SetCharacterField(member(3), CharacterField::Might, 70000);
-    EXPECT_EQ(doc.GetCharacterField(member(3), CharacterField::Might), 4464);
-    doc.SetCharacterField(member(3), CharacterField::Might, 40000);
-    EXPECT_EQ(doc.GetCharacterField(member(3), CharacterField::Might), -25536);
+    doc.setCharacterField(member(3), CharacterField::Might, 70000);
+    EXPECT_EQ(doc.characterField(member(3), CharacterField::Might), 4464);
+    doc.setCharacterField(member(3), CharacterField::Might, 40000);
+    EXPECT_EQ(doc.characterField(member(3), CharacterField::Might), -25536);
     EXPECT_EQ(blockValue(doc, 16928, 2), -25536);
 }
 
 TEST(CharacterName, FollowsTheNameRule) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
-    ASSERT_TRUE(doc.SetName(member(3), "Ysolde"));
+    ASSERT_TRUE(doc.setName(member(3), "Ysolde"));
     const std::size_t at = OpenedSave::at(3, 168);
     EXPECT_EQ(0, std::memcmp(doc.block().data() + at, "Ysolde", 6));
     for (std::size_t i = 6; i < 16; ++i)
         EXPECT_EQ(doc.block()[at + i], 0) << i;
-    EXPECT_EQ(doc.GetName(member(3)), "Ysolde");
-    ASSERT_TRUE(doc.SetName(member(3), "Abcdefghijklmnopqrst"));
-    EXPECT_EQ(doc.GetName(member(3)), "Abcdefghijklmno");
+    EXPECT_EQ(doc.name(member(3)), "Ysolde");
+    ASSERT_TRUE(doc.setName(member(3), "Abcdefghijklmnopqrst"));
+    EXPECT_EQ(doc.name(member(3)), "Abcdefghijklmno");
     EXPECT_EQ(doc.block()[at + 15], 0);
 }
 
 TEST(CharacterName, RefusesWhatTheCodePageCannotHoldAndWritesNothing) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
-    const std::string before = doc.GetName(member(2));
-    EXPECT_FALSE(doc.SetName(member(2), "Ωmega"));
-    EXPECT_EQ(doc.GetName(member(2)), before);
+    const std::string before = doc.name(member(2));
+    EXPECT_FALSE(doc.setName(member(2), "Ωmega"));
+    EXPECT_EQ(doc.name(member(2)), before);
 }
 
 TEST(CharacterName, AnUnterminatedNameReadsAsItsSixteenBytes) {
@@ -105,7 +105,7 @@ TEST(CharacterName, AnUnterminatedNameReadsAsItsSixteenBytes) {
     std::memcpy(block.data() + OpenedSave::at(1, 168), "ABCDEFGHIJKLMNOP", 16);
     block[OpenedSave::at(1, 184)] = 'Z';
     OpenedSave save(block);
-    EXPECT_EQ(save.document.GetName(member(1)), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(save.document.name(member(1)), "ABCDEFGHIJKLMNOP");
 }
 
 TEST(CharacterName, EveryByteValueRoundTrips) {
@@ -120,8 +120,8 @@ TEST(CharacterName, EveryByteValueRoundTrips) {
         std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(OpenedSave::at(4, 168)), 16, 0);
         std::memcpy(block.data() + OpenedSave::at(4, 168), raw.data(), raw.size());
         OpenedSave stored(block);
-        const std::string name = stored.document.GetName(member(4));
-        ASSERT_TRUE(stored.document.SetName(member(4), name));
+        const std::string name = stored.document.name(member(4));
+        ASSERT_TRUE(stored.document.setName(member(4), name));
         EXPECT_EQ(
             0, std::memcmp(stored.document.block().data() + OpenedSave::at(4, 168), raw.data(), raw.size()))
             << first;
@@ -132,8 +132,8 @@ TEST(CharacterName, EveryByteValueRoundTrips) {
 TEST(CharacterPortrait, WritesBothPlaces) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
-    doc.SetPortrait(member(2), 23);
-    EXPECT_EQ(doc.GetPortrait(member(2)), 23);
+    doc.setPortrait(member(2), 23);
+    EXPECT_EQ(doc.portrait(member(2)), 23);
     EXPECT_EQ(blockValue(doc, OpenedSave::at(2, 186), 2), 23);
     EXPECT_EQ(blockValue(doc, OpenedSave::at(2, 6432), 4), 23);
 }
@@ -141,29 +141,29 @@ TEST(CharacterPortrait, WritesBothPlaces) {
 TEST(CharacterLevel, EffectiveLevelIsStoredAsABonusOverTheBase) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
-    doc.SetCharacterField(member(1), CharacterField::BaseLevel, 7);
-    doc.SetEffectiveLevel(member(1), 5);
+    doc.setCharacterField(member(1), CharacterField::BaseLevel, 7);
+    doc.setEffectiveLevel(member(1), 5);
     EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 220), 2), -2);
-    EXPECT_EQ(doc.GetEffectiveLevel(member(1)), 5);
-    doc.SetCharacterField(member(1), CharacterField::BaseLevel, 10);
-    doc.SetEffectiveLevel(member(1), 12);
+    EXPECT_EQ(doc.effectiveLevel(member(1)), 5);
+    doc.setCharacterField(member(1), CharacterField::BaseLevel, 10);
+    doc.setEffectiveLevel(member(1), 12);
     EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 220), 2), 2);
 }
 
 TEST(CharacterAge, AgesAreStoredThroughBirthYearAndBonus) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
-    ASSERT_EQ(doc.GetCurrentYear(), 1172);
-    doc.SetNaturalAge(member(1), 22);
+    ASSERT_EQ(doc.currentYear(), 1172);
+    doc.setNaturalAge(member(1), 22);
     EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 6468), 4), 1150);
-    doc.SetNaturalAge(member(1), 30);
+    doc.setNaturalAge(member(1), 30);
     EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 6468), 4), 1142);
-    doc.SetNaturalAge(member(1), 25);
-    doc.SetEffectiveAge(member(1), 30);
+    doc.setNaturalAge(member(1), 25);
+    doc.setEffectiveAge(member(1), 30);
     EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 6468), 4), 1147);
     EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 222), 2), 5);
-    EXPECT_EQ(doc.GetNaturalAge(member(1)), 25);
-    EXPECT_EQ(doc.GetEffectiveAge(member(1)), 30);
+    EXPECT_EQ(doc.naturalAge(member(1)), 25);
+    EXPECT_EQ(doc.effectiveAge(member(1)), 30);
 }
 
 TEST(CharacterAge, ExtremeValuesWrapWithoutUndefinedBehaviour) {
@@ -171,11 +171,11 @@ TEST(CharacterAge, ExtremeValuesWrapWithoutUndefinedBehaviour) {
     OpenedSave::put<std::int32_t>(block, OpenedSave::at(1, 6468), std::numeric_limits<std::int32_t>::min());
     OpenedSave save(block);
     auto &doc = save.document;
-    (void)doc.GetNaturalAge(member(1));
-    (void)doc.GetEffectiveAge(member(1));
-    doc.SetNaturalAge(member(1), std::numeric_limits<std::int32_t>::min());
-    doc.SetEffectiveAge(member(1), std::numeric_limits<std::int32_t>::max());
-    doc.SetEffectiveLevel(member(1), std::numeric_limits<std::int32_t>::min());
+    (void)doc.naturalAge(member(1));
+    (void)doc.effectiveAge(member(1));
+    doc.setNaturalAge(member(1), std::numeric_limits<std::int32_t>::min());
+    doc.setEffectiveAge(member(1), std::numeric_limits<std::int32_t>::max());
+    doc.setEffectiveLevel(member(1), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(CharacterSkills, MapToTheirWordsAndNeverReachWords27And28) {
@@ -184,7 +184,7 @@ TEST(CharacterSkills, MapToTheirWordsAndNeverReachWords27And28) {
     const auto before27 = blockValue(doc, OpenedSave::at(2, 318), 2);
     const auto before28 = blockValue(doc, OpenedSave::at(2, 320), 2);
     for (const Skill skill : allSkills())
-        doc.SetSkill(member(2), skill, SkillValue::compose(10, SkillValue::kGrand));
+        doc.setSkill(member(2), skill, SkillValue::compose(10, SkillValue::kGrand));
     EXPECT_EQ(blockValue(doc, 10058, 2), 0x010A); // Air of member 2
     EXPECT_EQ(blockValue(doc, OpenedSave::at(2, 264), 2), 266);
     EXPECT_EQ(blockValue(doc, OpenedSave::at(2, 336), 2), 266);
@@ -196,27 +196,27 @@ TEST(CharacterSkills, MapToTheirWordsAndNeverReachWords27And28) {
 TEST(CharacterConditions, ElapsedTimeIsMeasuredFromOnset) {
     OpenedSave save(blockAt(kNow));
     auto &doc = save.document;
-    ASSERT_TRUE(doc.SetCondition(member(1), Condition::Weak, true, {0, 0, 0}));
+    ASSERT_TRUE(doc.setCondition(member(1), Condition::Weak, true, {0, 0, 0}));
     EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 8), 8), kNow);
-    EXPECT_EQ(doc.GetCondition(member(1), Condition::Weak), (ConditionState{true, {0, 0, 0}}));
-    ASSERT_TRUE(doc.SetCondition(member(1), Condition::Zombie, true, {2, 5, 40}));
-    EXPECT_EQ(doc.GetCondition(member(1), Condition::Zombie).elapsed, (Duration{2, 5, 40}));
-    ASSERT_TRUE(doc.SetCondition(member(1), Condition::Zombie, false, {9, 9, 9}));
+    EXPECT_EQ(doc.condition(member(1), Condition::Weak), (ConditionState{true, {0, 0, 0}}));
+    ASSERT_TRUE(doc.setCondition(member(1), Condition::Zombie, true, {2, 5, 40}));
+    EXPECT_EQ(doc.condition(member(1), Condition::Zombie).elapsed, (Duration{2, 5, 40}));
+    ASSERT_TRUE(doc.setCondition(member(1), Condition::Zombie, false, {9, 9, 9}));
     EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 136), 8), 0);
-    EXPECT_EQ(doc.GetCondition(member(1), Condition::Zombie), ConditionState{});
+    EXPECT_EQ(doc.condition(member(1), Condition::Zombie), ConditionState{});
 }
 
 TEST(CharacterConditions, AnOnsetAfterNowReadsNegative) {
     auto block = blockAt(kNow);
     OpenedSave::put<std::int64_t>(block, OpenedSave::at(1, 48), kNow + 90 * 256);
     OpenedSave save(block);
-    EXPECT_EQ(save.document.GetCondition(member(1), Condition::PoisonMild).elapsed, (Duration{0, -1, -30}));
+    EXPECT_EQ(save.document.condition(member(1), Condition::PoisonMild).elapsed, (Duration{0, -1, -30}));
 }
 
 TEST(CharacterConditions, OnsetAtTimeZeroReadsAsAbsent) {
     OpenedSave save(blockAt(0));
-    ASSERT_TRUE(save.document.SetCondition(member(1), Condition::Dead, true, {0, 0, 0}));
-    EXPECT_FALSE(save.document.GetCondition(member(1), Condition::Dead).present);
+    ASSERT_TRUE(save.document.setCondition(member(1), Condition::Dead, true, {0, 0, 0}));
+    EXPECT_FALSE(save.document.condition(member(1), Condition::Dead).present);
 }
 
 TEST(CharacterActiveSpells, ZeroDurationKeepsPowerUntilTheClockMovesOn) {
@@ -224,16 +224,15 @@ TEST(CharacterActiveSpells, ZeroDurationKeepsPowerUntilTheClockMovesOn) {
     block[OpenedSave::at(1, 6048 + 16 * 23 + 12)] = 0x77;
     OpenedSave save(block);
     auto &doc = save.document;
-    ASSERT_TRUE(doc.SetActiveSpell(member(1), ActiveSpell::WaterBreathing, {{0, 0, 0}, 5, 3}));
-    EXPECT_EQ(doc.GetActiveSpell(member(1), ActiveSpell::WaterBreathing),
-              (ActiveSpellValues{{0, 0, 0}, 5, 3}));
-    doc.SetGameTime(kNow + 256);
-    EXPECT_EQ(doc.GetActiveSpell(member(1), ActiveSpell::WaterBreathing), ActiveSpellValues{});
+    ASSERT_TRUE(doc.setActiveSpell(member(1), ActiveSpell::WaterBreathing, {{0, 0, 0}, 5, 3}));
+    EXPECT_EQ(doc.activeSpell(member(1), ActiveSpell::WaterBreathing), (ActiveSpellValues{{0, 0, 0}, 5, 3}));
+    doc.setGameTime(kNow + 256);
+    EXPECT_EQ(doc.activeSpell(member(1), ActiveSpell::WaterBreathing), ActiveSpellValues{});
     EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 6048 + 16 * 23 + 8), 2), 5);
     EXPECT_EQ(doc.block()[OpenedSave::at(1, 6048 + 16 * 23 + 12)], 0x77);
-    ASSERT_TRUE(doc.SetActiveSpell(member(1), ActiveSpell::AirRes, {{0, 0, 150}, 1, 1}));
-    EXPECT_EQ(doc.GetActiveSpell(member(1), ActiveSpell::AirRes).remaining, (Duration{0, 2, 30}));
-    EXPECT_FALSE(doc.SetActiveSpell(member(1), ActiveSpell::AirRes, {{-1491309, 0, 0}, 1, 1}));
+    ASSERT_TRUE(doc.setActiveSpell(member(1), ActiveSpell::AirRes, {{0, 0, 150}, 1, 1}));
+    EXPECT_EQ(doc.activeSpell(member(1), ActiveSpell::AirRes).remaining, (Duration{0, 2, 30}));
+    EXPECT_FALSE(doc.setActiveSpell(member(1), ActiveSpell::AirRes, {{-1491309, 0, 0}, 1, 1}));
 }
 
 TEST(CharacterSpellBook, SchoolsMapToTheirElevenBytes) {
@@ -241,13 +240,13 @@ TEST(CharacterSpellBook, SchoolsMapToTheirElevenBytes) {
     auto &doc = save.document;
     SchoolSpells fire{};
     fire[5] = 1; // Fireball
-    doc.SetSchoolSpells(member(1), MagicSchool::Fire, fire);
+    doc.setSchoolSpells(member(1), MagicSchool::Fire, fire);
     SchoolSpells dark{};
     dark[10] = 1; // the last spell
-    doc.SetSchoolSpells(member(1), MagicSchool::Dark, dark);
+    doc.setSchoolSpells(member(1), MagicSchool::Dark, dark);
     EXPECT_EQ(doc.block()[OpenedSave::at(1, 407)], 1);
     EXPECT_EQ(doc.block()[OpenedSave::at(1, 500)], 1);
-    EXPECT_EQ(doc.GetSchoolSpells(member(1), MagicSchool::Fire), fire);
+    EXPECT_EQ(doc.schoolSpells(member(1), MagicSchool::Fire), fire);
 }
 
 TEST(CharacterAwards, FollowTheBitRulesInTheRecord) {
@@ -255,14 +254,14 @@ TEST(CharacterAwards, FollowTheBitRulesInTheRecord) {
     std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(OpenedSave::at(2, 338)), 13, 0);
     OpenedSave save(block);
     auto &doc = save.document;
-    doc.SetAward(member(2), 9);
+    doc.setAward(member(2), 9);
     EXPECT_EQ(doc.block()[OpenedSave::at(2, 339)], 0x40);
-    EXPECT_EQ(doc.TestAward(member(2), 9), 0x40);
-    EXPECT_EQ(doc.TestAward(member(2), 104), -1);
-    EXPECT_EQ(doc.TestAward(member(2), -1), -1);
-    doc.SetAward(member(2), 103);
+    EXPECT_EQ(doc.testAward(member(2), 9), 0x40);
+    EXPECT_EQ(doc.testAward(member(2), 104), -1);
+    EXPECT_EQ(doc.testAward(member(2), -1), -1);
+    doc.setAward(member(2), 103);
     EXPECT_EQ(doc.block()[OpenedSave::at(2, 350)], 0x01);
-    doc.ClearAward(member(2), 9);
+    doc.clearAward(member(2), 9);
     EXPECT_EQ(doc.block()[OpenedSave::at(2, 339)], 0);
 }
 
@@ -283,50 +282,50 @@ TEST(BlockIsolation, TypedWritesTouchOnlyTheirOwnBytes) {
             const auto value = static_cast<std::int32_t>(random());
             switch (random() % 9) {
             case 0:
-                doc.SetCharacterField(member(m), CharacterField::Luck, value);
+                doc.setCharacterField(member(m), CharacterField::Luck, value);
                 mark(OpenedSave::at(m, 212), 2);
                 break;
             case 1:
-                (void)doc.SetName(member(m), "Q" + std::to_string(value));
+                (void)doc.setName(member(m), "Q" + std::to_string(value));
                 mark(OpenedSave::at(m, 168), 16);
                 break;
             case 2:
-                doc.SetPortrait(member(m), value);
+                doc.setPortrait(member(m), value);
                 mark(OpenedSave::at(m, 186), 2);
                 mark(OpenedSave::at(m, 6432), 4);
                 break;
             case 3:
-                doc.SetEffectiveAge(member(m), value);
+                doc.setEffectiveAge(member(m), value);
                 mark(OpenedSave::at(m, 222), 2);
                 break;
             case 4: {
                 const auto skill = allSkills()[random() % allSkills().size()];
-                doc.SetSkill(member(m), skill, SkillValue{value});
+                doc.setSkill(member(m), skill, SkillValue{value});
                 mark(OpenedSave::at(m, 264 + 2 * static_cast<std::size_t>(skill)), 2);
                 break;
             }
             case 5: {
                 const auto c = static_cast<Condition>(random() % kConditionCount);
-                (void)doc.SetCondition(member(m), c, true, {value % 1000, 0, 0});
+                (void)doc.setCondition(member(m), c, true, {value % 1000, 0, 0});
                 mark(OpenedSave::at(m, 8 * static_cast<std::size_t>(c)), 8);
                 break;
             }
             case 6: {
                 const auto s = static_cast<ActiveSpell>(random() % kActiveSpellCount);
-                (void)doc.SetActiveSpell(member(m), s, {{value % 1000, 1, 1}, value, value});
+                (void)doc.setActiveSpell(member(m), s, {{value % 1000, 1, 1}, value, value});
                 mark(OpenedSave::at(m, 6048 + 16 * static_cast<std::size_t>(s)), 12);
                 break;
             }
             case 7: {
                 const auto b = static_cast<PartyBuff>(random() % kPartyBuffCount);
-                (void)doc.SetPartyBuff(b, {{value % 1000, 1, 1}, value, value, value});
+                (void)doc.setPartyBuff(b, {{value % 1000, 1, 1}, value, value, value});
                 mark(2476 + 16 * static_cast<std::size_t>(b), 12);
                 mark(2476 + 16 * static_cast<std::size_t>(b) + 14, 2);
                 break;
             }
             default: {
                 const int award = static_cast<int>(random() % 120) - 8;
-                doc.SetAward(member(m), award);
+                doc.setAward(member(m), award);
                 if (award >= 0 && award < 104)
                     mark(OpenedSave::at(m, 338 + static_cast<std::size_t>(award) / 8), 1);
                 break;

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(DefaultWinePrefix, FollowsWineEnvironment) {
+TEST(defaultWinePrefix, FollowsWineEnvironment) {
     const struct {
         const char *winePrefix;
         const char *home;
@@ -24,7 +24,7 @@ TEST(DefaultWinePrefix, FollowsWineEnvironment) {
         {nullptr, nullptr, ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DefaultWinePrefix(c.winePrefix, c.home), c.expected)
+        EXPECT_EQ(defaultWinePrefix(c.winePrefix, c.home), c.expected)
             << (c.winePrefix ? c.winePrefix : "(unset)") << " " << (c.home ? c.home : "(unset)");
 }
 
@@ -34,7 +34,7 @@ constexpr char kPlainKey[] = "Software\\\\Brasswell\\\\Thornreach VII\\\\1.0";
 constexpr char kWowKey[] = "Software\\\\Wow6432Node\\\\Brasswell\\\\Thornreach VII\\\\1.0";
 
 // As the registry file holds it: backslashes and quotes escaped.
-std::string Escaped(std::string_view text) {
+std::string escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
         if (c == '\\' || c == '"')
@@ -44,12 +44,12 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-std::string Section(std::string_view key, std::string_view valueLines) {
+std::string section(std::string_view key, std::string_view valueLines) {
     return "[" + std::string(key) + "] 1700000000\n#time=1da0b1c2d3e4f50\n" + std::string(valueLines) + "\n";
 }
 
-std::string AppPath(std::string_view windowsPath) {
-    return "\"AppPath\"=\"" + Escaped(windowsPath) + "\"\n";
+std::string appPathLine(std::string_view windowsPath) {
+    return "\"AppPath\"=\"" + escaped(windowsPath) + "\"\n";
 }
 
 // A Wine prefix in a temporary folder: drive_c, and dosdevices with c: linked to it as Wine links it.
@@ -106,11 +106,11 @@ TEST_P(RegistryView, AnswersAsWineDoesForA32BitProgram) {
     prefix.writeRegistry(GetParam().arch, GetParam().sections);
     const std::string expected =
         *GetParam().expectedFolder ? prefix.makeFolder(GetParam().expectedFolder) : "";
-    EXPECT_EQ(FindGameFolderInPrefix(prefix.path()), expected);
+    EXPECT_EQ(findGameFolderInPrefix(prefix.path()), expected);
 }
 
-const std::string kWowSection = Section(kWowKey, AppPath("C:\\Games\\Wow"));
-const std::string kPlainSection = Section(kPlainKey, AppPath("C:\\Games\\Plain"));
+const std::string kWowSection = section(kWowKey, appPathLine("C:\\Games\\Wow"));
+const std::string kPlainSection = section(kPlainKey, appPathLine("C:\\Games\\Plain"));
 
 INSTANTIATE_TEST_SUITE_P(
     Prefixes, RegistryView,
@@ -121,26 +121,27 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"Win64Wow6432NodeFirst", "win64", kPlainSection + kWowSection, "Games/Wow"},
         ViewCase{"Win64FallsBackToPlainKey", "win64", kPlainSection, "Games/Plain"},
         ViewCase{"Win64KeyCaseIgnored", "win64",
-                 Section("SOFTWARE\\\\wow6432node\\\\BRASSWELL\\\\thornreach vii\\\\1.0",
+                 section("SOFTWARE\\\\wow6432node\\\\BRASSWELL\\\\thornreach vii\\\\1.0",
                          "\"apppath\"=\"C:\\\\Games\\\\Wow\""),
                  "Games/Wow"},
         // The 32-bit key exists, so it is the one read, as the game would.
-        ViewCase{"Win64KeyWithoutValue", "win64", Section(kWowKey, "\"Other\"=\"x\"") + kPlainSection, ""},
-        ViewCase{"ValueMissing", "win32", Section(kPlainKey, "\"Path\"=\"C:\\\\Games\\\\Plain\""), ""},
+        ViewCase{"Win64KeyWithoutValue", "win64", section(kWowKey, "\"Other\"=\"x\"") + kPlainSection, ""},
+        ViewCase{"ValueMissing", "win32", section(kPlainKey, "\"Path\"=\"C:\\\\Games\\\\Plain\""), ""},
         ViewCase{"KeyMissing", "win32",
-                 Section("Software\\\\Brasswell\\\\Thornreach VII\\\\1.1", AppPath("C:\\Games\\Plain")), ""},
-        ViewCase{"NotAString", "win32", Section(kPlainKey, "\"AppPath\"=dword:00000001"), ""},
-        ViewCase{"ExpandString", "win32", Section(kPlainKey, "\"AppPath\"=str(2):\"C:\\\\Games\\\\Plain\""),
+                 section("Software\\\\Brasswell\\\\Thornreach VII\\\\1.1", appPathLine("C:\\Games\\Plain")),
+                 ""},
+        ViewCase{"NotAString", "win32", section(kPlainKey, "\"AppPath\"=dword:00000001"), ""},
+        ViewCase{"ExpandString", "win32", section(kPlainKey, "\"AppPath\"=str(2):\"C:\\\\Games\\\\Plain\""),
                  "Games/Plain"},
         ViewCase{"Utf16SpanningLines", "win64",
-                 Section(kWowKey, "\"AppPath\"=hex(2):43,00,3a,00,5c,00,47,00,61,00,6d,00,65,00,\\\n"
+                 section(kWowKey, "\"AppPath\"=hex(2):43,00,3a,00,5c,00,47,00,61,00,6d,00,65,00,\\\n"
                                   "  73,00,5c,00,57,00,6f,00,77,00,00,00"),
                  "Games/Wow"},
         ViewCase{"TrailingBackslashAndEscapedAccent", "win32",
-                 Section(kPlainKey, "\"AppPath\"=\"C:\\\\Spiele\\\\Caf\\x00e9 \\xd83c\\xdfb2\\\\\""),
+                 section(kPlainKey, "\"AppPath\"=\"C:\\\\Spiele\\\\Caf\\x00e9 \\xd83c\\xdfb2\\\\\""),
                  "Spiele/Caf\xC3\xA9 \xF0\x9F\x8E\xB2"},
-        ViewCase{"LaterSectionWins", "win32", kPlainSection + Section(kPlainKey, AppPath("C:\\Games\\Wow")),
-                 "Games/Wow"}),
+        ViewCase{"LaterSectionWins", "win32",
+                 kPlainSection + section(kPlainKey, appPathLine("C:\\Games\\Wow")), "Games/Wow"}),
     [](const testing::TestParamInfo<ViewCase> &param) { return param.param.name; });
 
 struct PathCase {
@@ -153,7 +154,7 @@ class PathMapping : public testing::TestWithParam<PathCase> {};
 TEST_P(PathMapping, FollowsDriveLinksAndIgnoresCase) {
     TempPrefix prefix;
     prefix.makeFolder("Spiele/Caf\xC3\xA9 Thornreach");
-    const auto mapped = UnixPathInPrefix(prefix.path(), GetParam().windowsPath);
+    const auto mapped = unixPathInPrefix(prefix.path(), GetParam().windowsPath);
     if (GetParam().expected)
         EXPECT_EQ(mapped, fs::path(prefix.makeFolder(GetParam().expected)));
     else
@@ -181,12 +182,12 @@ TEST(PathMapping, OtherDrivesMayLinkAnywhere) {
     fs::create_directory_symlink(prefix.outside() / "disk", prefix.path() / "dosdevices" / "d:");
     fs::create_directory_symlink("../../disk", prefix.path() / "dosdevices" / "e:");
     const fs::path games = fs::canonical(prefix.outside() / "disk" / "Games");
-    EXPECT_EQ(UnixPathInPrefix(prefix.path(), "D:\\games"), games);
-    EXPECT_EQ(UnixPathInPrefix(prefix.path(), "e:\\GAMES\\"), games);
+    EXPECT_EQ(unixPathInPrefix(prefix.path(), "D:\\games"), games);
+    EXPECT_EQ(unixPathInPrefix(prefix.path(), "e:\\GAMES\\"), games);
 }
 
 // A Windows path of exactly `length` characters, each component of `fill` characters.
-std::pair<std::string, fs::path> LongPath(std::size_t length, std::string_view fill) {
+std::pair<std::string, fs::path> longPath(std::size_t length, std::string_view fill) {
     std::string windows = "C:\\";
     fs::path relative;
     std::size_t characters = windows.size();
@@ -217,10 +218,10 @@ TEST(GameFolderLookup, ValueMustFitTheGamesBuffer) {
     };
     for (const auto &c : cases) {
         TempPrefix prefix;
-        const auto [windows, relative] = LongPath(c.length, c.fill);
+        const auto [windows, relative] = longPath(c.length, c.fill);
         const std::string folder = prefix.makeFolder(relative);
-        prefix.writeRegistry("win32", Section(kPlainKey, AppPath(windows)));
-        EXPECT_EQ(FindGameFolderInPrefix(prefix.path()), c.found ? folder : "")
+        prefix.writeRegistry("win32", section(kPlainKey, appPathLine(windows)));
+        EXPECT_EQ(findGameFolderInPrefix(prefix.path()), c.found ? folder : "")
             << c.length << " of " << c.fill;
     }
 }
@@ -229,16 +230,16 @@ TEST(GameFolderLookup, EmbeddedNulEndsTheFolderButCountsTowardsTheBuffer) {
     TempPrefix prefix;
     const std::string folder = prefix.makeFolder("Games");
     const std::string padding(190, 'x');
-    prefix.writeRegistry("win32", Section(kPlainKey, "\"AppPath\"=str(7):\"C:\\\\Games\\0" + padding + "\""));
-    EXPECT_EQ(FindGameFolderInPrefix(prefix.path()), folder);
+    prefix.writeRegistry("win32", section(kPlainKey, "\"AppPath\"=str(7):\"C:\\\\Games\\0" + padding + "\""));
+    EXPECT_EQ(findGameFolderInPrefix(prefix.path()), folder);
     prefix.writeRegistry("win32",
-                         Section(kPlainKey, "\"AppPath\"=str(7):\"C:\\\\Games\\0" + padding + "xx\""));
-    EXPECT_EQ(FindGameFolderInPrefix(prefix.path()), "");
+                         section(kPlainKey, "\"AppPath\"=str(7):\"C:\\\\Games\\0" + padding + "xx\""));
+    EXPECT_EQ(findGameFolderInPrefix(prefix.path()), "");
 }
 
 TEST(GameFolderLookup, BrokenPrefixesGiveNoFolder) {
     const std::string good =
-        "WINE REGISTRY Version 2\n#arch=win32\n\n" + Section(kPlainKey, AppPath("C:\\Games"));
+        "WINE REGISTRY Version 2\n#arch=win32\n\n" + section(kPlainKey, appPathLine("C:\\Games"));
     const struct {
         const char *name;
         std::optional<std::string> registry; // none: no system.reg
@@ -256,26 +257,26 @@ TEST(GameFolderLookup, BrokenPrefixesGiveNoFolder) {
         prefix.makeFolder("Games");
         if (c.registry)
             prefix.writeRawRegistry(*c.registry);
-        EXPECT_EQ(FindGameFolderInPrefix(prefix.path()), "") << c.name;
+        EXPECT_EQ(findGameFolderInPrefix(prefix.path()), "") << c.name;
     }
     TempPrefix prefix;
     prefix.makeFolder("Games");
     prefix.writeRawRegistry(good);
-    EXPECT_NE(FindGameFolderInPrefix(prefix.path()), "");
-    EXPECT_EQ(FindGameFolderInPrefix(prefix.path() / "missing"), "");
+    EXPECT_NE(findGameFolderInPrefix(prefix.path()), "");
+    EXPECT_EQ(findGameFolderInPrefix(prefix.path() / "missing"), "");
     fs::remove(prefix.path() / "system.reg");
     fs::create_directory(prefix.path() / "system.reg");
-    EXPECT_EQ(FindGameFolderInPrefix(prefix.path()), "");
+    EXPECT_EQ(findGameFolderInPrefix(prefix.path()), "");
 }
 
 TEST(GameFolderLookup, ReadsThePrefixNamedByTheEnvironment) {
     TempPrefix prefix;
     const std::string folder = prefix.makeFolder("Games");
-    prefix.writeRegistry("win64", Section(kWowKey, AppPath("C:\\Games")));
+    prefix.writeRegistry("win64", section(kWowKey, appPathLine("C:\\Games")));
     const char *saved = std::getenv("WINEPREFIX");
     const std::optional<std::string> savedPrefix = saved ? std::optional<std::string>(saved) : std::nullopt;
     setenv("WINEPREFIX", prefix.path().c_str(), 1);
-    EXPECT_EQ(FindGameFolder(), folder);
+    EXPECT_EQ(findGameFolder(), folder);
     if (savedPrefix)
         setenv("WINEPREFIX", savedPrefix->c_str(), 1);
     else

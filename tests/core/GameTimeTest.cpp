@@ -6,23 +6,23 @@
 
 namespace {
 TEST(GameTime, ConvertsAKnownDateBothWays) {
-    const GameDate date = DateFromTime(529957120);
+    const GameDate date = dateFromTime(529957120);
     EXPECT_EQ(date, (GameDate{14, 25, 9, 3, 1172}));
-    EXPECT_EQ(TimeFromDate(date), 529957120);
-    EXPECT_EQ(DateFromTime(0), (GameDate{0, 0, 0, 0, 1168}));
+    EXPECT_EQ(timeFromDate(date), 529957120);
+    EXPECT_EQ(dateFromTime(0), (GameDate{0, 0, 0, 0, 1168}));
 }
 
 TEST(GameTime, DropsTheFractionOfAMinute) {
-    EXPECT_EQ(TimeFromDate(DateFromTime(529957375)), 529957120);
+    EXPECT_EQ(timeFromDate(dateFromTime(529957375)), 529957120);
 }
 
 TEST(GameTime, YearsBeforeTheOriginCountAsTheOrigin) {
-    EXPECT_EQ(TimeFromDate({3, 4, 5, 6, 1100}), TimeFromDate({3, 4, 5, 6, 1168}));
+    EXPECT_EQ(timeFromDate({3, 4, 5, 6, 1100}), timeFromDate({3, 4, 5, 6, 1168}));
 }
 
 TEST(GameTime, FieldsAreNotBroughtIntoRange) {
-    EXPECT_EQ(TimeFromDate({0, 0, 0, 12, 1168}), std::int64_t{12} * 40320 * 256);
-    EXPECT_EQ(TimeFromDate({0, 0, 0, -1, 1168}), std::int64_t{-40320} * 256);
+    EXPECT_EQ(timeFromDate({0, 0, 0, 12, 1168}), std::int64_t{12} * 40320 * 256);
+    EXPECT_EQ(timeFromDate({0, 0, 0, -1, 1168}), std::int64_t{-40320} * 256);
 }
 
 TEST(GameTime, RefusesDatesBeyondThe32BitMinuteCount) {
@@ -30,12 +30,12 @@ TEST(GameTime, RefusesDatesBeyondThe32BitMinuteCount) {
     const std::int32_t lastYearMinutes = std::numeric_limits<std::int32_t>::max() - (5606 - 1168) * 483840;
     EXPECT_EQ(lastYearMinutes, 201727);
     const GameDate last{201727 / 60 % 24, 201727 % 60, 201727 / 1440 % 28, 201727 / 40320, 5606};
-    EXPECT_EQ(TimeFromDate(last), std::int64_t{std::numeric_limits<std::int32_t>::max()} * 256);
+    EXPECT_EQ(timeFromDate(last), std::int64_t{std::numeric_limits<std::int32_t>::max()} * 256);
     GameDate next = last;
     ++next.minute;
-    EXPECT_FALSE(TimeFromDate(next));
-    EXPECT_TRUE(TimeFromDate({23, 59, 27, 11, 5605}));
-    EXPECT_FALSE(TimeFromDate({0, 0, 0, 0, std::numeric_limits<std::int32_t>::max()}));
+    EXPECT_FALSE(timeFromDate(next));
+    EXPECT_TRUE(timeFromDate({23, 59, 27, 11, 5605}));
+    EXPECT_FALSE(timeFromDate({0, 0, 0, 0, std::numeric_limits<std::int32_t>::max()}));
 }
 
 struct DurationCase {
@@ -50,33 +50,33 @@ TEST(Duration, ConvertsTicksTruncatingTowardZero) {
         {0, {0, 0, 0}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DurationFromTicks(c.ticks), c.duration) << c.ticks;
+        EXPECT_EQ(durationFromTicks(c.ticks), c.duration) << c.ticks;
 }
 
 TEST(Duration, FormsTicksWithoutNormalising) {
-    EXPECT_EQ(TicksFromDuration({3, 5, 30}), 1190400);
-    EXPECT_EQ(DurationFromTicks(*TicksFromDuration({0, 25, 0})), (Duration{1, 1, 0}));
-    EXPECT_EQ(TicksFromDuration({0, 0, 90}), 90 * 256);
+    EXPECT_EQ(ticksFromDuration({3, 5, 30}), 1190400);
+    EXPECT_EQ(durationFromTicks(*ticksFromDuration({0, 25, 0})), (Duration{1, 1, 0}));
+    EXPECT_EQ(ticksFromDuration({0, 0, 90}), 90 * 256);
 }
 
 TEST(Duration, RefusesMinuteCountsBeyond32Bits) {
-    EXPECT_TRUE(TicksFromDuration({1491308, 0, 0}));
-    EXPECT_FALSE(TicksFromDuration({1491309, 0, 0}));
-    EXPECT_FALSE(TicksFromDuration({-1491309, 0, 0}));
-    EXPECT_TRUE(TicksFromDuration({0, 0, std::numeric_limits<std::int32_t>::min()}));
-    EXPECT_FALSE(TicksFromDuration({0, -1, std::numeric_limits<std::int32_t>::min()}));
+    EXPECT_TRUE(ticksFromDuration({1491308, 0, 0}));
+    EXPECT_FALSE(ticksFromDuration({1491309, 0, 0}));
+    EXPECT_FALSE(ticksFromDuration({-1491309, 0, 0}));
+    EXPECT_TRUE(ticksFromDuration({0, 0, std::numeric_limits<std::int32_t>::min()}));
+    EXPECT_FALSE(ticksFromDuration({0, -1, std::numeric_limits<std::int32_t>::min()}));
     EXPECT_FALSE(
-        TicksFromDuration({std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
+        ticksFromDuration({std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
                            std::numeric_limits<std::int32_t>::max()}));
 }
 
 TEST(GameTime, ExtremeTimesConvertWithoutUndefinedBehaviour) {
     for (const GameTime t :
          {std::numeric_limits<GameTime>::min(), std::numeric_limits<GameTime>::max(), GameTime{-1}}) {
-        const GameDate date = DateFromTime(t);
+        const GameDate date = dateFromTime(t);
         EXPECT_GE(date.minute, -59);
         EXPECT_LE(date.minute, 59);
-        const Duration d = DurationFromTicks(t);
+        const Duration d = durationFromTicks(t);
         EXPECT_LE(d.hours, 23);
         EXPECT_GE(d.hours, -23);
     }

@@ -63,13 +63,13 @@ ItemSlot item(int kind) {
 }
 } // namespace
 
-TEST(PlaceItem, FirstFitTakesTheLowestFreeSlotAndTheFirstFreeCell) {
+TEST(placeItem, FirstFitTakesTheLowestFreeSlotAndTheFirstFreeCell) {
     OpenedSave save(emptyBackpack());
     auto &doc = save.document;
     const int ring = kindWithFootprint(1, 1);
 
-    EXPECT_EQ(doc.PlaceItem(member(kMember), item(ring)), 0);
-    EXPECT_EQ(doc.PlaceItem(member(kMember), item(ring)), 1);
+    EXPECT_EQ(doc.placeItem(member(kMember), item(ring)), 0);
+    EXPECT_EQ(doc.placeItem(member(kMember), item(ring)), 1);
 
     EXPECT_EQ(cell(doc, 0), 1);
     EXPECT_EQ(cell(doc, 1), 2);
@@ -80,32 +80,32 @@ TEST(PlaceItem, FirstFitTakesTheLowestFreeSlotAndTheFirstFreeCell) {
             EXPECT_EQ(word(doc, slotAt(slot) + 4 * i), expected[i]) << "slot " << slot << " word " << i;
     EXPECT_EQ(word(doc, slotAt(3)), 0);
 
-    const ItemAtCell second = doc.GetItemAtCell(member(kMember), 1);
+    const ItemAtCell second = doc.itemAtCell(member(kMember), 1);
     EXPECT_EQ(second.code, 1);
     EXPECT_EQ(second.item, item(ring));
 }
 
-TEST(PlaceItem, NeverRunsPastTheRightEdge) {
+TEST(placeItem, NeverRunsPastTheRightEdge) {
     auto block = emptyBackpack();
     for (int c = 0; c < 13; ++c)
         putCell(block, c, -1);
     OpenedSave save(block);
     auto &doc = save.document;
 
-    EXPECT_EQ(doc.PlaceItem(member(kMember), item(kindWithFootprint(2, 1))), 14);
+    EXPECT_EQ(doc.placeItem(member(kMember), item(kindWithFootprint(2, 1))), 14);
     EXPECT_EQ(cell(doc, 13), 0);
     EXPECT_EQ(cell(doc, 14), 1);
     EXPECT_EQ(cell(doc, 15), ~14);
 }
 
-TEST(PlaceItem, CoversItsWholeFootprintWithTheAnchorsComplement) {
+TEST(placeItem, CoversItsWholeFootprintWithTheAnchorsComplement) {
     auto block = emptyBackpack();
     for (int c = 0; c < 20; ++c)
         putCell(block, c, -1);
     OpenedSave save(block);
     auto &doc = save.document;
 
-    ASSERT_EQ(doc.PlaceItem(member(kMember), item(kindWithFootprint(2, 3))), 20);
+    ASSERT_EQ(doc.placeItem(member(kMember), item(kindWithFootprint(2, 3))), 20);
     EXPECT_EQ(cell(doc, 20), 1);
     for (int covered : {21, 34, 35, 48, 49})
         EXPECT_EQ(cell(doc, covered), -21) << covered;
@@ -113,7 +113,7 @@ TEST(PlaceItem, CoversItsWholeFootprintWithTheAnchorsComplement) {
         EXPECT_EQ(cell(doc, untouched), 0) << untouched;
 }
 
-TEST(PlaceItem, NoPlaceForTheFootprintLeavesTheTriedSlotEmptyAndTheGridAsItWas) {
+TEST(placeItem, NoPlaceForTheFootprintLeavesTheTriedSlotEmptyAndTheGridAsItWas) {
     auto block = emptyBackpack();
     for (int c = 0; c < 5 * kGridColumns; ++c)
         putCell(block, c, -1);
@@ -125,25 +125,25 @@ TEST(PlaceItem, NoPlaceForTheFootprintLeavesTheTriedSlotEmptyAndTheGridAsItWas) 
     OpenedSave save(block);
     auto &doc = save.document;
 
-    EXPECT_EQ(doc.PlaceItem(member(kMember), item(kindWithFootprint(1, 5))), -1);
+    EXPECT_EQ(doc.placeItem(member(kMember), item(kindWithFootprint(1, 5))), -1);
 
     auto expected = block;
     std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(slotAt(1)), 36, 0);
     EXPECT_EQ(blockOf(doc), expected);
 }
 
-TEST(PlaceItem, NoFreeSlotChangesNothingAtAll) {
+TEST(placeItem, NoFreeSlotChangesNothingAtAll) {
     auto block = emptyBackpack();
     for (int slot = 1; slot <= kItemSlotCount; ++slot)
         putKind(block, slot, 120); // never listed: no anchor names them
     OpenedSave save(block);
     auto &doc = save.document;
 
-    EXPECT_EQ(doc.PlaceItem(member(kMember), item(kindWithFootprint(1, 1))), -1);
+    EXPECT_EQ(doc.placeItem(member(kMember), item(kindWithFootprint(1, 1))), -1);
     EXPECT_EQ(blockOf(doc), block);
 }
 
-TEST(RemoveItemAtCell, ClearsTheSlotAndOnlyTheCellsTheGridMarksAsThisItems) {
+TEST(removeItemAtCell, ClearsTheSlotAndOnlyTheCellsTheGridMarksAsThisItems) {
     // Slot 1 at cell 0 is a 2x2 kind, but the save placed it as 2x1: cell 14 belongs to another
     // item (slot 2, marked down to cell 28). Slot 3 at cell 3 is a 1x1 kind that the save marked
     // over three cells.
@@ -162,8 +162,8 @@ TEST(RemoveItemAtCell, ClearsTheSlotAndOnlyTheCellsTheGridMarksAsThisItems) {
     OpenedSave save(block);
     auto &doc = save.document;
 
-    doc.RemoveItemAtCell(member(kMember), 0);
-    doc.RemoveItemAtCell(member(kMember), 3);
+    doc.removeItemAtCell(member(kMember), 0);
+    doc.removeItemAtCell(member(kMember), 3);
 
     auto expected = block;
     for (int slot : {1, 3})
@@ -187,21 +187,21 @@ TEST(ItemOperations, StrangeAnchorsAndKindsNeverReachOutsideTheSlotsAndTheGrid) 
     auto &doc = save.document;
 
     for (int c : {5, 6, 7}) {
-        const ItemAtCell got = doc.GetItemAtCell(member(kMember), c);
+        const ItemAtCell got = doc.itemAtCell(member(kMember), c);
         EXPECT_EQ(got.code, 0) << c;
         EXPECT_EQ(got.item.kind, 0) << c;
     }
     for (int c : {-1, kGridCells, 1000})
-        EXPECT_EQ(doc.GetItemAtCell(member(kMember), c).code, -1) << c;
-    EXPECT_EQ(doc.GetItemAtCell(member(kMember), 125).item.kind, 5000);
-    EXPECT_EQ(doc.GetItemAtCell(member(kMember), 112).item.kind, -8);
+        EXPECT_EQ(doc.itemAtCell(member(kMember), c).code, -1) << c;
+    EXPECT_EQ(doc.itemAtCell(member(kMember), 125).item.kind, 5000);
+    EXPECT_EQ(doc.itemAtCell(member(kMember), 112).item.kind, -8);
 
     for (int c : {5, 6, 7, -1, kGridCells, 1000})
-        doc.RemoveItemAtCell(member(kMember), c);
+        doc.removeItemAtCell(member(kMember), c);
     EXPECT_EQ(blockOf(doc), block);
 
-    doc.RemoveItemAtCell(member(kMember), 125);
-    doc.RemoveItemAtCell(member(kMember), 112);
+    doc.removeItemAtCell(member(kMember), 125);
+    doc.removeItemAtCell(member(kMember), 112);
     auto expected = block;
     std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(slotAt(1)), 72, 0);
     for (int c : {112, 113, 125})
@@ -209,12 +209,12 @@ TEST(ItemOperations, StrangeAnchorsAndKindsNeverReachOutsideTheSlotsAndTheGrid) 
     EXPECT_EQ(blockOf(doc), expected);
 }
 
-TEST(PlaceItem, UnnamedKindsAreNeverPlaced) {
+TEST(placeItem, UnnamedKindsAreNeverPlaced) {
     auto block = emptyBackpack();
     OpenedSave save(block);
     auto &doc = save.document;
 
     for (int kind : {0, 165, 772, -1})
-        EXPECT_EQ(doc.PlaceItem(member(kMember), item(kind)), -1) << kind;
+        EXPECT_EQ(doc.placeItem(member(kMember), item(kind)), -1) << kind;
     EXPECT_EQ(blockOf(doc), block);
 }

@@ -21,19 +21,19 @@ TEST(PartyFields, ReadAndWriteTheirPlaces) {
     OpenedSave::put<std::int32_t>(block, 2136, 7);
     OpenedSave save(block);
     auto &doc = save.document;
-    EXPECT_EQ(doc.GetFood(), -5);
-    EXPECT_EQ(doc.GetGold(), 123456);
-    EXPECT_EQ(doc.GetBankGold(), 7);
-    doc.SetFood(1);
-    doc.SetGold(-2);
-    doc.SetBankGold(0x7FFFFFFF);
+    EXPECT_EQ(doc.food(), -5);
+    EXPECT_EQ(doc.gold(), 123456);
+    EXPECT_EQ(doc.bankGold(), 7);
+    doc.setFood(1);
+    doc.setGold(-2);
+    doc.setBankGold(0x7FFFFFFF);
     const auto b = doc.block();
     EXPECT_EQ(b[2120], 1);
     EXPECT_EQ(b[2132], 0xFE);
     EXPECT_EQ(b[2135], 0xFF);
     EXPECT_EQ(b[2139], 0x7F);
-    doc.SetGameTime(-1);
-    EXPECT_EQ(doc.GetGameTime(), -1);
+    doc.setGameTime(-1);
+    EXPECT_EQ(doc.gameTime(), -1);
     EXPECT_EQ(b[339], 0xFF);
 }
 
@@ -44,27 +44,27 @@ TEST(PartyBuffs, ExpiredOrUnsetBuffsReadAsZerosAndKeepTheirWords) {
     OpenedSave::put<std::int64_t>(block, buffAt(1), 0); // never set
     OpenedSave::put<std::int16_t>(block, buffAt(1) + 8, 6);
     OpenedSave save(block);
-    EXPECT_EQ(save.document.GetPartyBuff(PartyBuff::AirRes), BuffValues{});
-    EXPECT_EQ(save.document.GetPartyBuff(PartyBuff::BodyRes), BuffValues{});
+    EXPECT_EQ(save.document.partyBuff(PartyBuff::AirRes), BuffValues{});
+    EXPECT_EQ(save.document.partyBuff(PartyBuff::BodyRes), BuffValues{});
     EXPECT_EQ(save.document.block()[buffAt(0) + 8], 5);
 }
 
 TEST(PartyBuffs, ZeroDurationSetsExpiryToNowNotZero) {
     OpenedSave save(blockAt(5000 * 256));
     auto &doc = save.document;
-    ASSERT_TRUE(doc.SetPartyBuff(PartyBuff::Fly, {{0, 0, 0}, 3, 2, 1}));
-    EXPECT_EQ(doc.GetPartyBuff(PartyBuff::Fly), (BuffValues{{0, 0, 0}, 3, 2, 1}));
+    ASSERT_TRUE(doc.setPartyBuff(PartyBuff::Fly, {{0, 0, 0}, 3, 2, 1}));
+    EXPECT_EQ(doc.partyBuff(PartyBuff::Fly), (BuffValues{{0, 0, 0}, 3, 2, 1}));
     EXPECT_EQ(loadLittleEndian<std::int64_t>(doc.block().data() + buffAt(7)), 5000 * 256);
 }
 
 TEST(PartyBuffs, DurationsComeBackNormalisedAndMeasuredFromNow) {
     OpenedSave save(blockAt(5000 * 256));
     auto &doc = save.document;
-    ASSERT_TRUE(doc.SetPartyBuff(PartyBuff::Haste, {{0, 30, 90}, 1, 1, 1}));
-    EXPECT_EQ(doc.GetPartyBuff(PartyBuff::Haste).duration, (Duration{1, 7, 30}));
+    ASSERT_TRUE(doc.setPartyBuff(PartyBuff::Haste, {{0, 30, 90}, 1, 1, 1}));
+    EXPECT_EQ(doc.partyBuff(PartyBuff::Haste).duration, (Duration{1, 7, 30}));
     // Moving the clock on an hour leaves the expiry where it was.
-    doc.SetGameTime(doc.GetGameTime() + 60 * 256);
-    EXPECT_EQ(doc.GetPartyBuff(PartyBuff::Haste).duration, (Duration{1, 6, 30}));
+    doc.setGameTime(doc.gameTime() + 60 * 256);
+    EXPECT_EQ(doc.partyBuff(PartyBuff::Haste).duration, (Duration{1, 6, 30}));
 }
 
 TEST(PartyBuffs, KeepLowBitsAndTheUntouchedWord) {
@@ -73,8 +73,8 @@ TEST(PartyBuffs, KeepLowBitsAndTheUntouchedWord) {
     block[buffAt(19) + 13] = 0x34;
     OpenedSave save(block);
     auto &doc = save.document;
-    ASSERT_TRUE(doc.SetPartyBuff(PartyBuff::WizardEye, {{1, 0, 0}, 70000, 65537, -1}));
-    const auto read = doc.GetPartyBuff(PartyBuff::WizardEye);
+    ASSERT_TRUE(doc.setPartyBuff(PartyBuff::WizardEye, {{1, 0, 0}, 70000, 65537, -1}));
+    const auto read = doc.partyBuff(PartyBuff::WizardEye);
     EXPECT_EQ(read.power, 4464);
     EXPECT_EQ(read.skill, 1);
     EXPECT_EQ(read.caster, -1);
@@ -85,7 +85,7 @@ TEST(PartyBuffs, KeepLowBitsAndTheUntouchedWord) {
 TEST(PartyBuffs, RefuseADurationBeyond32BitMinutesAndWriteNothing) {
     OpenedSave save(blockAt(5000 * 256));
     const std::vector<std::uint8_t> before(save.document.block().begin(), save.document.block().end());
-    EXPECT_FALSE(save.document.SetPartyBuff(PartyBuff::Shield, {{2000000, 0, 0}, 1, 1, 1}));
+    EXPECT_FALSE(save.document.setPartyBuff(PartyBuff::Shield, {{2000000, 0, 0}, 1, 1, 1}));
     EXPECT_TRUE(std::equal(before.begin(), before.end(), save.document.block().begin()));
 }
 
@@ -93,8 +93,8 @@ TEST(PartyBuffs, ExtremeStoredTimesDoNotOverflow) {
     auto block = blockAt(std::numeric_limits<GameTime>::min());
     OpenedSave::put<std::int64_t>(block, buffAt(2), std::numeric_limits<GameTime>::max());
     OpenedSave save(block);
-    (void)save.document.GetPartyBuff(PartyBuff::DayOfTheGods);
-    save.document.SetGameTime(std::numeric_limits<GameTime>::max());
-    EXPECT_TRUE(save.document.SetPartyBuff(PartyBuff::DayOfTheGods, {{1, 0, 0}, 0, 0, 0}));
+    (void)save.document.partyBuff(PartyBuff::DayOfTheGods);
+    save.document.setGameTime(std::numeric_limits<GameTime>::max());
+    EXPECT_TRUE(save.document.setPartyBuff(PartyBuff::DayOfTheGods, {{1, 0, 0}, 0, 0, 0}));
 }
 } // namespace

@@ -29,7 +29,7 @@ class EntryLookup : public testing::TestWithParam<LookupCase> {};
 TEST_P(EntryLookup, FollowsTheChunkRule) {
     const auto &c = GetParam();
     MemoryFile file(bytesWithChunk(1024, c.at, c.chunk, c.chunkLength, 1234));
-    const auto entry = FindEntry(file, "party.bin");
+    const auto entry = findEntry(file, "party.bin");
     ASSERT_EQ(entry.has_value(), c.found) << c.what;
     if (c.found) {
         EXPECT_EQ(entry->dataOffset, 1234u);
@@ -51,14 +51,14 @@ TEST(EntryLookup, FirstOfTwoEntriesWins) {
     std::memcpy(bytes.data() + 512, "party.bin\0", 10);
     bytes[528] = 222;
     MemoryFile file(bytes);
-    EXPECT_EQ(FindEntry(file, "party.bin")->dataOffset, 111u);
+    EXPECT_EQ(findEntry(file, "party.bin")->dataOffset, 111u);
 }
 
 TEST(EntryLookup, EmptyFileAndMissingEntryAreNotFound) {
     MemoryFile empty({});
-    EXPECT_FALSE(FindEntry(empty, "party.bin"));
+    EXPECT_FALSE(findEntry(empty, "party.bin"));
     MemoryFile other(SaveFixture().removeEntry("party.bin").bytes());
-    EXPECT_FALSE(FindEntry(other, "party.bin"));
+    EXPECT_FALSE(findEntry(other, "party.bin"));
 }
 
 TEST(EntryLookup, MatchWithoutRoomForItsOffsetIsNotFound) {
@@ -66,17 +66,17 @@ TEST(EntryLookup, MatchWithoutRoomForItsOffsetIsNotFound) {
     auto bytes = bytesWithChunk(64, 32, "party.bin\0", 10, 0);
     bytes.resize(48 + 3);
     MemoryFile shortTail(bytes);
-    EXPECT_FALSE(FindEntry(shortTail, "party.bin"));
+    EXPECT_FALSE(findEntry(shortTail, "party.bin"));
     bytes.resize(48 + 4);
     MemoryFile exactTail(bytes);
-    EXPECT_TRUE(FindEntry(exactTail, "party.bin"));
+    EXPECT_TRUE(findEntry(exactTail, "party.bin"));
 }
 
 TEST(EntryLookup, FindsAnEntryAcrossReadBlocksWithFewReads) {
     // Far past the scan's block size, with its data offset in the next block.
     const std::size_t at = 256 * 1024 - 16;
     MemoryFile file(bytesWithChunk(600 * 1024, at, "party.bin\0", 10, 77));
-    const auto entry = FindEntry(file, "party.bin");
+    const auto entry = findEntry(file, "party.bin");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->dataOffset, 77u);
     EXPECT_EQ(entry->nameOffset, at);
@@ -90,26 +90,26 @@ TEST(SaveName, IsReadAt288PastTheHeaderData) {
     bytes[33] = 0x03;
     std::memcpy(bytes.data() + 1288, "Crypt of the Moth", 17);
     MemoryFile file(bytes);
-    EXPECT_EQ(ReadSaveName(file), "Crypt of the Moth");
+    EXPECT_EQ(readSaveName(file), "Crypt of the Moth");
 }
 
 TEST(SaveName, TakesAll32CharactersWithoutNulAndNothingWhenItStartsWithNul) {
     const std::string full(32, 'N');
     MemoryFile named(SaveFixture().setSaveName(full + "overflow").bytes());
-    EXPECT_EQ(ReadSaveName(named), full);
+    EXPECT_EQ(readSaveName(named), full);
     MemoryFile blank(SaveFixture().setSaveName(std::string("\0abc", 4)).bytes());
-    EXPECT_EQ(ReadSaveName(blank), "");
+    EXPECT_EQ(readSaveName(blank), "");
 }
 
 TEST(SaveName, IsEmptyWithoutHeaderOrWhenUnreadable) {
     MemoryFile noHeader(SaveFixture().removeEntry("header.bin").bytes());
-    EXPECT_EQ(ReadSaveName(noHeader), "");
+    EXPECT_EQ(readSaveName(noHeader), "");
     MemoryFile cut(SaveFixture().cutAt(300).bytes());
-    EXPECT_EQ(ReadSaveName(cut), "");
+    EXPECT_EQ(readSaveName(cut), "");
 }
 
 TEST(SaveName, DecodesTheGamesCodePage) {
     MemoryFile file(SaveFixture().setSaveName("Caf\xE9 \x80").bytes());
-    EXPECT_EQ(ReadSaveName(file), "Café €");
+    EXPECT_EQ(readSaveName(file), "Café €");
 }
 } // namespace

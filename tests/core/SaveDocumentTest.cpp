@@ -37,7 +37,7 @@ TEST(SaveDocument, BlockAtOffset1000IsReadAndWrittenThere) {
     ASSERT_EQ(doc.open(path), OpenResult::Opened);
     EXPECT_EQ(doc.blockOffset(), 1000u);
     EXPECT_TRUE(std::equal(block.begin(), block.end(), doc.block().begin()));
-    doc.SetFood(-1);
+    doc.setFood(-1);
     doc.writeBack();
     auto expected = bytes;
     std::fill_n(expected.begin() + 1000 + 2120, 4, 0xFF);
@@ -90,7 +90,7 @@ TEST(SaveDocument, RefusesToWriteWhenAnotherProgramTruncatedTheFile) {
     OpenedSave save;
     std::filesystem::resize_file(save.path, save.fixture.partyOffset() + 100);
     const auto before = save.fileBytes();
-    save.document.SetFood(5);
+    save.document.setFood(5);
     EXPECT_THROW(save.document.writeBack(), FileError);
     EXPECT_EQ(save.fileBytes(), before);
 }
@@ -102,7 +102,7 @@ TEST(SaveDocument, FailedAndShortWritesAreReportedNotSucceeded) {
         OpenedSave save(SaveFixture::pattern(SaveDocument::kBlockSize, 2), fileSystem);
         const auto before = save.fileBytes();
         fileSystem.writeFault = fault;
-        save.document.SetGold(99);
+        save.document.setGold(99);
         EXPECT_THROW(save.document.writeBack(), FileError);
         // Whatever happened, nothing outside the block moved and the file kept its length.
         const auto after = save.fileBytes();
@@ -123,16 +123,16 @@ TEST(SaveDocument, FailedAndShortWritesAreReportedNotSucceeded) {
 
 TEST(SaveDocument, ReadAgainReplacesTheBlock) {
     OpenedSave save;
-    const auto original = save.document.GetFood();
-    save.document.SetFood(original + 1);
+    const auto original = save.document.food();
+    save.document.setFood(original + 1);
     save.document.readAgain();
-    EXPECT_EQ(save.document.GetFood(), original);
+    EXPECT_EQ(save.document.food(), original);
 }
 
 TEST(SaveDocument, MembersLieAtTheirRecords) {
     OpenedSave save;
     const std::size_t name3 = 16740 + 168;
-    ASSERT_TRUE(save.document.SetName(member(3), "Tamsin"));
+    ASSERT_TRUE(save.document.setName(member(3), "Tamsin"));
     EXPECT_EQ(0, std::memcmp(save.document.block().data() + name3, "Tamsin", 7));
     EXPECT_EQ(MemberNumber::fromNumber(0), std::nullopt);
     EXPECT_EQ(MemberNumber::fromNumber(5), std::nullopt);
@@ -142,8 +142,8 @@ TEST(SaveDocument, MembersLieAtTheirRecords) {
 TEST(SaveDocument, HandsOutTheCatalogues) {
     OpenedSave save;
     EXPECT_EQ(save.document.itemCatalogue().name(15), "Dagger");
-    EXPECT_TRUE(save.document.GetAwardLabel(0));
-    EXPECT_EQ(*save.document.GetAwardLabel(0), "Current Fines Due: X");
-    EXPECT_FALSE(save.document.GetAwardLabel(104));
+    EXPECT_TRUE(save.document.awardLabel(0));
+    EXPECT_EQ(*save.document.awardLabel(0), "Current Fines Due: X");
+    EXPECT_FALSE(save.document.awardLabel(104));
 }
 } // namespace

@@ -38,14 +38,14 @@ std::vector<fs::path> filesIn(const fs::path &folder) {
 TEST(SaveBackups, FirstWriteLeavesOneCopyOfTheFileAsItWas) {
     OpenedSave save;
     const auto before = save.fileBytes();
-    save.document.SetFood(1234);
+    save.document.setFood(1234);
     ASSERT_TRUE(save.document.writeBack());
     auto copies = filesIn(save.dir / "backups");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(readFile(copies[0]), before);
     EXPECT_TRUE(copies[0].filename().string().starts_with("save003.qel.")) << copies[0];
     EXPECT_EQ(copies[0].parent_path().parent_path(), save.dir / "backups");
-    save.document.SetFood(5);
+    save.document.setFood(5);
     ASSERT_TRUE(save.document.writeBack());
     EXPECT_EQ(filesIn(save.dir / "backups").size(), 1u);
 }
@@ -55,7 +55,7 @@ TEST(SaveBackups, AFailedBackupAsksAndNoLeavesTheSaveAlone) {
     // A file where the backup folder should be: the folder cannot be created.
     writeFile(save.dir / "backups", {1});
     const auto before = save.fileBytes();
-    save.document.SetFood(77);
+    save.document.setFood(77);
     std::string asked;
     EXPECT_FALSE(save.document.writeBack([&](const std::string &message) {
         asked = message;
@@ -64,7 +64,7 @@ TEST(SaveBackups, AFailedBackupAsksAndNoLeavesTheSaveAlone) {
     EXPECT_NE(asked.find((save.dir / "backups").string()), std::string::npos) << asked;
     EXPECT_EQ(save.fileBytes(), before);
     EXPECT_TRUE(save.document.writeBack([](const std::string &) { return true; }));
-    EXPECT_EQ(save.document.GetFood(), 77);
+    EXPECT_EQ(save.document.food(), 77);
     EXPECT_NE(save.fileBytes(), before);
 }
 
@@ -135,7 +135,7 @@ TEST(SaveChanges, AnotherProgramsChangesAreNeverOverwritten) {
         c.change(save);
         const bool exists = fs::exists(save.path);
         const auto theirs = exists ? readFile(save.path) : std::vector<std::uint8_t>{};
-        save.document.SetGold(42);
+        save.document.setGold(42);
         EXPECT_THROW(save.document.writeBack(), SaveChangedError) << c.what;
         if (exists)
             EXPECT_EQ(readFile(save.path), theirs) << c.what;
@@ -147,9 +147,9 @@ TEST(SaveChanges, AnotherProgramsChangesAreNeverOverwritten) {
 
 TEST(SaveChanges, RepeatedWritesAndChangesOutsideTheBlockAreFine) {
     OpenedSave save;
-    save.document.SetGold(1);
+    save.document.setGold(1);
     ASSERT_TRUE(save.document.writeBack()); // Apply
-    save.document.SetGold(2);
+    save.document.setGold(2);
     // Another program changes another entry's data.
     const auto size = fs::file_size(save.path);
     patchFile(save.path, size - 1, 0x5A);

@@ -50,7 +50,7 @@ public:
     fs::path registry() const { return path() / "system.reg"; }
     void writeRegistry() const { std::ofstream(registry(), std::ios::binary) << kRegistry; }
     void removeRegistry() const { fs::remove_all(registry()); }
-    std::string lookUp() const { return FindGameFolderInPrefix(path()); }
+    std::string lookUp() const { return findGameFolderInPrefix(path()); }
 
     std::string folder;
 

@@ -11,7 +11,7 @@ namespace {
 const std::string kHead = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n";
 constexpr std::string_view kKey = "Software\\Game\\1.0";
 
-std::optional<std::string> ValueIn(const std::string &body, std::string_view key = kKey,
+std::optional<std::string> valueIn(const std::string &body, std::string_view key = kKey,
                                    std::string_view name = "AppPath") {
     const std::string text = kHead + body;
     const auto registry = WineRegistry::parse(text);
@@ -33,7 +33,7 @@ class ValueData : public testing::TestWithParam<DataCase> {};
 TEST_P(ValueData, DecodesLikeWine) {
     const std::string body = "[Software\\\\Game\\\\1.0] 1700000000\n#time=1da0b1c2d3e4f50\n\"AppPath\"="s +
                              GetParam().data + "\n\"Next\"=\"n\"\n";
-    EXPECT_EQ(ValueIn(body), GetParam().expected) << GetParam().data;
+    EXPECT_EQ(valueIn(body), GetParam().expected) << GetParam().data;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +75,7 @@ struct FileCase {
 class RegistryFile : public testing::TestWithParam<FileCase> {};
 
 TEST_P(RegistryFile, FindsTheValue) {
-    EXPECT_EQ(ValueIn(GetParam().body, kKey, GetParam().valueName), GetParam().expected);
+    EXPECT_EQ(valueIn(GetParam().body, kKey, GetParam().valueName), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

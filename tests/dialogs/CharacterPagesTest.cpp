@@ -1,9 +1,9 @@
+#include "ActiveSpellsPage.h"
 #include "AwardCatalogue.h"
-#include "CqelEditPage4.h"
-#include "CqelEditPage5.h"
-#include "CqelEditPage6.h"
-#include "CqelEditPage7.h"
-#include "CqelEditSheet.h"
+#include "AwardsPage.h"
+#include "CharacterSheet.h"
+#include "ConditionPage.h"
+#include "InventoryPage.h"
 #include "ItemCatalogue.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
@@ -169,7 +169,7 @@ private slots:
 
 void CharacterPagesTest::inventoryOpensWithTheDefaults() {
     OpenedSave save(baseBlock());
-    auto page = shownPage<CqelEditPage4>(save.document);
+    auto page = shownPage<InventoryPage>(save.document);
 
     QVERIFY(page->powerEdit()->isHidden());
     QVERIFY(!page->enchantment1List()->isHidden());
@@ -197,7 +197,7 @@ void CharacterPagesTest::inventoryOpensWithTheDefaults() {
 void CharacterPagesTest::inventoryAddsByFirstFit() {
     OpenedSave save(baseBlock());
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage4>(doc);
+    auto page = shownPage<InventoryPage>(doc);
     const int ring = kindWithFootprint(1, 1);
 
     page->itemList()->setCurrentIndex(page->itemList()->findData(ring));
@@ -222,7 +222,7 @@ void CharacterPagesTest::inventoryAddsByFirstFit() {
     for (int c = 0; c < 20; ++c)
         OpenedSave::put<std::int32_t>(block, cellAt(c), -1);
     OpenedSave second(block);
-    auto secondPage = shownPage<CqelEditPage4>(second.document);
+    auto secondPage = shownPage<InventoryPage>(second.document);
     secondPage->itemList()->setCurrentIndex(secondPage->itemList()->findData(kindWithFootprint(2, 3)));
     QTest::mouseClick(secondPage->addButton(), Qt::LeftButton);
     QCOMPARE(read<std::int32_t>(second.document, cellAt(20)), 1);
@@ -251,7 +251,7 @@ void CharacterPagesTest::inventoryFull() {
     for (int c = 0; c < fullCells; ++c)
         OpenedSave::put<std::int32_t>(block, cellAt(c), -1);
     OpenedSave save(block);
-    auto page = shownPage<CqelEditPage4>(save.document);
+    auto page = shownPage<InventoryPage>(save.document);
     page->itemList()->setCurrentIndex(page->itemList()->findData(kindWithFootprint(width, height)));
 
     MessageBox::Recorder messages;
@@ -274,7 +274,7 @@ void CharacterPagesTest::inventoryListsAnchorsInGridOrder() {
     OpenedSave::put<std::int32_t>(block, cellAt(10), 1);
     putSlot(block, 3, {120, 0, 0, 0, 0, 0}); // occupied, but no anchor names it
     OpenedSave save(block);
-    auto page = shownPage<CqelEditPage4>(save.document);
+    auto page = shownPage<InventoryPage>(save.document);
 
     QCOMPARE(listTexts(page->inventoryList()),
              QStringList({itemName(120), QString("Unknown item (kind 165)"), itemName(222)}));
@@ -289,7 +289,7 @@ void CharacterPagesTest::inventorySelectingCopiesTheItem() {
     OpenedSave::put<std::int32_t>(block, cellAt(1), 2);
     OpenedSave save(block);
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage4>(doc);
+    auto page = shownPage<InventoryPage>(doc);
 
     clickRow(page->inventoryList(), 0);
     QCOMPARE(page->itemList()->currentData().toInt(), potion);
@@ -322,7 +322,7 @@ void CharacterPagesTest::inventoryOutOfListEnchantmentsStoreMinusOne() {
     OpenedSave::put<std::int32_t>(block, cellAt(0), 1);
     OpenedSave save(block);
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage4>(doc);
+    auto page = shownPage<InventoryPage>(doc);
 
     clickRow(page->inventoryList(), 0);
     QCOMPARE(page->enchantment1List()->currentIndex(), -1);
@@ -345,7 +345,7 @@ void CharacterPagesTest::inventoryDeletesEverySelectedEntry() {
     OpenedSave::put<std::int32_t>(block, cellAt(3), 3);
     OpenedSave save(block);
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage4>(doc);
+    auto page = shownPage<InventoryPage>(doc);
 
     clickRow(page->inventoryList(), 0);
     clickRow(page->inventoryList(), 2, Qt::ControlModifier);
@@ -362,7 +362,7 @@ void CharacterPagesTest::inventoryDeletesEverySelectedEntry() {
 
 void CharacterPagesTest::inventoryRefusesANonIntegerBeforeAdding() {
     OpenedSave save(baseBlock());
-    auto page = shownPage<CqelEditPage4>(save.document);
+    auto page = shownPage<InventoryPage>(save.document);
     const auto before = blockOf(save.document);
 
     // Digits only: a typed letter or sign never reaches the box.
@@ -385,7 +385,7 @@ void CharacterPagesTest::awardsListAddAndSelect() {
     block[recordAt(350)] = 0x01;
     OpenedSave save(block);
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage5>(doc);
+    auto page = shownPage<AwardsPage>(doc);
 
     QCOMPARE(page->awardList()->count(), 104);
     QCOMPARE(page->awardList()->currentIndex(), 0);
@@ -416,7 +416,7 @@ void CharacterPagesTest::awardsDeleteClearsOnlyTheSelectedFlags() {
     block[recordAt(345)] = 0x81; // awards 56 and 63
     OpenedSave save(block);
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage5>(doc);
+    auto page = shownPage<AwardsPage>(doc);
 
     clickRow(page->heldList(), 1);                      // award 10
     clickRow(page->heldList(), 7, Qt::ControlModifier); // award 56
@@ -430,7 +430,7 @@ void CharacterPagesTest::awardsDeleteClearsOnlyTheSelectedFlags() {
 
 void CharacterPagesTest::conditionGroupsAndRows() {
     OpenedSave save(baseBlock());
-    auto page = shownPage<CqelEditPage6>(save.document);
+    auto page = shownPage<ConditionPage>(save.document);
 
     const QList<QPair<QString, QStringList>> groups = {
         {"Mild (Green)", {"Cursed:", "Weak:", "Afraid:", "Drunk:", "Insane:", "Poison:", "Diseased:"}},
@@ -477,7 +477,7 @@ void CharacterPagesTest::conditionLoadAndUnchangedStore() {
     OpenedSave::put<std::int64_t>(block, conditionAt(Condition::Zombie), kNow - 30 * kHour);
     OpenedSave save(block);
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage6>(doc);
+    auto page = shownPage<ConditionPage>(doc);
 
     auto shows = [&](Condition condition, bool present, const QString &days, const QString &hours) {
         const auto &row = page->row(condition);
@@ -500,7 +500,7 @@ void CharacterPagesTest::conditionStoreRewritesEverySlot() {
     OpenedSave::put<std::int64_t>(block, conditionAt(Condition::Dead), kNow - kDay);
     OpenedSave save(block);
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage6>(doc);
+    auto page = shownPage<ConditionPage>(doc);
 
     // Checked with Hr above 23; cleared with values typed; values typed for an unchecked box.
     QTest::mouseClick(page->row(Condition::PoisonMedium).present, Qt::LeftButton);
@@ -511,7 +511,7 @@ void CharacterPagesTest::conditionStoreRewritesEverySlot() {
     QTest::mouseClick(page->row(Condition::Insane).present, Qt::LeftButton);
     typeInto(page->row(Condition::Insane).days, "-1");
     // A slot changed behind the page's back is rewritten too: every store writes all 18.
-    (void)doc.SetCondition(member(kMember), Condition::Afraid, true, {3, 0, 0});
+    (void)doc.setCondition(member(kMember), Condition::Afraid, true, {3, 0, 0});
     QVERIFY(page->store());
 
     for (int k = 0; k < kConditionCount; ++k) {
@@ -532,7 +532,7 @@ void CharacterPagesTest::conditionStoreRewritesEverySlot() {
 void CharacterPagesTest::conditionValidationOrder() {
     OpenedSave save(baseBlock());
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage6>(doc);
+    auto page = shownPage<ConditionPage>(doc);
     const auto before = blockOf(doc);
     QTest::mouseClick(page->row(Condition::Eradicated).present, Qt::LeftButton);
 
@@ -566,7 +566,7 @@ void CharacterPagesTest::conditionValidationOrder() {
 
 void CharacterPagesTest::activeSpellsButtonsRunColumnByColumn() {
     OpenedSave save(baseBlock());
-    auto page = shownPage<CqelEditPage7>(save.document);
+    auto page = shownPage<ActiveSpellsPage>(save.document);
 
     const QStringList captions = {"Air Res",
                                   "Bless",
@@ -617,7 +617,7 @@ void CharacterPagesTest::activeSpellsSelectingReadsTheSpell() {
     putSpell(2, kNow - kMinute, 8, 2); // expired
     putSpell(3, kNow + kHour, -4, 9);  // a skill the list does not have
     OpenedSave save(block);
-    auto page = shownPage<CqelEditPage7>(save.document);
+    auto page = shownPage<ActiveSpellsPage>(save.document);
 
     auto fields = [&] {
         return QStringList{page->daysEdit()->text(), page->hoursEdit()->text(), page->minutesEdit()->text(),
@@ -637,7 +637,7 @@ void CharacterPagesTest::activeSpellsLeavingAFieldStoresIntoTheSelectedSpell() {
     OpenedSave::put<std::int64_t>(block, spellAt(4), kNow + kHour);
     OpenedSave save(block);
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage7>(doc);
+    auto page = shownPage<ActiveSpellsPage>(doc);
 
     // Nothing selected yet: leaving a field stores nothing.
     typeInto(page->daysEdit(), "3");
@@ -648,7 +648,7 @@ void CharacterPagesTest::activeSpellsLeavingAFieldStoresIntoTheSelectedSpell() {
     typeInto(page->minutesEdit(), "150");
     QTest::keyClick(page->minutesEdit(), Qt::Key_Tab);
     QCOMPARE(read<std::int64_t>(doc, spellAt(7)), kNow + 150 * kMinute);
-    QCOMPARE(doc.GetActiveSpell(member(kMember), ActiveSpell::Haste).remaining, (Duration{0, 2, 30}));
+    QCOMPARE(doc.activeSpell(member(kMember), ActiveSpell::Haste).remaining, (Duration{0, 2, 30}));
 
     typeInto(page->daysEdit(), "-1");
     typeInto(page->minutesEdit(), "0");
@@ -657,7 +657,7 @@ void CharacterPagesTest::activeSpellsLeavingAFieldStoresIntoTheSelectedSpell() {
     page->powerEdit()->setFocus(); // leaving the Skill list
     QCOMPARE(read<std::int64_t>(doc, spellAt(7)), kNow - kDay);
     QCOMPARE(read<std::int16_t>(doc, spellAt(7) + 10), std::int16_t{4});
-    QCOMPARE(doc.GetActiveSpell(member(kMember), ActiveSpell::Haste), ActiveSpellValues{});
+    QCOMPARE(doc.activeSpell(member(kMember), ActiveSpell::Haste), ActiveSpellValues{});
 
     // A skill the list lacks shows no selection and is stored as -1.
     QTest::mouseClick(page->spellButton(ActiveSpell::Fate), Qt::LeftButton);
@@ -668,7 +668,7 @@ void CharacterPagesTest::activeSpellsLeavingAFieldStoresIntoTheSelectedSpell() {
     QCOMPARE(read<std::int64_t>(doc, spellAt(4)), kNow + kHour);
 
     // Showing the page again reads nothing: the fields keep the page's values.
-    (void)doc.SetActiveSpell(member(kMember), ActiveSpell::Fate, {{5, 0, 0}, 1, 1});
+    (void)doc.setActiveSpell(member(kMember), ActiveSpell::Fate, {{5, 0, 0}, 1, 1});
     page->load();
     QCOMPARE(page->daysEdit()->text(), QString("0"));
     QCOMPARE(page->hoursEdit()->text(), QString("1"));
@@ -677,7 +677,7 @@ void CharacterPagesTest::activeSpellsLeavingAFieldStoresIntoTheSelectedSpell() {
 void CharacterPagesTest::activeSpellsAddAllAndRemoveAll() {
     OpenedSave save(baseBlock());
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage7>(doc);
+    auto page = shownPage<ActiveSpellsPage>(doc);
 
     QTest::mouseClick(page->spellButton(ActiveSpell::Shield), Qt::LeftButton);
     typeInto(page->powerEdit(), "5");
@@ -685,7 +685,7 @@ void CharacterPagesTest::activeSpellsAddAllAndRemoveAll() {
     QTest::mouseClick(page->addAllButton(), Qt::LeftButton);
     for (int e = 0; e < kActiveSpellCount; ++e) {
         QCOMPARE(read<std::int64_t>(doc, spellAt(e)), kNow);
-        QCOMPARE(doc.GetActiveSpell(member(kMember), static_cast<ActiveSpell>(e)),
+        QCOMPARE(doc.activeSpell(member(kMember), static_cast<ActiveSpell>(e)),
                  (ActiveSpellValues{{0, 0, 0}, 5, 3}));
     }
     QCOMPARE(page->powerEdit()->text(), QString("5"));
@@ -693,7 +693,7 @@ void CharacterPagesTest::activeSpellsAddAllAndRemoveAll() {
     typeInto(page->daysEdit(), "2");
     QTest::mouseClick(page->removeAllButton(), Qt::LeftButton);
     for (int e = 0; e < kActiveSpellCount; ++e)
-        QCOMPARE(doc.GetActiveSpell(member(kMember), static_cast<ActiveSpell>(e)), ActiveSpellValues{});
+        QCOMPARE(doc.activeSpell(member(kMember), static_cast<ActiveSpell>(e)), ActiveSpellValues{});
     for (NumberEdit *field : {page->daysEdit(), page->hoursEdit(), page->minutesEdit(), page->powerEdit()})
         QCOMPARE(field->text(), QString("0"));
     QCOMPARE(page->skillList()->currentIndex(), 0);
@@ -708,7 +708,7 @@ void CharacterPagesTest::activeSpellsAddAllAndRemoveAll() {
 void CharacterPagesTest::activeSpellsRefusedFieldKeepsTheFocusAndTheSelection() {
     OpenedSave save(baseBlock());
     auto &doc = save.document;
-    auto page = shownPage<CqelEditPage7>(doc);
+    auto page = shownPage<ActiveSpellsPage>(doc);
     QTest::mouseClick(page->spellButton(ActiveSpell::Bless), Qt::LeftButton);
     const auto before = blockOf(doc);
 
@@ -741,7 +741,7 @@ void CharacterPagesTest::activeSpellsRefusedFieldKeepsTheFocusAndTheSelection() 
 void CharacterPagesTest::sheetStoresValidatesAndKeepsPageValues() {
     OpenedSave save(baseBlock());
     auto &doc = save.document;
-    CqelEditSheet sheet(doc, member(kMember), "save003.qel");
+    CharacterSheet sheet(doc, member(kMember), "save003.qel");
     sheet.show();
     sheet.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&sheet));
@@ -756,14 +756,14 @@ void CharacterPagesTest::sheetStoresValidatesAndKeepsPageValues() {
 
     // Condition: leaving the page stores it.
     sheet.setCurrentTab(tabIndex("Condition"));
-    auto *condition = static_cast<CqelEditPage6 *>(sheet.page(tabIndex("Condition")));
+    auto *condition = static_cast<ConditionPage *>(sheet.page(tabIndex("Condition")));
     QTest::mouseClick(condition->row(Condition::Dead).present, Qt::LeftButton);
     typeInto(condition->row(Condition::Dead).days, "1");
     sheet.setCurrentTab(tabIndex("Inventory"));
     QCOMPARE(read<std::int64_t>(doc, conditionAt(Condition::Dead)), kNow - kDay);
 
     // Inventory: a box without an integer keeps the user on the page.
-    auto *inventory = static_cast<CqelEditPage4 *>(sheet.page(tabIndex("Inventory")));
+    auto *inventory = static_cast<InventoryPage *>(sheet.page(tabIndex("Inventory")));
     typeInto(inventory->chargesEdit(), "");
     sheet.setCurrentTab(tabIndex("Awards"));
     QCOMPARE(messages.texts(), QStringList{"Please enter an integer."});
@@ -780,7 +780,7 @@ void CharacterPagesTest::sheetStoresValidatesAndKeepsPageValues() {
 
     // Active Spells: the selected spell is stored when its field is left, OK writes the file.
     sheet.setCurrentTab(tabIndex("Active Spells"));
-    auto *spells = static_cast<CqelEditPage7 *>(sheet.page(tabIndex("Active Spells")));
+    auto *spells = static_cast<ActiveSpellsPage *>(sheet.page(tabIndex("Active Spells")));
     QTest::mouseClick(spells->spellButton(ActiveSpell::Heroism), Qt::LeftButton);
     typeInto(spells->powerEdit(), "12");
     QTest::mouseClick(sheet.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);

@@ -1,6 +1,6 @@
+#include "CharacterSheet.h"
+#include "CharacterPage.h"
 #include "ControlFinder.h"
-#include "CqelEditPage.h"
-#include "CqelEditSheet.h"
 #include "FaultyFileSystem.h"
 #include "GameNames.h"
 #include "MessageBox.h"
@@ -31,7 +31,7 @@ constexpr std::size_t kRecordSize = 6972;
 // A patterned block whose party clock stands in the year 1172.
 Block block1172() {
     Block block = SaveFixture::pattern(SaveDocument::kBlockSize, 6);
-    OpenedSave::put<std::int64_t>(block, 332, *TimeFromDate(GameDate{0, 0, 0, 0, 1172}));
+    OpenedSave::put<std::int64_t>(block, 332, *timeFromDate(GameDate{0, 0, 0, 0, 1172}));
     for (int who = 1; who <= 4; ++who)
         OpenedSave::put<std::uint64_t>(block, OpenedSave::at(who, 168), 0x73696c6c45); // "Ellis" and a zero
     return block;
@@ -99,7 +99,7 @@ struct ShownSheet {
     }
     QWidget *page(int tab) const { return sheet.page(tab); }
 
-    CqelEditSheet sheet;
+    CharacterSheet sheet;
 };
 
 } // namespace
@@ -163,7 +163,7 @@ void CharacterSheetTest::okAtOnceStoresStatsOnlyAndWritesTheWholeBlock() {
     OpenedSave::put<std::int16_t>(block, OpenedSave::at(2, 264), 0x0245); // a Skills store would clear bit 9
     block[OpenedSave::at(2, 402)] = 5;                                    // a Spells store would write 0
     OpenedSave save(block);
-    save.document.SetFood(4321); // stored earlier by the party dialog, not yet written
+    save.document.setFood(4321); // stored earlier by the party dialog, not yet written
 
     ShownSheet shown(save);
     QVERIFY(shown.button(QDialogButtonBox::Apply)->isEnabled());
@@ -176,7 +176,7 @@ void CharacterSheetTest::okAtOnceStoresStatsOnlyAndWritesTheWholeBlock() {
                         file.begin() + save.document.blockOffset() + SaveDocument::kBlockSize);
     QVERIFY(written == blockOf(save.document));
     QCOMPARE(read<std::int16_t>(written, OpenedSave::at(2, 212)), 123);
-    QCOMPARE(save.document.GetFood(), 4321);
+    QCOMPARE(save.document.food(), 4321);
     QCOMPARE(read<std::int16_t>(written, OpenedSave::at(2, 264)), 0x0245);
     QCOMPARE(written[OpenedSave::at(2, 402)], 5);
 }
@@ -271,7 +271,7 @@ void CharacterSheetTest::accessibleNamesAreUniquePerPage() {
     QFETCH(int, tab);
     QFETCH(int, controls);
     OpenedSave save(block1172());
-    CqelEditSheet sheet(save.document, member(1), QStringLiteral("save003.qel"));
+    CharacterSheet sheet(save.document, member(1), QStringLiteral("save003.qel"));
     QSet<QString> names;
     int count = 0;
     for (QWidget *widget : sheet.page(tab)->findChildren<QWidget *>()) {
@@ -449,7 +449,7 @@ void CharacterSheetTest::unterminatedNameSurvivesUnlessChanged() {
 
     type(name, "Tamsin");
     shown.press(QDialogButtonBox::Ok);
-    QCOMPARE(save.document.GetName(member(2)), std::string("Tamsin"));
+    QCOMPARE(save.document.name(member(2)), std::string("Tamsin"));
     QCOMPARE(save.document.block()[OpenedSave::at(2, 183)], 0);
 }
 

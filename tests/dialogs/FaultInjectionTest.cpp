@@ -1,5 +1,5 @@
-#include "CqelEditPage.h"
-#include "CqelEditSheet.h"
+#include "CharacterPage.h"
+#include "CharacterSheet.h"
 #include "FaultyFileSystem.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
@@ -44,7 +44,7 @@ Bytes fileBytes(const fs::path &path) {
 
 Bytes block1172(std::uint32_t seed) {
     Bytes block = SaveFixture::pattern(SaveDocument::kBlockSize + 256, seed);
-    OpenedSave::put<std::int64_t>(block, 332, *TimeFromDate(GameDate{9, 30, 4, 2, 1172}));
+    OpenedSave::put<std::int64_t>(block, 332, *timeFromDate(GameDate{9, 30, 4, 2, 1172}));
     OpenedSave::put<std::int32_t>(block, kFood, 500);
     OpenedSave::put<std::int32_t>(block, kGold, 1234);
     OpenedSave::put<std::int32_t>(block, 2136, 99);
@@ -89,7 +89,7 @@ public:
             m_dialog = m_party.get();
         } else {
             m_document = std::move(document);
-            m_sheet = std::make_unique<CqelEditSheet>(*m_document, member(kMember), "save003.qel");
+            m_sheet = std::make_unique<CharacterSheet>(*m_document, member(kMember), "save003.qel");
             m_dialog = m_sheet.get();
         }
         m_dialog->show();
@@ -149,7 +149,7 @@ private:
     SaveFixture m_fixture;
     fs::path m_path;
     std::unique_ptr<SaveDocument> m_document; // the sheet's; the party dialog owns its own
-    std::unique_ptr<CqelEditSheet> m_sheet;
+    std::unique_ptr<CharacterSheet> m_sheet;
     std::unique_ptr<PartyDataDialog> m_party;
     QDialog *m_dialog = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "PartyDataDialog.h"
-#include "CqelEditPage.h"
-#include "CqelEditSheet.h"
+#include "CharacterPage.h"
+#include "CharacterSheet.h"
 #include "FaultyFileSystem.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
@@ -149,9 +149,9 @@ public:
 };
 
 // Runs check on the character sheet as soon as it is up, then closes it without storing.
-void onSheet(std::function<void(CqelEditSheet &)> check, bool *opened = nullptr) {
+void onSheet(std::function<void(CharacterSheet &)> check, bool *opened = nullptr) {
     QTimer::singleShot(0, [check, opened] {
-        auto *sheet = qobject_cast<CqelEditSheet *>(QApplication::activeModalWidget());
+        auto *sheet = qobject_cast<CharacterSheet *>(QApplication::activeModalWidget());
         if (opened)
             *opened = sheet != nullptr;
         if (!sheet)
@@ -162,12 +162,12 @@ void onSheet(std::function<void(CqelEditSheet &)> check, bool *opened = nullptr)
 }
 
 // The member a page edits. The using-declaration makes the protected accessor nameable; the
-// pointer it yields is an ordinary pointer to CqelEditPage's member.
-struct PageMember : CqelEditPage {
-    using CqelEditPage::member;
+// pointer it yields is an ordinary pointer to CharacterPage's member.
+struct PageMember : CharacterPage {
+    using CharacterPage::member;
 };
-MemberNumber memberOf(const CqelEditPage &page) {
-    MemberNumber (CqelEditPage::*read)() const = &PageMember::member;
+MemberNumber memberOf(const CharacterPage &page) {
+    MemberNumber (CharacterPage::*read)() const = &PageMember::member;
     return (page.*read)();
 }
 
@@ -633,7 +633,7 @@ void PartyDataDialogTest::editCharacterOpensTheSelectedMember() {
     Party party;
     std::optional<int> memberSeen;
     QString title;
-    onSheet([&](CqelEditSheet &sheet) {
+    onSheet([&](CharacterSheet &sheet) {
         memberSeen = memberOf(*sheet.page(0)).number();
         title = sheet.windowTitle();
     });
@@ -645,7 +645,7 @@ void PartyDataDialogTest::editCharacterOpensTheSelectedMember() {
 
     // A double click on a row does the same.
     memberSeen.reset();
-    onSheet([&](CqelEditSheet &sheet) { memberSeen = memberOf(*sheet.page(0)).number(); });
+    onSheet([&](CharacterSheet &sheet) { memberSeen = memberOf(*sheet.page(0)).number(); });
     QWidget *rows = party.members()->viewport();
     const QPoint second = party.members()->visualItemRect(party.members()->topLevelItem(1)).center();
     QTest::mouseClick(rows, Qt::LeftButton, {}, second);
@@ -657,7 +657,7 @@ void PartyDataDialogTest::editCharacterOpensTheSelectedMember() {
 void PartyDataDialogTest::editCharacterWithoutRowDoesNothing() {
     Party party;
     bool opened = true;
-    onSheet([](CqelEditSheet &) {}, &opened);
+    onSheet([](CharacterSheet &) {}, &opened);
     party.click("Edit Character");
     QTest::qWait(0);
     QVERIFY(!opened);
@@ -668,7 +668,7 @@ void PartyDataDialogTest::renameKeepsCasterPosition() {
     party.click("Stoneskin");
     party.choose("Caster (for SP draining spells):", 3);
     party.members()->setCurrentItem(party.members()->topLevelItem(2));
-    onSheet([&](CqelEditSheet &) { QVERIFY(party.dialog->document().SetName(member(3), "Wren")); });
+    onSheet([&](CharacterSheet &) { QVERIFY(party.dialog->document().setName(member(3), "Wren")); });
     party.click("Edit Character");
 
     QCOMPARE(party.members()->topLevelItem(2)->text(0), QString("Wren"));

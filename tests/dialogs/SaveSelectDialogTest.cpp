@@ -151,7 +151,7 @@ void SaveSelectDialogTest::findsSavesWithoutRegardToCase() {
     writeSave(game / "saves" / "save004.QEL", "Four");
     writeSave(game / "OtherSaves" / "save005.qel", "Elsewhere");
 
-    const std::vector<SaveSlot> found = ListSaveSlots(game.path());
+    const std::vector<SaveSlot> found = listSaveSlots(game.path());
     QCOMPARE(found.size(), std::size_t(2));
     QCOMPARE(found[0].fileName, std::string("save003.qel"));
     QCOMPARE(found[0].saveName, std::string("Upper")); // "SAVE003.QEL" sorts before "Save003.qel"
@@ -162,11 +162,11 @@ void SaveSelectDialogTest::findsSavesWithoutRegardToCase() {
     writeSave(game / "SAVES" / "save001.qel", "Wrong folder");
     writeSave(game / "Saves" / "SAVE002.QEL", "Near");
     writeSave(game / "Saves" / "save002.qel", "Exact");
-    QCOMPARE(ListSaveSlots(game.path()),
+    QCOMPARE(listSaveSlots(game.path()),
              (std::vector<SaveSlot>{{"save002.qel", "Exact", game / "Saves" / "save002.qel"}}));
 
     // The folder is taken as typed, a trailing separator included.
-    QCOMPARE(ListSaveSlots(game.path().string() + "/").size(), std::size_t(1));
+    QCOMPARE(listSaveSlots(game.path().string() + "/").size(), std::size_t(1));
 }
 
 void SaveSelectDialogTest::rebuildsOnEveryKeystroke() {

@@ -1,10 +1,10 @@
+#include "ActiveSpellsPage.h"
+#include "AwardsPage.h"
+#include "CharacterSheet.h"
+#include "ConditionPage.h"
 #include "ControlFinder.h"
-#include "CqelEditPage4.h"
-#include "CqelEditPage5.h"
-#include "CqelEditPage6.h"
-#include "CqelEditPage7.h"
-#include "CqelEditSheet.h"
 #include "GameNames.h"
+#include "InventoryPage.h"
 #include "ItemCatalogue.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
@@ -49,7 +49,7 @@ Bytes fileBytes(const fs::path &path) {
 // holds, and for every member no conditions, items, awards, spells or active spells.
 Bytes saneBlock() {
     Bytes block = SaveFixture::pattern(SaveDocument::kBlockSize + 256, 12);
-    OpenedSave::put<std::int64_t>(block, 332, *TimeFromDate(GameDate{9, 30, 4, 2, 1172}));
+    OpenedSave::put<std::int64_t>(block, 332, *timeFromDate(GameDate{9, 30, 4, 2, 1172}));
     const auto zero = [&block](std::size_t from, std::size_t count) {
         std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(from), count, 0);
     };
@@ -83,7 +83,7 @@ void type(QWidget *box, const QString &text) {
     QTest::keyClicks(box, text);
 }
 
-void clickTab(CqelEditSheet &sheet, int tab) {
+void clickTab(CharacterSheet &sheet, int tab) {
     auto *tabs = sheet.findChild<QTabBar *>();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
 }
@@ -95,7 +95,7 @@ bool becameActive(QWidget *dialog) {
     return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
 }
 
-template <typename Page> Page *pageOf(CqelEditSheet &sheet, int tab) {
+template <typename Page> Page *pageOf(CharacterSheet &sheet, int tab) {
     return static_cast<Page *>(sheet.page(tab));
 }
 
@@ -142,7 +142,7 @@ void WalkThroughTest::driveParty() {
 
 // Runs inside the character sheet's exec(): one change on every page, then OK.
 void WalkThroughTest::driveSheet() {
-    auto *sheet = qobject_cast<CqelEditSheet *>(QApplication::activeModalWidget());
+    auto *sheet = qobject_cast<CharacterSheet *>(QApplication::activeModalWidget());
     QVERIFY(sheet);
     const auto close = qScopeGuard([sheet] {
         if (sheet->isVisible())
@@ -155,7 +155,7 @@ void WalkThroughTest::driveSheet() {
 
     clickTab(*sheet, kCondition);
     QCOMPARE(sheet->currentTab(), int(kCondition));
-    const auto &weak = pageOf<CqelEditPage6>(*sheet, kCondition)->row(Condition::Weak);
+    const auto &weak = pageOf<ConditionPage>(*sheet, kCondition)->row(Condition::Weak);
     QTest::mouseClick(weak.present, Qt::LeftButton);
     type(weak.days, "2");
 
@@ -172,21 +172,21 @@ void WalkThroughTest::driveSheet() {
 
     clickTab(*sheet, kActiveSpells);
     QCOMPARE(sheet->currentTab(), int(kActiveSpells));
-    auto *active = pageOf<CqelEditPage7>(*sheet, kActiveSpells);
+    auto *active = pageOf<ActiveSpellsPage>(*sheet, kActiveSpells);
     QTest::mouseClick(active->spellButton(ActiveSpell::Bless), Qt::LeftButton);
     type(active->daysEdit(), "3");
     QTest::keyClick(active->daysEdit(), Qt::Key_Tab);
 
     clickTab(*sheet, kInventory);
     QCOMPARE(sheet->currentTab(), int(kInventory));
-    auto *inventory = pageOf<CqelEditPage4>(*sheet, kInventory);
+    auto *inventory = pageOf<InventoryPage>(*sheet, kInventory);
     inventory->itemList()->setCurrentIndex(inventory->itemList()->findData(ringKind()));
     QTest::mouseClick(inventory->addButton(), Qt::LeftButton);
     QCOMPARE(inventory->inventoryList()->count(), 1);
 
     clickTab(*sheet, kAwards);
     QCOMPARE(sheet->currentTab(), int(kAwards));
-    auto *awards = pageOf<CqelEditPage5>(*sheet, kAwards);
+    auto *awards = pageOf<AwardsPage>(*sheet, kAwards);
     awards->awardList()->setCurrentIndex(awards->awardList()->findData(9));
     QTest::mouseClick(awards->addButton(), Qt::LeftButton);
     QCOMPARE(awards->heldList()->topLevelItemCount(), 1);
@@ -237,18 +237,18 @@ void WalkThroughTest::editsEveryPageAndWritesOnlyTheBlock() {
     SaveDocument reopened(FileSystem::native(), BackupStore(game / "unused"));
     QCOMPARE(reopened.open(path), OpenResult::Opened);
     const MemberNumber who = member(kMember);
-    QCOMPARE(reopened.GetFood(), 4321);
-    QCOMPARE(reopened.GetCharacterField(who, CharacterField::Might), 77);
-    QCOMPARE(reopened.GetCondition(who, Condition::Weak), (ConditionState{true, {2, 0, 0}}));
-    QCOMPARE(reopened.GetCondition(who, Condition::Cursed), ConditionState{});
-    QCOMPARE(reopened.GetSkill(who, Skill::Air).level(), 17);
-    QCOMPARE(reopened.GetSchoolSpells(who, MagicSchool::Water)[3], std::int8_t{1});
-    QCOMPARE(reopened.GetActiveSpell(who, ActiveSpell::Bless).remaining, (Duration{3, 0, 0}));
-    const ItemAtCell first = reopened.GetItemAtCell(who, 0);
+    QCOMPARE(reopened.food(), 4321);
+    QCOMPARE(reopened.characterField(who, CharacterField::Might), 77);
+    QCOMPARE(reopened.condition(who, Condition::Weak), (ConditionState{true, {2, 0, 0}}));
+    QCOMPARE(reopened.condition(who, Condition::Cursed), ConditionState{});
+    QCOMPARE(reopened.skill(who, Skill::Air).level(), 17);
+    QCOMPARE(reopened.schoolSpells(who, MagicSchool::Water)[3], std::int8_t{1});
+    QCOMPARE(reopened.activeSpell(who, ActiveSpell::Bless).remaining, (Duration{3, 0, 0}));
+    const ItemAtCell first = reopened.itemAtCell(who, 0);
     QCOMPARE(first.code, 1);
     QCOMPARE(first.item.kind, ringKind());
-    QVERIFY(reopened.TestAward(who, 9) > 0);
-    QCOMPARE(reopened.TestAward(who, 10), 0);
+    QVERIFY(reopened.testAward(who, 9) > 0);
+    QCOMPARE(reopened.testAward(who, 10), 0);
 
     // Nothing changed but food and the edited member's record.
     const std::size_t record = OpenedSave::at(kMember, 0);

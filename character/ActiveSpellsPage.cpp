@@ -1,4 +1,4 @@
-#include "CqelEditPage7.h"
+#include "ActiveSpellsPage.h"
 
 #include "Accessibility.h"
 #include "FieldReader.h"
@@ -16,36 +16,36 @@
 
 namespace {
 constexpr std::array<const char *, kActiveSpellCount> kSpellNames = {
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Air Res"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Bless"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Body Res"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Earth Res"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Fate"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Fire Res"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Hammerhands"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Haste"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Heroism"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Mind Res"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Pain Reflection"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Preservation"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Regeneration"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Shield"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Stoneskin"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Accuracy"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Endurance"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Intelligence"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Luck"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Might"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Personality"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Tmp_Speed"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Water Res"),
-    QT_TRANSLATE_NOOP("CqelEditPage7", "Water Breathing"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Air Res"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Bless"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Body Res"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Earth Res"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Fate"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Fire Res"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Hammerhands"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Haste"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Heroism"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Mind Res"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Pain Reflection"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Preservation"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Regeneration"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Shield"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Stoneskin"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Accuracy"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Endurance"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Intelligence"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Luck"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Might"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Personality"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Speed"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Water Res"),
+    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Water Breathing"),
 };
 constexpr int kButtonsPerColumn = 8;
 } // namespace
 
-CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidget *parent)
-    : CqelEditPage(document, member, parent)
+ActiveSpellsPage::ActiveSpellsPage(SaveDocument &document, MemberNumber member, QWidget *parent)
+    : CharacterPage(document, member, parent)
     , m_days(nullptr)
     , m_hours(nullptr)
     , m_minutes(nullptr)
@@ -102,7 +102,7 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
     layout->addSpacing(12);
     layout->addLayout(right);
 
-    connect(m_leaveWatcher.get(), &FocusLeaveWatcher::left, this, &CqelEditPage7::storeSelected);
+    connect(m_leaveWatcher.get(), &FocusLeaveWatcher::left, this, &ActiveSpellsPage::storeSelected);
     connect(m_addAll, &QPushButton::clicked, this, [this] {
         if (leaveFieldsForButton())
             addAll();
@@ -113,15 +113,15 @@ CqelEditPage7::CqelEditPage7(SaveDocument &document, MemberNumber member, QWidge
     });
 }
 
-CqelEditPage7::~CqelEditPage7() = default;
+ActiveSpellsPage::~ActiveSpellsPage() = default;
 
-void CqelEditPage7::load() {}
+void ActiveSpellsPage::load() {}
 
-bool CqelEditPage7::store() {
+bool ActiveSpellsPage::store() {
     return readFields().has_value();
 }
 
-std::optional<ActiveSpellValues> CqelEditPage7::readFields() {
+std::optional<ActiveSpellValues> ActiveSpellsPage::readFields() {
     const auto storing = m_leaveWatcher->storing();
     FieldReader form(this);
     ActiveSpellValues values;
@@ -136,7 +136,7 @@ std::optional<ActiveSpellValues> CqelEditPage7::readFields() {
     return values;
 }
 
-void CqelEditPage7::showFields(const ActiveSpellValues &values) {
+void ActiveSpellsPage::showFields(const ActiveSpellValues &values) {
     m_days->setValue(values.remaining.days);
     m_hours->setValue(values.remaining.hours);
     m_minutes->setValue(values.remaining.minutes);
@@ -144,7 +144,7 @@ void CqelEditPage7::showFields(const ActiveSpellValues &values) {
     selectPosition(m_skill, values.skill);
 }
 
-bool CqelEditPage7::fieldHasFocus() const {
+bool ActiveSpellsPage::fieldHasFocus() const {
     for (const QWidget *field :
          {static_cast<QWidget *>(m_days), static_cast<QWidget *>(m_hours), static_cast<QWidget *>(m_minutes),
           static_cast<QWidget *>(m_power), static_cast<QWidget *>(m_skill)})
@@ -156,7 +156,7 @@ bool CqelEditPage7::fieldHasFocus() const {
 // A click normally arrives after the press moved the focus out of the field, which stored
 // it; if that store failed the focus is back in the field and the click must do nothing.
 // A click that arrives without moving the focus leaves the field here.
-bool CqelEditPage7::leaveFieldsForButton() {
+bool ActiveSpellsPage::leaveFieldsForButton() {
     if (!fieldHasFocus())
         return true;
     if (m_leaveRefused)
@@ -165,35 +165,35 @@ bool CqelEditPage7::leaveFieldsForButton() {
     return !m_leaveRefused;
 }
 
-void CqelEditPage7::storeSelected() {
+void ActiveSpellsPage::storeSelected() {
     const std::optional<ActiveSpellValues> values = readFields();
     m_leaveRefused = !values;
     if (!values || !m_selected)
         return;
-    [[maybe_unused]] const bool stored = document().SetActiveSpell(member(), *m_selected, *values);
+    [[maybe_unused]] const bool stored = document().setActiveSpell(member(), *m_selected, *values);
     Q_ASSERT(stored);
 }
 
-void CqelEditPage7::selectSpell(ActiveSpell spell) {
-    showFields(document().GetActiveSpell(member(), spell));
+void ActiveSpellsPage::selectSpell(ActiveSpell spell) {
+    showFields(document().activeSpell(member(), spell));
     m_selected = spell;
 }
 
-void CqelEditPage7::addAll() {
+void ActiveSpellsPage::addAll() {
     const std::optional<ActiveSpellValues> values = readFields();
     if (!values)
         return;
     for (int e = 0; e < kActiveSpellCount; ++e) {
         [[maybe_unused]] const bool stored =
-            document().SetActiveSpell(member(), static_cast<ActiveSpell>(e), *values);
+            document().setActiveSpell(member(), static_cast<ActiveSpell>(e), *values);
         Q_ASSERT(stored);
     }
 }
 
-void CqelEditPage7::removeAll() {
+void ActiveSpellsPage::removeAll() {
     for (int e = 0; e < kActiveSpellCount; ++e) {
         [[maybe_unused]] const bool stored =
-            document().SetActiveSpell(member(), static_cast<ActiveSpell>(e), {});
+            document().setActiveSpell(member(), static_cast<ActiveSpell>(e), {});
         Q_ASSERT(stored);
     }
     showFields({});

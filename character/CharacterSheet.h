@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class CqelEditPage;
+class CharacterPage;
 class QDialogButtonBox;
 class QStackedWidget;
 class QTabBar;
@@ -15,15 +15,15 @@ class SaveDocument;
 // The tabbed sheet in which one party member is edited. Leaving a page stores it (a page that
 // does not validate keeps the user on it); OK and Apply store every page shown so far and write
 // the whole block back; Cancel stores nothing.
-class CqelEditSheet : public QDialog {
+class CharacterSheet : public QDialog {
     Q_OBJECT
 public:
-    CqelEditSheet(SaveDocument &document, MemberNumber member, const QString &caption,
-                  QWidget *parent = nullptr);
-    ~CqelEditSheet() override;
-    Q_DISABLE_COPY_MOVE(CqelEditSheet)
+    CharacterSheet(SaveDocument &document, MemberNumber member, const QString &caption,
+                   QWidget *parent = nullptr);
+    ~CharacterSheet() override;
+    Q_DISABLE_COPY_MOVE(CharacterSheet)
 
-    CqelEditPage *page(int tab) const { return m_pages[static_cast<std::size_t>(tab)]; }
+    CharacterPage *page(int tab) const { return m_pages[static_cast<std::size_t>(tab)]; }
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     int currentTab() const { return m_current; }
     void setCurrentTab(int tab);
@@ -32,7 +32,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void addPage(CqelEditPage *page);
+    void addPage(CharacterPage *page);
     void onTabChanged(int tab);
     void activate(int tab);
     bool apply();
@@ -42,7 +42,7 @@ private:
     QTabBar *m_tabBar;
     QStackedWidget *m_stack;
     QDialogButtonBox *m_buttons;
-    std::vector<CqelEditPage *> m_pages; // in tab order
+    std::vector<CharacterPage *> m_pages; // in tab order
     std::vector<bool> m_shown;
     int m_current = -1;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CharacterLayout.h"
-#include "CqelEditPage.h"
+#include "CharacterPage.h"
 
 #include <array>
 #include <memory>
@@ -16,12 +16,12 @@ struct ActiveSpellValues;
 // The "Active Spells" page: one set of fields for the member's 24 timed spells. A spell's
 // button reads it into the fields, leaving a field writes the fields into that spell. The
 // fields belong to the page, so showing the page reads nothing and leaving it writes nothing.
-class CqelEditPage7 : public CqelEditPage {
+class ActiveSpellsPage : public CharacterPage {
     Q_OBJECT
 public:
-    CqelEditPage7(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
-    ~CqelEditPage7() override;
-    Q_DISABLE_COPY_MOVE(CqelEditPage7)
+    ActiveSpellsPage(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
+    ~ActiveSpellsPage() override;
+    Q_DISABLE_COPY_MOVE(ActiveSpellsPage)
 
     QString title() const override { return tr("Active Spells"); }
     void load() override;

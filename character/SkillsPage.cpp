@@ -1,4 +1,4 @@
-#include "CqelEditPage2.h"
+#include "SkillsPage.h"
 
 #include "Accessibility.h"
 #include "FieldReader.h"
@@ -23,41 +23,41 @@ struct SkillRow {
 // Three columns: weapons and armour, the magic schools, everything else.
 constexpr std::array<int, 3> kColumnSizes = {12, 9, 14};
 constexpr std::array<SkillRow, kSkillCount> kSkillRows = {{
-    {Skill::Staff, QT_TRANSLATE_NOOP("CqelEditPage2", "Staff:")},
-    {Skill::Sword, QT_TRANSLATE_NOOP("CqelEditPage2", "Sword:")},
-    {Skill::Dagger, QT_TRANSLATE_NOOP("CqelEditPage2", "Dagger:")},
-    {Skill::Axe, QT_TRANSLATE_NOOP("CqelEditPage2", "Axe:")},
-    {Skill::Spear, QT_TRANSLATE_NOOP("CqelEditPage2", "Spear:")},
-    {Skill::Bow, QT_TRANSLATE_NOOP("CqelEditPage2", "Bow:")},
-    {Skill::Mace, QT_TRANSLATE_NOOP("CqelEditPage2", "Mace:")},
-    {Skill::Blaster, QT_TRANSLATE_NOOP("CqelEditPage2", "Blaster:")},
-    {Skill::Shield, QT_TRANSLATE_NOOP("CqelEditPage2", "Shield:")},
-    {Skill::Leather, QT_TRANSLATE_NOOP("CqelEditPage2", "Leather:")},
-    {Skill::Chain, QT_TRANSLATE_NOOP("CqelEditPage2", "Chain")},
-    {Skill::Plate, QT_TRANSLATE_NOOP("CqelEditPage2", "Plate:")},
-    {Skill::Fire, QT_TRANSLATE_NOOP("CqelEditPage2", "Fire:")},
-    {Skill::Air, QT_TRANSLATE_NOOP("CqelEditPage2", "Air:")},
-    {Skill::Water, QT_TRANSLATE_NOOP("CqelEditPage2", "Water:")},
-    {Skill::Earth, QT_TRANSLATE_NOOP("CqelEditPage2", "Earth:")},
-    {Skill::Spirit, QT_TRANSLATE_NOOP("CqelEditPage2", "Spirit:")},
-    {Skill::Mind, QT_TRANSLATE_NOOP("CqelEditPage2", "Mind:")},
-    {Skill::Body, QT_TRANSLATE_NOOP("CqelEditPage2", "Body:")},
-    {Skill::Light, QT_TRANSLATE_NOOP("CqelEditPage2", "Light:")},
-    {Skill::Dark, QT_TRANSLATE_NOOP("CqelEditPage2", "Dark:")},
-    {Skill::Identify, QT_TRANSLATE_NOOP("CqelEditPage2", "Identify:")},
-    {Skill::Merchant, QT_TRANSLATE_NOOP("CqelEditPage2", "Merchant:")},
-    {Skill::Repair, QT_TRANSLATE_NOOP("CqelEditPage2", "Repair:")},
-    {Skill::Bodybuilding, QT_TRANSLATE_NOOP("CqelEditPage2", "Bodybuilding:")},
-    {Skill::Meditation, QT_TRANSLATE_NOOP("CqelEditPage2", "Meditation:")},
-    {Skill::Perception, QT_TRANSLATE_NOOP("CqelEditPage2", "Perception:")},
-    {Skill::Disarm, QT_TRANSLATE_NOOP("CqelEditPage2", "Disarm:")},
-    {Skill::Dodging, QT_TRANSLATE_NOOP("CqelEditPage2", "Dodging:")},
-    {Skill::Unarmed, QT_TRANSLATE_NOOP("CqelEditPage2", "Unarmed:")},
-    {Skill::IdMonster, QT_TRANSLATE_NOOP("CqelEditPage2", "ID Monster:")},
-    {Skill::Armsmaster, QT_TRANSLATE_NOOP("CqelEditPage2", "Armsmaster:")},
-    {Skill::Stealing, QT_TRANSLATE_NOOP("CqelEditPage2", "Stealing:")},
-    {Skill::Alchemy, QT_TRANSLATE_NOOP("CqelEditPage2", "Alchemy:")},
-    {Skill::Learning, QT_TRANSLATE_NOOP("CqelEditPage2", "Learning:")},
+    {Skill::Staff, QT_TRANSLATE_NOOP("SkillsPage", "Staff:")},
+    {Skill::Sword, QT_TRANSLATE_NOOP("SkillsPage", "Sword:")},
+    {Skill::Dagger, QT_TRANSLATE_NOOP("SkillsPage", "Dagger:")},
+    {Skill::Axe, QT_TRANSLATE_NOOP("SkillsPage", "Axe:")},
+    {Skill::Spear, QT_TRANSLATE_NOOP("SkillsPage", "Spear:")},
+    {Skill::Bow, QT_TRANSLATE_NOOP("SkillsPage", "Bow:")},
+    {Skill::Mace, QT_TRANSLATE_NOOP("SkillsPage", "Mace:")},
+    {Skill::Blaster, QT_TRANSLATE_NOOP("SkillsPage", "Blaster:")},
+    {Skill::Shield, QT_TRANSLATE_NOOP("SkillsPage", "Shield:")},
+    {Skill::Leather, QT_TRANSLATE_NOOP("SkillsPage", "Leather:")},
+    {Skill::Chain, QT_TRANSLATE_NOOP("SkillsPage", "Chain")},
+    {Skill::Plate, QT_TRANSLATE_NOOP("SkillsPage", "Plate:")},
+    {Skill::Fire, QT_TRANSLATE_NOOP("SkillsPage", "Fire:")},
+    {Skill::Air, QT_TRANSLATE_NOOP("SkillsPage", "Air:")},
+    {Skill::Water, QT_TRANSLATE_NOOP("SkillsPage", "Water:")},
+    {Skill::Earth, QT_TRANSLATE_NOOP("SkillsPage", "Earth:")},
+    {Skill::Spirit, QT_TRANSLATE_NOOP("SkillsPage", "Spirit:")},
+    {Skill::Mind, QT_TRANSLATE_NOOP("SkillsPage", "Mind:")},
+    {Skill::Body, QT_TRANSLATE_NOOP("SkillsPage", "Body:")},
+    {Skill::Light, QT_TRANSLATE_NOOP("SkillsPage", "Light:")},
+    {Skill::Dark, QT_TRANSLATE_NOOP("SkillsPage", "Dark:")},
+    {Skill::Identify, QT_TRANSLATE_NOOP("SkillsPage", "Identify:")},
+    {Skill::Merchant, QT_TRANSLATE_NOOP("SkillsPage", "Merchant:")},
+    {Skill::Repair, QT_TRANSLATE_NOOP("SkillsPage", "Repair:")},
+    {Skill::Bodybuilding, QT_TRANSLATE_NOOP("SkillsPage", "Bodybuilding:")},
+    {Skill::Meditation, QT_TRANSLATE_NOOP("SkillsPage", "Meditation:")},
+    {Skill::Perception, QT_TRANSLATE_NOOP("SkillsPage", "Perception:")},
+    {Skill::Disarm, QT_TRANSLATE_NOOP("SkillsPage", "Disarm:")},
+    {Skill::Dodging, QT_TRANSLATE_NOOP("SkillsPage", "Dodging:")},
+    {Skill::Unarmed, QT_TRANSLATE_NOOP("SkillsPage", "Unarmed:")},
+    {Skill::IdMonster, QT_TRANSLATE_NOOP("SkillsPage", "ID Monster:")},
+    {Skill::Armsmaster, QT_TRANSLATE_NOOP("SkillsPage", "Armsmaster:")},
+    {Skill::Stealing, QT_TRANSLATE_NOOP("SkillsPage", "Stealing:")},
+    {Skill::Alchemy, QT_TRANSLATE_NOOP("SkillsPage", "Alchemy:")},
+    {Skill::Learning, QT_TRANSLATE_NOOP("SkillsPage", "Learning:")},
 }};
 
 // The list has no entry for code 3; Grand (code 4) is the last entry.
@@ -73,8 +73,8 @@ int codeOfIndex(int index) {
 
 } // namespace
 
-CqelEditPage2::CqelEditPage2(SaveDocument &document, MemberNumber member, QWidget *parent)
-    : CqelEditPage(document, member, parent) {
+SkillsPage::SkillsPage(SaveDocument &document, MemberNumber member, QWidget *parent)
+    : CharacterPage(document, member, parent) {
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     std::size_t next = 0;
@@ -107,15 +107,15 @@ CqelEditPage2::CqelEditPage2(SaveDocument &document, MemberNumber member, QWidge
     layout->addStretch(1);
 }
 
-void CqelEditPage2::load() {
+void SkillsPage::load() {
     for (const Row &row : m_rows) {
-        const SkillValue value = document().GetSkill(member(), row.skill);
+        const SkillValue value = document().skill(member(), row.skill);
         row.level->setValue(value.level());
         row.mastery->setCurrentIndex(indexOfCode(value.masteryCode()));
     }
 }
 
-bool CqelEditPage2::store() {
+bool SkillsPage::store() {
     FieldReader form(this);
     std::array<int, kSkillCount> levels{};
     for (std::size_t i = 0; i < m_rows.size(); ++i)
@@ -128,8 +128,8 @@ bool CqelEditPage2::store() {
         const int index = row.mastery->currentIndex();
         // No selection means a code the list does not know (5 to 7); it stays as stored.
         const int code =
-            index >= 0 ? codeOfIndex(index) : document().GetSkill(member(), row.skill).masteryCode();
-        document().SetSkill(member(), row.skill, SkillValue::compose(levels[i], code));
+            index >= 0 ? codeOfIndex(index) : document().skill(member(), row.skill).masteryCode();
+        document().setSkill(member(), row.skill, SkillValue::compose(levels[i], code));
     }
     return true;
 }

@@ -1,4 +1,4 @@
-#include "CqelEditPage5.h"
+#include "AwardsPage.h"
 
 #include "Accessibility.h"
 #include "AwardCatalogue.h"
@@ -16,8 +16,8 @@ namespace {
 constexpr int kListWidth = 400;
 }
 
-CqelEditPage5::CqelEditPage5(SaveDocument &document, MemberNumber member, QWidget *parent)
-    : CqelEditPage(document, member, parent)
+AwardsPage::AwardsPage(SaveDocument &document, MemberNumber member, QWidget *parent)
+    : CharacterPage(document, member, parent)
     , m_awards(new QComboBox(this))
     , m_add(new QPushButton(tr("Add"), this))
     , m_delete(new QPushButton(tr("Delete"), this))
@@ -57,24 +57,24 @@ CqelEditPage5::CqelEditPage5(SaveDocument &document, MemberNumber member, QWidge
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
 
-    connect(m_add, &QPushButton::clicked, this, &CqelEditPage5::addAward);
-    connect(m_delete, &QPushButton::clicked, this, &CqelEditPage5::deleteAwards);
-    connect(m_held, &QTreeWidget::itemSelectionChanged, this, &CqelEditPage5::showSelectedAward);
+    connect(m_add, &QPushButton::clicked, this, &AwardsPage::addAward);
+    connect(m_delete, &QPushButton::clicked, this, &AwardsPage::deleteAwards);
+    connect(m_held, &QTreeWidget::itemSelectionChanged, this, &AwardsPage::showSelectedAward);
 }
 
-void CqelEditPage5::load() {
+void AwardsPage::load() {
     rebuild();
 }
 
-bool CqelEditPage5::store() {
+bool AwardsPage::store() {
     return true;
 }
 
-void CqelEditPage5::rebuild() {
+void AwardsPage::rebuild() {
     m_held->clear();
     const auto &catalogue = document().awardCatalogue();
-    for (int award = 0; document().TestAward(member(), award) != -1; ++award) {
-        if (document().TestAward(member(), award) == 0)
+    for (int award = 0; document().testAward(member(), award) != -1; ++award) {
+        if (document().testAward(member(), award) == 0)
             continue;
         const auto text = catalogue.label(award).value_or(std::string_view{});
         auto *entry = new QTreeWidgetItem(m_held, {toQString(text)});
@@ -82,23 +82,23 @@ void CqelEditPage5::rebuild() {
     }
 }
 
-void CqelEditPage5::addAward() {
+void AwardsPage::addAward() {
     if (m_awards->currentIndex() < 0)
         return;
-    document().SetAward(member(), m_awards->currentData().toInt());
+    document().setAward(member(), m_awards->currentData().toInt());
     rebuild();
 }
 
-void CqelEditPage5::deleteAwards() {
+void AwardsPage::deleteAwards() {
     for (int row = 0; row < m_held->topLevelItemCount(); ++row) {
         const QTreeWidgetItem *entry = m_held->topLevelItem(row);
         if (entry->isSelected())
-            document().ClearAward(member(), entry->data(0, Qt::UserRole).toInt());
+            document().clearAward(member(), entry->data(0, Qt::UserRole).toInt());
     }
     rebuild();
 }
 
-void CqelEditPage5::showSelectedAward() {
+void AwardsPage::showSelectedAward() {
     QString text;
     for (int row = 0; row < m_held->topLevelItemCount() && text.isNull(); ++row)
         if (m_held->topLevelItem(row)->isSelected())

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CharacterLayout.h"
-#include "CqelEditPage.h"
+#include "CharacterPage.h"
 
 #include <array>
 
@@ -11,11 +11,11 @@ class QGroupBox;
 
 // The "Condition" page: the member's 18 conditions, each present or not and begun so many
 // days and hours ago. Every store rewrites all 18.
-class CqelEditPage6 : public CqelEditPage {
+class ConditionPage : public CharacterPage {
     Q_OBJECT
 public:
-    CqelEditPage6(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
-    Q_DISABLE_COPY_MOVE(CqelEditPage6)
+    ConditionPage(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(ConditionPage)
 
     QString title() const override { return tr("Condition"); }
     void load() override;

@@ -1,4 +1,4 @@
-#include "CqelEditPage6.h"
+#include "ConditionPage.h"
 
 #include "Accessibility.h"
 #include "FieldReader.h"
@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-struct CqelEditPage6::RowText {
+struct ConditionPage::RowText {
     Condition condition;
     const char *label; // shown beside the check box
     const char *name;  // unique on the page: three rows each read "Poison:" and "Diseased:"
@@ -31,8 +31,8 @@ static_assert(kCheckOrder.size() == kConditionCount);
 enum Column { PresentColumn, LabelColumn, DaysColumn, DaysUnitColumn, HoursColumn, HoursUnitColumn };
 } // namespace
 
-CqelEditPage6::CqelEditPage6(SaveDocument &document, MemberNumber member, QWidget *parent)
-    : CqelEditPage(document, member, parent) {
+ConditionPage::ConditionPage(SaveDocument &document, MemberNumber member, QWidget *parent)
+    : CharacterPage(document, member, parent) {
     // Created column by column, so the keyboard walks the page as it reads.
     QGroupBox *mild =
         group(tr("Mild (Green)"),
@@ -78,7 +78,7 @@ CqelEditPage6::CqelEditPage6(SaveDocument &document, MemberNumber member, QWidge
     layout->addLayout(right);
 }
 
-QGroupBox *CqelEditPage6::group(const QString &title, std::initializer_list<RowText> rows) {
+QGroupBox *ConditionPage::group(const QString &title, std::initializer_list<RowText> rows) {
     auto *box = new QGroupBox(title, this);
     auto *grid = new QGridLayout(box);
     // The same label width in every group keeps the boxes of both columns in line.
@@ -106,9 +106,9 @@ QGroupBox *CqelEditPage6::group(const QString &title, std::initializer_list<RowT
     return box;
 }
 
-void CqelEditPage6::load() {
+void ConditionPage::load() {
     for (int k = 0; k < kConditionCount; ++k) {
-        const ConditionState state = document().GetCondition(member(), static_cast<Condition>(k));
+        const ConditionState state = document().condition(member(), static_cast<Condition>(k));
         const Row &row = m_rows[static_cast<std::size_t>(k)];
         row.present->setChecked(state.present);
         row.days->setValue(state.present ? state.elapsed.days : 0);
@@ -116,7 +116,7 @@ void CqelEditPage6::load() {
     }
 }
 
-bool CqelEditPage6::store() {
+bool ConditionPage::store() {
     struct Value {
         bool present = false;
         Duration elapsed;
@@ -137,7 +137,7 @@ bool CqelEditPage6::store() {
     for (int k = 0; k < kConditionCount; ++k) {
         const Value &value = values[static_cast<std::size_t>(k)];
         [[maybe_unused]] const bool stored =
-            document().SetCondition(member(), static_cast<Condition>(k), value.present, value.elapsed);
+            document().setCondition(member(), static_cast<Condition>(k), value.present, value.elapsed);
         Q_ASSERT(stored);
     }
     return true;

@@ -1,4 +1,4 @@
-#include "CqelEditPage3.h"
+#include "SpellsPage.h"
 
 #include "GameNames.h"
 #include "SaveDocument.h"
@@ -15,8 +15,8 @@ constexpr int kUpperBandSchools = 4;
 
 } // namespace
 
-CqelEditPage3::CqelEditPage3(SaveDocument &document, MemberNumber member, QWidget *parent)
-    : CqelEditPage(document, member, parent) {
+SpellsPage::SpellsPage(SaveDocument &document, MemberNumber member, QWidget *parent)
+    : CharacterPage(document, member, parent) {
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(2);
@@ -50,9 +50,9 @@ CqelEditPage3::CqelEditPage3(SaveDocument &document, MemberNumber member, QWidge
 // A stored 2 is no value the page writes itself, but dropping it to 0 or raising it to 1 would
 // change the save without the user asking. It shows partially checked and goes back as 2
 // unless the user clicks the box. Values below 0 or above 2 show cleared and are stored as 0.
-void CqelEditPage3::load() {
+void SpellsPage::load() {
     for (int school = 0; school < kMagicSchoolCount; ++school) {
-        const SchoolSpells stored = document().GetSchoolSpells(member(), static_cast<MagicSchool>(school));
+        const SchoolSpells stored = document().schoolSpells(member(), static_cast<MagicSchool>(school));
         for (int spell = 0; spell < kSpellsPerSchool; ++spell) {
             QCheckBox *box = m_boxes[static_cast<std::size_t>(school)][static_cast<std::size_t>(spell)];
             const std::int8_t value = stored[static_cast<std::size_t>(spell)];
@@ -62,7 +62,7 @@ void CqelEditPage3::load() {
     }
 }
 
-bool CqelEditPage3::store() {
+bool SpellsPage::store() {
     for (int school = 0; school < kMagicSchoolCount; ++school) {
         SchoolSpells spells{};
         for (int spell = 0; spell < kSpellsPerSchool; ++spell) {
@@ -72,7 +72,7 @@ bool CqelEditPage3::store() {
                                                       : state == Qt::PartiallyChecked ? 2
                                                                                       : 0;
         }
-        document().SetSchoolSpells(member(), static_cast<MagicSchool>(school), spells);
+        document().setSchoolSpells(member(), static_cast<MagicSchool>(school), spells);
     }
     return true;
 }

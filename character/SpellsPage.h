@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CqelEditPage.h"
+#include "CharacterPage.h"
 
 #include "CharacterLayout.h"
 
@@ -9,11 +9,11 @@
 class QCheckBox;
 
 // The "Spells" page: one check box per spell of the nine schools.
-class CqelEditPage3 : public CqelEditPage {
+class SpellsPage : public CharacterPage {
     Q_OBJECT
 public:
-    CqelEditPage3(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
-    Q_DISABLE_COPY_MOVE(CqelEditPage3)
+    SpellsPage(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(SpellsPage)
 
     QString title() const override { return tr("Spells"); }
     void load() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CqelEditPage.h"
+#include "CharacterPage.h"
 
 #include <QPixmap>
 
@@ -13,11 +13,11 @@ class QPushButton;
 
 // The "Stats" page: portrait, name, level, age, class, experience, statistics, resistances,
 // hit and spell points, AC modifier and skill points.
-class CqelEditPage1 : public CqelEditPage {
+class StatsPage : public CharacterPage {
     Q_OBJECT
 public:
-    CqelEditPage1(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
-    Q_DISABLE_COPY_MOVE(CqelEditPage1)
+    StatsPage(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(StatsPage)
 
     QString title() const override { return tr("Stats"); }
     void load() override;

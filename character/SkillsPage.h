@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CqelEditPage.h"
+#include "CharacterPage.h"
 
 #include "CharacterLayout.h"
 
@@ -10,11 +10,11 @@ class NumberEdit;
 class QComboBox;
 
 // The "Skills" page: level and mastery of the 35 skills.
-class CqelEditPage2 : public CqelEditPage {
+class SkillsPage : public CharacterPage {
     Q_OBJECT
 public:
-    CqelEditPage2(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
-    Q_DISABLE_COPY_MOVE(CqelEditPage2)
+    SkillsPage(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(SkillsPage)
 
     QString title() const override { return tr("Skills"); }
     void load() override;

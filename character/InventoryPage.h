@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CqelEditPage.h"
+#include "CharacterPage.h"
 
 #include <optional>
 
@@ -12,11 +12,11 @@ class QPushButton;
 
 // The "Inventory" page: the items in a member's backpack. Add and Delete change the record at
 // once; the controls keep the values of the next item to add for as long as the sheet is open.
-class CqelEditPage4 : public CqelEditPage {
+class InventoryPage : public CharacterPage {
     Q_OBJECT
 public:
-    CqelEditPage4(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
-    Q_DISABLE_COPY_MOVE(CqelEditPage4)
+    InventoryPage(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(InventoryPage)
 
     QString title() const override { return tr("Inventory"); }
     void load() override;

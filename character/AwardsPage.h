@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CqelEditPage.h"
+#include "CharacterPage.h"
 
 class QComboBox;
 class QPushButton;
@@ -8,11 +8,11 @@ class QTreeWidget;
 
 // The "Awards" page: the awards a member holds. Add and Delete change the record at once, so
 // leaving the page has nothing left to store.
-class CqelEditPage5 : public CqelEditPage {
+class AwardsPage : public CharacterPage {
     Q_OBJECT
 public:
-    CqelEditPage5(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
-    Q_DISABLE_COPY_MOVE(CqelEditPage5)
+    AwardsPage(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(AwardsPage)
 
     QString title() const override { return tr("Awards"); }
     void load() override;

@@ -1,13 +1,13 @@
-#include "CqelEditSheet.h"
+#include "CharacterSheet.h"
 
 #include "Accessibility.h"
-#include "CqelEditPage1.h"
-#include "CqelEditPage2.h"
-#include "CqelEditPage3.h"
-#include "CqelEditPage4.h"
-#include "CqelEditPage5.h"
-#include "CqelEditPage6.h"
-#include "CqelEditPage7.h"
+#include "ActiveSpellsPage.h"
+#include "AwardsPage.h"
+#include "ConditionPage.h"
+#include "InventoryPage.h"
+#include "SkillsPage.h"
+#include "SpellsPage.h"
+#include "StatsPage.h"
 #include "WriteBack.h"
 
 #include <QDialogButtonBox>
@@ -17,8 +17,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-CqelEditSheet::CqelEditSheet(SaveDocument &document, MemberNumber member, const QString &caption,
-                             QWidget *parent)
+CharacterSheet::CharacterSheet(SaveDocument &document, MemberNumber member, const QString &caption,
+                               QWidget *parent)
     : QDialog(parent)
     , m_document(document)
     , m_tabBar(new QTabBar(this))
@@ -28,13 +28,13 @@ CqelEditSheet::CqelEditSheet(SaveDocument &document, MemberNumber member, const 
     setWindowTitle(caption);
     setModal(true);
 
-    addPage(new CqelEditPage1(document, member));
-    addPage(new CqelEditPage6(document, member));
-    addPage(new CqelEditPage2(document, member));
-    addPage(new CqelEditPage3(document, member));
-    addPage(new CqelEditPage7(document, member));
-    addPage(new CqelEditPage4(document, member));
-    addPage(new CqelEditPage5(document, member));
+    addPage(new StatsPage(document, member));
+    addPage(new ConditionPage(document, member));
+    addPage(new SkillsPage(document, member));
+    addPage(new SpellsPage(document, member));
+    addPage(new ActiveSpellsPage(document, member));
+    addPage(new InventoryPage(document, member));
+    addPage(new AwardsPage(document, member));
 
     nameControl(m_tabBar, tr("Pages"));
     m_tabBar->setExpanding(false);
@@ -46,10 +46,10 @@ CqelEditSheet::CqelEditSheet(SaveDocument &document, MemberNumber member, const 
 
     // Apply is enabled once a page has become active, which showing the sheet does at once.
     m_buttons->button(QDialogButtonBox::Apply)->setEnabled(false);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &CqelEditSheet::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &CqelEditSheet::reject);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &CharacterSheet::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &CharacterSheet::reject);
     connect(m_buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] { apply(); });
-    connect(m_tabBar, &QTabBar::currentChanged, this, &CqelEditSheet::onTabChanged);
+    connect(m_tabBar, &QTabBar::currentChanged, this, &CharacterSheet::onTabChanged);
 
     const auto step = [this](int by) {
         if (m_current >= 0)
@@ -63,9 +63,9 @@ CqelEditSheet::CqelEditSheet(SaveDocument &document, MemberNumber member, const 
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(-1); });
 }
 
-CqelEditSheet::~CqelEditSheet() = default;
+CharacterSheet::~CharacterSheet() = default;
 
-void CqelEditSheet::addPage(CqelEditPage *page) {
+void CharacterSheet::addPage(CharacterPage *page) {
     m_pages.push_back(page);
     m_shown.push_back(false);
     m_stack->addWidget(page);
@@ -73,17 +73,17 @@ void CqelEditSheet::addPage(CqelEditPage *page) {
     m_tabBar->addTab(page->title());
 }
 
-void CqelEditSheet::showEvent(QShowEvent *event) {
+void CharacterSheet::showEvent(QShowEvent *event) {
     if (m_current < 0)
         activate(0);
     QDialog::showEvent(event);
 }
 
-void CqelEditSheet::setCurrentTab(int tab) {
+void CharacterSheet::setCurrentTab(int tab) {
     m_tabBar->setCurrentIndex(tab);
 }
 
-void CqelEditSheet::onTabChanged(int tab) {
+void CharacterSheet::onTabChanged(int tab) {
     if (tab == m_current || tab < 0)
         return;
     // The page is stored before the new one is shown; one that does not validate stays.
@@ -95,7 +95,7 @@ void CqelEditSheet::onTabChanged(int tab) {
     activate(tab);
 }
 
-void CqelEditSheet::activate(int tab) {
+void CharacterSheet::activate(int tab) {
     m_current = tab;
     {
         QSignalBlocker quiet(m_tabBar);
@@ -107,7 +107,7 @@ void CqelEditSheet::activate(int tab) {
     m_buttons->button(QDialogButtonBox::Apply)->setEnabled(true);
 }
 
-bool CqelEditSheet::apply() {
+bool CharacterSheet::apply() {
     if (m_current >= 0 && !page(m_current)->store())
         return false;
     for (int tab = 0; tab < pageCount(); ++tab) {
@@ -128,7 +128,7 @@ bool CqelEditSheet::apply() {
     return writeBack(this, m_document);
 }
 
-void CqelEditSheet::accept() {
+void CharacterSheet::accept() {
     if (apply())
         QDialog::accept();
 }

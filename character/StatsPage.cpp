@@ -1,4 +1,4 @@
-#include "CqelEditPage1.h"
+#include "StatsPage.h"
 
 #include "Accessibility.h"
 #include "Cp1252Validator.h"
@@ -33,8 +33,8 @@ QLabel *slashLabel(QWidget *parent) {
 
 } // namespace
 
-CqelEditPage1::CqelEditPage1(SaveDocument &document, MemberNumber member, QWidget *parent)
-    : CqelEditPage(document, member, parent)
+StatsPage::StatsPage(SaveDocument &document, MemberNumber member, QWidget *parent)
+    : CharacterPage(document, member, parent)
     , m_portrait(new QPushButton(this))
     , m_name(new QLineEdit(this))
     , m_level(new NumberEdit(this))
@@ -57,7 +57,7 @@ CqelEditPage1::CqelEditPage1(SaveDocument &document, MemberNumber member, QWidge
     m_portrait->setFixedSize(
         style()->sizeFromContents(QStyle::CT_PushButton, &option, kPortraitSize, m_portrait));
     nameControl(m_portrait, tr("Face"));
-    connect(m_portrait, &QPushButton::clicked, this, &CqelEditPage1::nextPortrait);
+    connect(m_portrait, &QPushButton::clicked, this, &StatsPage::nextPortrait);
 
     m_name->setMaxLength(kNameMaxLength);
     m_name->setValidator(new Cp1252Validator(m_name));
@@ -169,63 +169,63 @@ CqelEditPage1::CqelEditPage1(SaveDocument &document, MemberNumber member, QWidge
     }
 }
 
-void CqelEditPage1::showPortrait(int portrait) {
+void StatsPage::showPortrait(int portrait) {
     const bool known = portrait >= 0 && portrait < kPortraitCount;
     const QPixmap &picture = known ? m_pictures[static_cast<std::size_t>(portrait)] : QPixmap();
     m_portrait->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
 }
 
-void CqelEditPage1::nextPortrait() {
-    int portrait = document().GetPortrait(member()) + 1;
+void StatsPage::nextPortrait() {
+    int portrait = document().portrait(member()) + 1;
     if (portrait == 22)
         portrait = 23;
     else if (portrait >= kPortraitCount)
         portrait = 0;
-    document().SetPortrait(member(), portrait);
+    document().setPortrait(member(), portrait);
     showPortrait(portrait);
 }
 
-void CqelEditPage1::load() {
+void StatsPage::load() {
     using namespace CharacterField;
     SaveDocument &save = document();
     const MemberNumber who = member();
 
-    showPortrait(save.GetPortrait(who));
+    showPortrait(save.portrait(who));
 
     // A name of sixteen bytes without terminator is shown whole; the box still refuses to grow.
-    const QString name = QString::fromStdString(save.GetName(who));
+    const QString name = QString::fromStdString(save.name(who));
     m_name->setMaxLength(std::max<int>(kNameMaxLength, static_cast<int>(name.size())));
     m_name->setText(name);
 
-    m_level->setValue(save.GetEffectiveLevel(who));
-    m_baseLevel->setValue(save.GetCharacterField(who, BaseLevel));
-    m_age->setValue(save.GetEffectiveAge(who));
-    m_naturalAge->setValue(save.GetNaturalAge(who));
-    selectPosition(m_class, save.GetCharacterField(who, Class));
-    m_experience->setValue(save.GetCharacterField(who, Experience));
+    m_level->setValue(save.effectiveLevel(who));
+    m_baseLevel->setValue(save.characterField(who, BaseLevel));
+    m_age->setValue(save.effectiveAge(who));
+    m_naturalAge->setValue(save.naturalAge(who));
+    selectPosition(m_class, save.characterField(who, Class));
+    m_experience->setValue(save.characterField(who, Experience));
 
-    m_might->setValue(save.GetCharacterField(who, Might));
-    m_intelligence->setValue(save.GetCharacterField(who, Intelligence));
-    m_perception->setValue(save.GetCharacterField(who, Perception));
-    m_endurance->setValue(save.GetCharacterField(who, Endurance));
-    m_accuracy->setValue(save.GetCharacterField(who, Accuracy));
-    m_speed->setValue(save.GetCharacterField(who, Speed));
-    m_luck->setValue(save.GetCharacterField(who, Luck));
+    m_might->setValue(save.characterField(who, Might));
+    m_intelligence->setValue(save.characterField(who, Intelligence));
+    m_perception->setValue(save.characterField(who, Perception));
+    m_endurance->setValue(save.characterField(who, Endurance));
+    m_accuracy->setValue(save.characterField(who, Accuracy));
+    m_speed->setValue(save.characterField(who, Speed));
+    m_luck->setValue(save.characterField(who, Luck));
 
-    m_fireResistance->setValue(save.GetCharacterField(who, FireResistance));
-    m_airResistance->setValue(save.GetCharacterField(who, AirResistance));
-    m_waterResistance->setValue(save.GetCharacterField(who, WaterResistance));
-    m_earthResistance->setValue(save.GetCharacterField(who, EarthResistance));
-    m_mindResistance->setValue(save.GetCharacterField(who, MindResistance));
-    m_bodyResistance->setValue(save.GetCharacterField(who, BodyResistance));
+    m_fireResistance->setValue(save.characterField(who, FireResistance));
+    m_airResistance->setValue(save.characterField(who, AirResistance));
+    m_waterResistance->setValue(save.characterField(who, WaterResistance));
+    m_earthResistance->setValue(save.characterField(who, EarthResistance));
+    m_mindResistance->setValue(save.characterField(who, MindResistance));
+    m_bodyResistance->setValue(save.characterField(who, BodyResistance));
 
-    m_hitPoints->setValue(save.GetCharacterField(who, CurrentHitPoints));
-    m_spellPoints->setValue(save.GetCharacterField(who, CurrentSpellPoints));
-    m_armourClass->setValue(save.GetCharacterField(who, ArmourClassModifier));
-    m_skillPoints->setValue(save.GetCharacterField(who, SkillPoints));
+    m_hitPoints->setValue(save.characterField(who, CurrentHitPoints));
+    m_spellPoints->setValue(save.characterField(who, CurrentSpellPoints));
+    m_armourClass->setValue(save.characterField(who, ArmourClassModifier));
+    m_skillPoints->setValue(save.characterField(who, SkillPoints));
 }
 
-bool CqelEditPage1::store() {
+bool StatsPage::store() {
     FieldReader form(this);
     const int armourClass = form.integer(m_armourClass);
     const int accuracy = form.integer(m_accuracy);
@@ -244,7 +244,7 @@ bool CqelEditPage1::store() {
     const int experience = form.integer(m_experience);
     const int fireResistance = form.integer(m_fireResistance);
     // A name as stored is left alone, so an unterminated one survives unrelated edits.
-    const bool nameChanged = m_name->text() != QString::fromStdString(document().GetName(member()));
+    const bool nameChanged = m_name->text() != QString::fromStdString(document().name(member()));
     const QString name = nameChanged ? form.text(m_name, kNameMaxLength) : QString();
     const int intelligence = form.integer(m_intelligence);
     const int airResistance = form.integer(m_airResistance);
@@ -259,35 +259,35 @@ bool CqelEditPage1::store() {
     using namespace CharacterField;
     SaveDocument &save = document();
     const MemberNumber who = member();
-    save.SetCharacterField(who, ArmourClassModifier, armourClass);
-    save.SetCharacterField(who, Accuracy, accuracy);
+    save.setCharacterField(who, ArmourClassModifier, armourClass);
+    save.setCharacterField(who, Accuracy, accuracy);
     // The bases go first: each bonus is computed against the base as stored at that moment.
-    save.SetNaturalAge(who, naturalAge);
-    save.SetCharacterField(who, Endurance, endurance);
-    save.SetCharacterField(who, Intelligence, intelligence);
-    save.SetCharacterField(who, Luck, luck);
-    save.SetCharacterField(who, BaseLevel, baseLevel);
-    save.SetCharacterField(who, Might, might);
-    save.SetCharacterField(who, Perception, perception);
-    save.SetCharacterField(who, Speed, speed);
+    save.setNaturalAge(who, naturalAge);
+    save.setCharacterField(who, Endurance, endurance);
+    save.setCharacterField(who, Intelligence, intelligence);
+    save.setCharacterField(who, Luck, luck);
+    save.setCharacterField(who, BaseLevel, baseLevel);
+    save.setCharacterField(who, Might, might);
+    save.setCharacterField(who, Perception, perception);
+    save.setCharacterField(who, Speed, speed);
     // No selection means a class number the list does not know; it stays as stored.
     if (classNumber >= 0)
-        save.SetCharacterField(who, Class, classNumber);
-    save.SetEffectiveAge(who, age);
-    save.SetCharacterField(who, CurrentHitPoints, hitPoints);
-    save.SetEffectiveLevel(who, level);
-    save.SetCharacterField(who, CurrentSpellPoints, spellPoints);
-    save.SetCharacterField(who, Experience, experience);
-    save.SetCharacterField(who, FireResistance, fireResistance);
-    save.SetCharacterField(who, AirResistance, airResistance);
-    save.SetCharacterField(who, WaterResistance, waterResistance);
-    save.SetCharacterField(who, EarthResistance, earthResistance);
-    save.SetCharacterField(who, MindResistance, mindResistance);
-    save.SetCharacterField(who, BodyResistance, bodyResistance);
+        save.setCharacterField(who, Class, classNumber);
+    save.setEffectiveAge(who, age);
+    save.setCharacterField(who, CurrentHitPoints, hitPoints);
+    save.setEffectiveLevel(who, level);
+    save.setCharacterField(who, CurrentSpellPoints, spellPoints);
+    save.setCharacterField(who, Experience, experience);
+    save.setCharacterField(who, FireResistance, fireResistance);
+    save.setCharacterField(who, AirResistance, airResistance);
+    save.setCharacterField(who, WaterResistance, waterResistance);
+    save.setCharacterField(who, EarthResistance, earthResistance);
+    save.setCharacterField(who, MindResistance, mindResistance);
+    save.setCharacterField(who, BodyResistance, bodyResistance);
     if (nameChanged) {
         // The box's validator lets in only characters a name can hold, so this cannot refuse.
-        static_cast<void>(save.SetName(who, name.toStdString()));
+        static_cast<void>(save.setName(who, name.toStdString()));
     }
-    save.SetCharacterField(who, SkillPoints, skillPoints);
+    save.setCharacterField(who, SkillPoints, skillPoints);
     return true;
 }

@@ -9,10 +9,10 @@ class SaveDocument;
 // A page of the character sheet. The sheet calls load() each time the page becomes the
 // visible one and store() when it is left and before the block is written; a page never
 // shown is never asked either.
-class CqelEditPage : public QWidget {
+class CharacterPage : public QWidget {
     Q_OBJECT
 public:
-    CqelEditPage(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr)
+    CharacterPage(SaveDocument &document, MemberNumber member, QWidget *parent = nullptr)
         : QWidget(parent)
         , m_document(document)
         , m_member(member) {}

@@ -1,4 +1,4 @@
-#include "CqelEditPage4.h"
+#include "InventoryPage.h"
 
 #include "Accessibility.h"
 #include "AwardCatalogue.h"
@@ -25,8 +25,8 @@ template <std::size_t N> void fill(QComboBox *list, const std::array<std::string
 }
 } // namespace
 
-CqelEditPage4::CqelEditPage4(SaveDocument &document, MemberNumber member, QWidget *parent)
-    : CqelEditPage(document, member, parent)
+InventoryPage::InventoryPage(SaveDocument &document, MemberNumber member, QWidget *parent)
+    : CharacterPage(document, member, parent)
     , m_inventory(new QListWidget(this))
     , m_item(new QComboBox(this))
     , m_enchantment1(new QComboBox(this))
@@ -97,25 +97,25 @@ CqelEditPage4::CqelEditPage4(SaveDocument &document, MemberNumber member, QWidge
         no->setCurrentIndex(0);
     showControlsForKind();
 
-    connect(m_item, &QComboBox::currentIndexChanged, this, &CqelEditPage4::showControlsForKind);
-    connect(m_inventory, &QListWidget::itemSelectionChanged, this, &CqelEditPage4::copySelectedItem);
-    connect(m_add, &QPushButton::clicked, this, &CqelEditPage4::addItem);
-    connect(m_delete, &QPushButton::clicked, this, &CqelEditPage4::deleteItems);
+    connect(m_item, &QComboBox::currentIndexChanged, this, &InventoryPage::showControlsForKind);
+    connect(m_inventory, &QListWidget::itemSelectionChanged, this, &InventoryPage::copySelectedItem);
+    connect(m_add, &QPushButton::clicked, this, &InventoryPage::addItem);
+    connect(m_delete, &QPushButton::clicked, this, &InventoryPage::deleteItems);
 }
 
-void CqelEditPage4::load() {
+void InventoryPage::load() {
     rebuild();
 }
 
-bool CqelEditPage4::store() {
+bool InventoryPage::store() {
     return readNumbers().has_value();
 }
 
-int CqelEditPage4::selectedKind() const {
+int InventoryPage::selectedKind() const {
     return m_item->currentIndex() < 0 ? 0 : m_item->currentData().toInt();
 }
 
-std::optional<CqelEditPage4::Numbers> CqelEditPage4::readNumbers() {
+std::optional<InventoryPage::Numbers> InventoryPage::readNumbers() {
     // A hidden box cannot take the focus, so only the shown boxes are checked; a hidden one
     // that holds no integer counts as 0.
     const bool potion = ItemCatalogue::isPotion(selectedKind());
@@ -130,11 +130,11 @@ std::optional<CqelEditPage4::Numbers> CqelEditPage4::readNumbers() {
     return numbers;
 }
 
-void CqelEditPage4::rebuild() {
+void InventoryPage::rebuild() {
     m_inventory->clear();
     const auto &catalogue = document().itemCatalogue();
     for (int cell = 0;; ++cell) {
-        const ItemAtCell found = document().GetItemAtCell(member(), cell);
+        const ItemAtCell found = document().itemAtCell(member(), cell);
         if (found.code == -1)
             break;
         if (found.item.kind == 0)
@@ -145,21 +145,21 @@ void CqelEditPage4::rebuild() {
     }
 }
 
-void CqelEditPage4::showControlsForKind() {
+void InventoryPage::showControlsForKind() {
     const bool potion = ItemCatalogue::isPotion(selectedKind());
     m_form->setRowVisible(m_enchantment1, !potion);
     m_form->setRowVisible(m_modifier, !potion);
     m_form->setRowVisible(m_power, potion);
 }
 
-void CqelEditPage4::copySelectedItem() {
+void InventoryPage::copySelectedItem() {
     const QListWidgetItem *first = nullptr;
     for (int row = 0; row < m_inventory->count() && !first; ++row)
         if (m_inventory->item(row)->isSelected())
             first = m_inventory->item(row);
     if (!first)
         return;
-    const ItemSlot item = document().GetItemAtCell(member(), first->data(Qt::UserRole).toInt()).item;
+    const ItemSlot item = document().itemAtCell(member(), first->data(Qt::UserRole).toInt()).item;
 
     // A kind the list does not offer keeps the current choice.
     if (const int index = m_item->findData(item.kind); index >= 0)
@@ -175,7 +175,7 @@ void CqelEditPage4::copySelectedItem() {
     m_hardened->setCurrentIndex((item.flags & ItemSlot::kHardened) ? 1 : 0);
 }
 
-void CqelEditPage4::addItem() {
+void InventoryPage::addItem() {
     const std::optional<Numbers> numbers = readNumbers();
     if (!numbers)
         return;
@@ -191,16 +191,16 @@ void CqelEditPage4::addItem() {
     item.flags = yes(m_identified, ItemSlot::kIdentified) | yes(m_damaged, ItemSlot::kDamaged) |
                  yes(m_stolen, ItemSlot::kStolen) | yes(m_hardened, ItemSlot::kHardened);
 
-    if (document().PlaceItem(member(), item) == -1) {
+    if (document().placeItem(member(), item) == -1) {
         MessageBox::warning(this, tr("Inventory Full."));
         return;
     }
     rebuild();
 }
 
-void CqelEditPage4::deleteItems() {
+void InventoryPage::deleteItems() {
     for (int row = 0; row < m_inventory->count(); ++row)
         if (m_inventory->item(row)->isSelected())
-            document().RemoveItemAtCell(member(), m_inventory->item(row)->data(Qt::UserRole).toInt());
+            document().removeItemAtCell(member(), m_inventory->item(row)->data(Qt::UserRole).toInt());
     rebuild();
 }
