@@ -1,5 +1,7 @@
 #include "GameTime.h"
 
+#include <array>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -57,4 +59,34 @@ std::optional<std::int64_t> ticksFromDuration(const Duration &duration) {
     const std::int64_t total = std::int64_t{duration.days} * kMinutesPerDay +
                                std::int64_t{duration.hours} * kMinutesPerHour + duration.minutes;
     return ticksFromMinutes(total);
+}
+
+std::string durationText(const Duration &duration) {
+    std::string text;
+    const auto add = [&text](std::int32_t amount, const char *unit) {
+        if (amount == 0)
+            return;
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(amount) + ' ' + unit;
+    };
+    add(duration.days, "d");
+    add(duration.hours, "h");
+    add(duration.minutes, "min");
+    return text.empty() ? "0 min" : text;
+}
+
+std::string dateText(const GameDate &date) {
+    static constexpr std::array<const char *, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // A stored time before the first year breaks down into negative fields; they are shown as numbers.
+    const bool known = date.month >= 0 && date.month < 12;
+    const std::string month =
+        known ? kMonths[static_cast<std::size_t>(date.month)] : std::to_string(date.month + 1);
+    const bool pm = date.hour >= 12;
+    const std::int32_t hour = date.hour % 12 == 0 && date.hour >= 0 ? 12 : date.hour % 12;
+    char minute[8];
+    std::snprintf(minute, sizeof minute, "%02d", static_cast<int>(date.minute));
+    return std::to_string(date.day + 1) + ' ' + month + ' ' + std::to_string(date.year) + ' ' +
+           std::to_string(hour) + ':' + minute + (pm ? " PM" : " AM");
 }

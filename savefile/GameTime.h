@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // A point on the game's clock: 256 ticks to the game minute, counted from the first
 // minute of year 1168.
@@ -51,3 +52,8 @@ std::optional<GameTime> timeFromDate(const GameDate &date);
 Duration durationFromTicks(std::int64_t ticks);
 // Empty when the duration's minute count does not fit in 32 signed bits.
 std::optional<std::int64_t> ticksFromDuration(const Duration &duration);
+
+// "2 d 5 h 30 min": the parts that are not zero, each with its own sign; "0 min" for no time.
+std::string durationText(const Duration &duration);
+// "10 Apr 1172 2:25 PM", the date as the party dialog shows it (days counted from 1).
+std::string dateText(const GameDate &date);

@@ -81,4 +81,20 @@ TEST(GameTime, ExtremeTimesConvertWithoutUndefinedBehaviour) {
         EXPECT_GE(d.hours, -23);
     }
 }
+
+TEST(GameTimeText, NamesTheNonZeroPartsOfADuration) {
+    const std::pair<Duration, std::string> cases[] = {
+        {{0, 2, 5}, "2 h 5 min"},   {{2, 5, 0}, "2 d 5 h"}, {{0, 0, 0}, "0 min"},
+        {{1, 0, 30}, "1 d 30 min"}, {{-1, 0, 0}, "-1 d"},
+    };
+    for (const auto &[duration, text] : cases)
+        EXPECT_EQ(durationText(duration), text);
+}
+
+TEST(GameTimeText, ShowsADateWithTwelveHourClock) {
+    EXPECT_EQ(dateText(dateFromTime(529957120)), "10 Apr 1172 2:25 PM");
+    EXPECT_EQ(dateText({0, 5, 0, 0, 1168}), "1 Jan 1168 12:05 AM");
+    EXPECT_EQ(dateText({12, 0, 27, 11, 1170}), "28 Dec 1170 12:00 PM");
+    EXPECT_EQ(dateText({23, 59, 0, 0, 1168}), "1 Jan 1168 11:59 PM");
+}
 } // namespace
