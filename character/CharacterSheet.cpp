@@ -51,6 +51,8 @@ CharacterSheet::CharacterSheet(SaveDocument &document, MemberNumber member, cons
     connect(m_buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] { apply(); });
     connect(m_tabBar, &QTabBar::currentChanged, this, &CharacterSheet::onTabChanged);
 
+    // Shift+Tab arrives as Backtab; Qt matches it to a Shift+Tab shortcut, and on X11 only that
+    // form matches, so Ctrl+Shift+Tab is registered as such.
     const auto step = [this](int by) {
         if (m_current >= 0)
             setCurrentTab((m_current + by + pageCount()) % pageCount());
@@ -59,7 +61,7 @@ CharacterSheet::CharacterSheet(SaveDocument &document, MemberNumber member, cons
          {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(1); });
     for (const QKeySequence &keys :
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(-1); });
 }
 

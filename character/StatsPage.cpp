@@ -1,6 +1,7 @@
 #include "StatsPage.h"
 
 #include "Accessibility.h"
+#include "Cp1252.h"
 #include "Cp1252Validator.h"
 #include "FieldReader.h"
 #include "GameNames.h"
@@ -246,6 +247,10 @@ bool StatsPage::store() {
     // A name as stored is left alone, so an unterminated one survives unrelated edits.
     const bool nameChanged = m_name->text() != QString::fromStdString(document().name(member()));
     const QString name = nameChanged ? form.text(m_name, kNameMaxLength) : QString();
+    // The box's validator keeps such text out of typing, but not out of a screen reader or automation
+    // that sets the text directly.
+    form.require(!nameChanged || encodeCp1252(name.toStdString()).has_value(), m_name,
+                 tr("Please enter a name using only Western European characters."));
     const int intelligence = form.integer(m_intelligence);
     const int airResistance = form.integer(m_airResistance);
     const int bodyResistance = form.integer(m_bodyResistance);
@@ -285,8 +290,8 @@ bool StatsPage::store() {
     save.setCharacterField(who, MindResistance, mindResistance);
     save.setCharacterField(who, BodyResistance, bodyResistance);
     if (nameChanged) {
-        // The box's validator lets in only characters a name can hold, so this cannot refuse.
-        static_cast<void>(save.setName(who, name.toStdString()));
+        [[maybe_unused]] const bool stored = save.setName(who, name.toStdString());
+        Q_ASSERT(stored);
     }
     save.setCharacterField(who, SkillPoints, skillPoints);
     return true;

@@ -28,7 +28,8 @@ bool SaveDocument::setName(MemberNumber member, std::string_view name) {
         return false;
     const auto bytes = record(member).subspan(kNameOffset, kNameBytes);
     std::fill(bytes.begin(), bytes.end(), 0);
-    const std::size_t kept = std::min(encoded->size(), kNameMaxCharacters);
+    // A name ends at its first NUL, as the game reads it; nothing after it is stored.
+    const std::size_t kept = std::min({encoded->size(), encoded->find('\0'), kNameMaxCharacters});
     std::copy_n(encoded->begin(), kept, bytes.begin());
     return true;
 }

@@ -35,9 +35,12 @@ void SaveDocument::readBlock() {
     const std::string refusal =
         m_path.filename().string() +
         ": the file ends before its party data; it was not opened and nothing was written";
-    if (m_file->readAt(m_blockOffset, m_block) < kBlockSize)
+    // Read aside first: a file that became shorter must leave the block in memory as it was.
+    std::array<std::uint8_t, kBlockSize> read;
+    if (m_file->readAt(m_blockOffset, read) < kBlockSize)
         throw FileError(refusal);
-    m_onDisk = m_block;
+    m_block = read;
+    m_onDisk = read;
     m_onDiskKnown = true;
 }
 

@@ -6,9 +6,11 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 FieldReader::FieldReader(QWidget *messageParent)
-    : m_parent(messageParent) {}
+    : m_parent(messageParent)
+    , m_ok(!s_refusalShowing) {}
 
 std::optional<int> FieldReader::parseInteger(const QString &text) {
     static const QRegularExpression form(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
@@ -98,7 +100,10 @@ int FieldReader::readNonNegative(QWidget *control, const QString &text) {
 
 void FieldReader::fail(QWidget *control, const QString &message) {
     m_ok = false;
-    MessageBox::warning(m_parent, message);
+    {
+        const QScopedValueRollback<bool> showing(s_refusalShowing, true);
+        MessageBox::warning(m_parent, message);
+    }
     control->setFocus();
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         edit->selectAll();

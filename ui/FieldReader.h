@@ -22,6 +22,9 @@ class QWidget;
 //     form.require(year <= 5605, m_year, tr("..."));
 //     if (!form.ok())
 //         return false;
+//
+// One refusal, one message: while a store's message is showing, a reader made for another store
+// (a button pressed through the open message's event loop) starts out refused and shows nothing.
 class FieldReader {
     Q_DECLARE_TR_FUNCTIONS(FieldReader)
 public:
@@ -60,6 +63,8 @@ private:
     int readNonNegative(QWidget *control, const QString &text);
     void fail(QWidget *control, const QString &message);
 
+    static inline bool s_refusalShowing = false;
+
     QWidget *m_parent;
-    bool m_ok = true;
+    bool m_ok;
 };

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include <utility>
+
 MessageBox::Recorder *MessageBox::s_recorder = nullptr;
 
 namespace {
@@ -47,6 +49,8 @@ QStringList MessageBox::Recorder::texts() const {
 
 bool MessageBox::Recorder::record(Kind kind, const QString &text) {
     m_messages.append({kind, text});
+    if (const std::function<void()> action = std::exchange(m_whileShowing, {}))
+        action();
     if (kind != Kind::Question || m_answers.isEmpty())
         return false;
     return m_answers.takeFirst();

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Every message the program shows goes through here: a modal box with a warning icon and the
@@ -32,6 +34,9 @@ public:
         Q_DISABLE_COPY_MOVE(Recorder)
 
         void queueAnswer(bool yes);
+        // Runs action once, while the next message is showing: a real box runs an event loop of its
+        // own, in which timers fire and buttons can still be pressed.
+        void whileNextShows(std::function<void()> action) { m_whileShowing = std::move(action); }
         const QList<Message> &messages() const { return m_messages; }
         QStringList texts() const;
         void clear() { m_messages.clear(); }
@@ -42,6 +47,7 @@ public:
 
         QList<Message> m_messages;
         QList<bool> m_answers;
+        std::function<void()> m_whileShowing;
         Recorder *m_previous;
     };
 

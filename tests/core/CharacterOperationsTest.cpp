@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -27,45 +28,85 @@ std::int64_t blockValue(const SaveDocument &doc, std::size_t at, std::size_t wid
     }
 }
 
-template <typename Stored> void checkPlainField(const char *name, Field<Stored> field, std::size_t offset) {
-    SCOPED_TRACE(name);
-    ASSERT_EQ(field.offset, offset);
-    for (const int m : {1, 3}) {
-        OpenedSave save(blockAt(kNow));
-        auto &doc = save.document;
-        const std::size_t at = OpenedSave::at(m, offset);
-        // Sign extension on reading.
-        doc.setCharacterField(member(m), field, -3);
-        EXPECT_EQ(doc.characterField(member(m), field), -3);
-        // Truncation to the field's width on writing: 70000 keeps its low bits.
-        doc.setCharacterField(member(m), field, 70000);
-        EXPECT_EQ(doc.characterField(member(m), field), static_cast<Stored>(70000));
-        EXPECT_EQ(blockValue(doc, at, sizeof(Stored)), static_cast<Stored>(70000));
-    }
+// A plain field as the record defines it: the width and signedness are stated here, not taken
+// from the declaration under test, so a field declared with a wrong width or sign fails.
+struct PlainFieldCase {
+    const char *name;
+    std::size_t offset;
+    std::size_t width;
+    bool isSigned;
+    std::function<std::int32_t(const SaveDocument &, MemberNumber)> read;
+    std::function<void(SaveDocument &, MemberNumber, std::int32_t)> write;
+};
+
+template <typename Stored>
+PlainFieldCase plainField(const char *name, Field<Stored> field, std::size_t offset, std::size_t width,
+                          bool isSigned) {
+    return {name,
+            offset,
+            width,
+            isSigned,
+            [field](const SaveDocument &doc, MemberNumber who) { return doc.characterField(who, field); },
+            [field](SaveDocument &doc, MemberNumber who, std::int32_t value) {
+                doc.setCharacterField(who, field, value);
+            }};
+}
+
+// What a field of this width and sign reads back after `value` was written.
+std::int64_t storedAs(std::int64_t value, std::size_t width, bool isSigned) {
+    const auto bits = static_cast<unsigned>(8 * width);
+    const std::uint64_t low = static_cast<std::uint64_t>(value) & ((std::uint64_t{1} << bits) - 1);
+    if (isSigned && (low >> (bits - 1)) != 0)
+        return static_cast<std::int64_t>(low) - (std::int64_t{1} << bits);
+    return static_cast<std::int64_t>(low);
 }
 
 TEST(CharacterFields, EveryPlainFieldHasItsOffsetWidthAndSign) {
     using namespace CharacterField;
-    checkPlainField("experience", Experience, 160);
-    checkPlainField("class", Class, 185);
-    checkPlainField("might", Might, 188);
-    checkPlainField("intelligence", Intelligence, 192);
-    checkPlainField("perception", Perception, 196);
-    checkPlainField("endurance", Endurance, 200);
-    checkPlainField("speed", Speed, 204);
-    checkPlainField("accuracy", Accuracy, 208);
-    checkPlainField("luck", Luck, 212);
-    checkPlainField("ac modifier", ArmourClassModifier, 216);
-    checkPlainField("base level", BaseLevel, 218);
-    checkPlainField("fire", FireResistance, 6004);
-    checkPlainField("air", AirResistance, 6006);
-    checkPlainField("water", WaterResistance, 6008);
-    checkPlainField("earth", EarthResistance, 6010);
-    checkPlainField("mind", MindResistance, 6018);
-    checkPlainField("body", BodyResistance, 6020);
-    checkPlainField("skill points", SkillPoints, 6456);
-    checkPlainField("hp", CurrentHitPoints, 6460);
-    checkPlainField("sp", CurrentSpellPoints, 6464);
+    const PlainFieldCase cases[] = {
+        plainField("experience", Experience, 160, 4, true),
+        plainField("class", Class, 185, 1, true),
+        plainField("might", Might, 188, 2, true),
+        plainField("intelligence", Intelligence, 192, 2, true),
+        plainField("perception", Perception, 196, 2, true),
+        plainField("endurance", Endurance, 200, 2, true),
+        plainField("speed", Speed, 204, 2, true),
+        plainField("accuracy", Accuracy, 208, 2, true),
+        plainField("luck", Luck, 212, 2, true),
+        plainField("ac modifier", ArmourClassModifier, 216, 2, true),
+        plainField("base level", BaseLevel, 218, 2, true),
+        plainField("fire", FireResistance, 6004, 2, true),
+        plainField("air", AirResistance, 6006, 2, true),
+        plainField("water", WaterResistance, 6008, 2, true),
+        plainField("earth", EarthResistance, 6010, 2, true),
+        plainField("mind", MindResistance, 6018, 2, true),
+        plainField("body", BodyResistance, 6020, 2, true),
+        plainField("skill points", SkillPoints, 6456, 4, true),
+        plainField("hp", CurrentHitPoints, 6460, 4, true),
+        plainField("sp", CurrentSpellPoints, 6464, 4, true),
+    };
+    for (const PlainFieldCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int m : {1, 3}) {
+            for (const std::int32_t value : {-3, 70000, 0x7FFF8081, 200}) {
+                OpenedSave save(blockAt(kNow));
+                auto &doc = save.document;
+                const std::vector<std::uint8_t> before(doc.block().begin(), doc.block().end());
+                c.write(doc, member(m), value);
+                EXPECT_EQ(c.read(doc, member(m)), storedAs(value, c.width, c.isSigned)) << value;
+                // Exactly the field's bytes hold the value's low bytes, little-endian; no other byte moved.
+                const std::size_t at = OpenedSave::at(m, c.offset);
+                for (std::size_t i = 0; i < before.size(); ++i) {
+                    const bool inField = i >= at && i < at + c.width;
+                    const auto expected =
+                        inField
+                            ? static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * (i - at)))
+                            : before[i];
+                    ASSERT_EQ(doc.block()[i], expected) << "byte " << i << ", value " << value;
+                }
+            }
+        }
+    }
 }
 
 TEST(CharacterFields, SixteenBitStatisticsWrap) {
@@ -90,6 +131,17 @@ TEST(CharacterName, FollowsTheNameRule) {
     ASSERT_TRUE(doc.setName(member(3), "Abcdefghijklmnopqrst"));
     EXPECT_EQ(doc.name(member(3)), "Abcdefghijklmno");
     EXPECT_EQ(doc.block()[at + 15], 0);
+}
+
+TEST(CharacterName, EndsAtAnEmbeddedNul) {
+    OpenedSave save(blockAt(kNow));
+    auto &doc = save.document;
+    ASSERT_TRUE(doc.setName(member(2), std::string("Ab\0cd", 5)));
+    const std::size_t at = OpenedSave::at(2, 168);
+    EXPECT_EQ(0, std::memcmp(doc.block().data() + at, "Ab", 2));
+    for (std::size_t i = 2; i < 16; ++i)
+        EXPECT_EQ(doc.block()[at + i], 0) << i;
+    EXPECT_EQ(doc.name(member(2)), "Ab");
 }
 
 TEST(CharacterName, RefusesWhatTheCodePageCannotHoldAndWritesNothing) {

@@ -129,6 +129,15 @@ TEST(SaveDocument, ReadAgainReplacesTheBlock) {
     EXPECT_EQ(save.document.food(), original);
 }
 
+TEST(SaveDocument, ReadAgainFromAShortenedFileKeepsTheBlockInMemory) {
+    OpenedSave save;
+    save.document.setFood(4321);
+    const std::vector<std::uint8_t> edited(save.document.block().begin(), save.document.block().end());
+    std::filesystem::resize_file(save.path, save.document.blockOffset() + SaveDocument::kBlockSize - 1);
+    EXPECT_THROW(save.document.readAgain(), FileError);
+    EXPECT_TRUE(std::equal(edited.begin(), edited.end(), save.document.block().begin()));
+}
+
 TEST(SaveDocument, MembersLieAtTheirRecords) {
     OpenedSave save;
     const std::size_t name3 = 16740 + 168;

@@ -124,6 +124,8 @@ private slots:
     void refusedBoxFollowsTheExchangeOrder_data();
     void refusedBoxFollowsTheExchangeOrder();
     void nameBoxRefusesLengthAndForeignCharacters();
+    void nameSetPastTheValidatorIsRefusedWithOneMessage_data();
+    void nameSetPastTheValidatorIsRefusedWithOneMessage();
     void unknownClassSurvivesUnlessPicked();
     void unterminatedNameSurvivesUnlessChanged();
 
@@ -253,6 +255,11 @@ void CharacterSheetTest::keyboardSwitchesTabsThroughTheStore() {
     QCOMPARE(shown.sheet.currentTab(), kStats);
     QTest::keyClick(&shown.sheet, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(shown.sheet.currentTab(), 6); // the last page, Awards
+    // X11 reports Ctrl+Shift+Tab to the shortcuts as Tab with both modifiers.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(shown.sheet.currentTab(), 5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(shown.sheet.currentTab(), 6);
 }
 
 void CharacterSheetTest::accessibleNamesAreUniquePerPage_data() {
@@ -407,6 +414,33 @@ void CharacterSheetTest::nameBoxRefusesLengthAndForeignCharacters() {
     const Block stored(block.begin() + OpenedSave::at(2, 168), block.begin() + OpenedSave::at(2, 184));
     const Block expected = {'A', 'b', 0x80, 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 0};
     QVERIFY(stored == expected);
+}
+
+void CharacterSheetTest::nameSetPastTheValidatorIsRefusedWithOneMessage_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Polish") << QStringLiteral("\u0141ukasz");
+    QTest::newRow("Japanese") << QStringLiteral("\u3042\u3044\u3046");
+}
+
+void CharacterSheetTest::nameSetPastTheValidatorIsRefusedWithOneMessage() {
+    QFETCH(QString, text);
+    OpenedSave save(block1172());
+    const Block fileBefore = save.fileBytes();
+    MessageBox::Recorder messages;
+    ShownSheet shown(save);
+    auto *might = control<NumberEdit>(shown.page(kStats), "Might:");
+    type(might, "77");
+    // A screen reader or automation sets the text directly, past the box's validator.
+    auto *name = control<QLineEdit>(shown.page(kStats), "Name:");
+    name->setText(text);
+    shown.press(QDialogButtonBox::Ok);
+    QCOMPARE(messages.texts(), QStringList{"Please enter a name using only Western European characters."});
+    QVERIFY(shown.sheet.isVisible());
+    QCOMPARE(shown.sheet.currentTab(), kStats);
+    QVERIFY(hasFocus(name));
+    QCOMPARE(save.document.name(member(2)), std::string("Ellis"));
+    QVERIFY(read<std::int16_t>(save.document.block(), OpenedSave::at(2, 188)) != 77);
+    QVERIFY(save.fileBytes() == fileBefore);
 }
 
 void CharacterSheetTest::unknownClassSurvivesUnlessPicked() {

@@ -6,6 +6,7 @@
 #include "NumberEdit.h"
 #include "OpenedSave.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -185,6 +186,7 @@ private slots:
     void refusals();
     void validationOrder();
     void focusToAnotherWindowIsNotLeaving();
+    void okPressedWhileARefusalShowsAddsNoMessage();
     void timeOutOfReachIsKept_data();
     void timeOutOfReachIsKept();
 
@@ -204,6 +206,25 @@ private slots:
     void cancelWritesNothing();
     void failedWriteKeepsTheDialogOpen();
 };
+
+void PartyDataDialogTest::okPressedWhileARefusalShowsAddsNoMessage() {
+    Party party;
+    MessageBox::Recorder recorder;
+    party.type("Days:", "x");
+    // A screen reader gives OK the focus, which leaves Days and shows the refusal, and presses OK
+    // at once; the press is handled in the message box's own event loop, while it shows.
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(party.button("OK"));
+    QVERIFY(ok && ok->actionInterface());
+    recorder.whileNextShows([ok] {
+        ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300);
+    });
+    ok->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QTest::qWait(300);
+    QCOMPARE(recorder.texts(), QStringList{"Please enter a positive integer."});
+    QVERIFY(party.dialog->isVisible());
+    QVERIFY(party.fileBlock() == party.original);
+}
 
 void PartyDataDialogTest::layoutAndCaption() {
     Party party;
