@@ -4,7 +4,7 @@
 #include "Accessibility.h"
 #include "MessageBox.h"
 #include "PartyDataDialog.h"
-#include "ProgramIcon.h"
+#include "ProgramPictures.h"
 #include "SaveDocument.h"
 #include "SaveOpener.h"
 
@@ -45,7 +45,7 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
     setWindowIcon(programIcon());
 
     auto *banner = new QLabel(this);
-    banner->setPixmap(QPixmap(":/banner.png"));
+    banner->setPixmap(bannerPicture());
     banner->setAlignment(Qt::AlignCenter);
 
     auto *group = new QGroupBox(tr("Select Savegame:"), this);

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 #include "GameFolderLookup.h"
-#include "ProgramIcon.h"
+#include "ProgramPictures.h"
 #include "SaveOpener.h"
 #include "SaveSelectDialog.h"
 

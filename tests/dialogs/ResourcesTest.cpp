@@ -1,6 +1,15 @@
+#include "ProgramPictures.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTest>
+
+namespace {
+// The committed artwork the raw pictures were made from.
+QImage sourcePicture(const QString &name) {
+    return QImage(QStringLiteral(ROSMER_RESOURCES_DIR "/") + name);
+}
+} // namespace
 
 class ResourcesTest : public QObject {
     Q_OBJECT
@@ -9,7 +18,9 @@ private slots:
     void portraitsAreTwentyFourPicturesWithoutFace22();
     void iconHasEverySize_data();
     void iconHasEverySize();
-    void bannerFitsAboveTheSlotList();
+    void windowIconShowsTheArtwork_data();
+    void windowIconShowsTheArtwork();
+    void bannerShowsTheArtwork();
     void readmeIsTheAboutText();
 };
 
@@ -38,15 +49,33 @@ void ResourcesTest::iconHasEverySize_data() {
 
 void ResourcesTest::iconHasEverySize() {
     QFETCH(int, size);
-    const QImage icon(QStringLiteral(":/icon/rosmer-%1.png").arg(size));
+    const QImage icon = sourcePicture(QStringLiteral("icon/rosmer-%1.png").arg(size));
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.size(), QSize(size, size));
 }
 
-void ResourcesTest::bannerFitsAboveTheSlotList() {
-    const QImage banner(QStringLiteral(":/banner.png"));
-    QVERIFY(!banner.isNull());
+void ResourcesTest::windowIconShowsTheArtwork_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 32, 48, 64, 128})
+        QTest::addRow("%d", size) << size;
+}
+
+// The raw pixels compiled in are those of the PNG they were made from, so a stale copy fails.
+void ResourcesTest::windowIconShowsTheArtwork() {
+    QFETCH(int, size);
+    const QIcon icon = programIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage shown =
+        icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage artwork = sourcePicture(QStringLiteral("icon/rosmer-%1.png").arg(size))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown, artwork);
+}
+
+void ResourcesTest::bannerShowsTheArtwork() {
+    const QImage banner = bannerPicture().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(banner.size(), QSize(340, 60));
+    QCOMPARE(banner, sourcePicture("banner.png").convertToFormat(QImage::Format_RGB32));
 }
 
 void ResourcesTest::readmeIsTheAboutText() {

@@ -1,8 +1,0 @@
-#include "ProgramIcon.h"
-
-QIcon programIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/rosmer-%1.png").arg(size), QSize(size, size));
-    return icon;
-}

@@ -1,0 +1,44 @@
+// The floor of the start-up figure: a bare Qt dialog with the widgets of the save list (a banner
+// label, the path box, Browse, a two-column tree of 5 rows and three buttons) that loads no image
+// and reads no registry. rosmer's save list should appear nearly as fast.
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    QDialog dialog;
+    dialog.setWindowTitle("floor");
+    auto *banner = new QLabel("banner", &dialog);
+    banner->setFixedSize(340, 60);
+    auto *group = new QGroupBox("Select Savegame:", &dialog);
+    auto *path = new QLineEdit("/home/player/Games/game", group);
+    auto *browse = new QPushButton("Browse...", group);
+    auto *slotList = new QTreeWidget(group);
+    slotList->setColumnCount(2);
+    slotList->setHeaderLabels({"Savegame", "Name"});
+    for (int slot = 0; slot < 5; ++slot)
+        slotList->addTopLevelItem(new QTreeWidgetItem({QString("save%1.qel").arg(slot, 3, 10, QChar('0')), "A save"}));
+    auto *groupLayout = new QGridLayout(group);
+    groupLayout->addWidget(new QLabel("Path:", group), 0, 0);
+    groupLayout->addWidget(path, 0, 1);
+    groupLayout->addWidget(browse, 0, 2);
+    groupLayout->addWidget(slotList, 1, 0, 1, 3);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (const char *text : {"Open", "Cancel", "About..."})
+        buttons->addWidget(new QPushButton(text, &dialog));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(banner);
+    layout->addWidget(group, 1);
+    layout->addLayout(buttons);
+    dialog.show();
+    return app.exec();
+}
