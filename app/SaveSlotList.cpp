@@ -23,11 +23,14 @@ bool equalIgnoringCase(const Name &a, const Name &b) {
                       [](Char x, Char y) { return foldCase(x) == foldCase(y); });
 }
 
-// The names in dir, sorted by their bytes; empty when dir cannot be listed.
-std::vector<Name> sortedNames(const std::filesystem::path &dir, bool directoriesOnly) {
+// The names in dir, sorted by their bytes; nothing when dir cannot be listed.
+std::optional<std::vector<Name>> sortedNames(const std::filesystem::path &dir, bool directoriesOnly) {
     std::vector<Name> names;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    std::filesystem::directory_iterator it(dir, error);
+    if (error)
+        return std::nullopt;
+    for (std::filesystem::directory_iterator end; !error && it != end; it.increment(error)) {
         std::error_code ignored;
         if (!directoriesOnly || it->is_directory(ignored))
             names.push_back(it->path().filename().native());
@@ -37,13 +40,15 @@ std::vector<Name> sortedNames(const std::filesystem::path &dir, bool directories
 }
 
 // The entry of names that the game would open for wanted: the exact spelling, otherwise the
-// first name equal to it without regard to case, otherwise wanted itself.
-Name pick(const std::vector<Name> &names, const Name &wanted) {
+// first name equal to it without regard to case; nothing when there is none.
+std::optional<Name> pick(const std::vector<Name> &names, const Name &wanted) {
     if (std::binary_search(names.begin(), names.end(), wanted))
         return wanted;
     const auto match = std::find_if(names.begin(), names.end(),
                                     [&](const Name &name) { return equalIgnoringCase(name, wanted); });
-    return match != names.end() ? *match : wanted;
+    if (match == names.end())
+        return std::nullopt;
+    return *match;
 }
 
 // The folder text followed by a separator and the name, as strings: a folder ending in a
@@ -65,15 +70,21 @@ std::filesystem::path listedFolder(const std::filesystem::path &folder) {
 std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder, FileSystem &fileSystem) {
     const Name savesName = std::filesystem::path("Saves").native();
     const std::filesystem::path saves =
-        joined(folder, pick(sortedNames(listedFolder(folder), true), savesName));
-    const std::vector<Name> files = sortedNames(saves, false);
+        joined(folder, pick(sortedNames(listedFolder(folder), true).value_or(std::vector<Name>()), savesName)
+                           .value_or(savesName));
+    const std::optional<std::vector<Name>> files = sortedNames(saves, false);
 
     std::vector<SaveSlot> found;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         char fileName[16];
         std::snprintf(fileName, sizeof fileName, "save%03d.qel", slot);
-        const std::filesystem::path path =
-            joined(saves, pick(files, std::filesystem::path(fileName).native()));
+        const Name wanted = std::filesystem::path(fileName).native();
+        // A folder that was listed and holds no such file has nothing to open; one that cannot be
+        // listed may still let its files be opened by name.
+        const std::optional<Name> name = files ? pick(*files, wanted) : wanted;
+        if (!name)
+            continue;
+        const std::filesystem::path path = joined(saves, *name);
         std::unique_ptr<File> file;
         try {
             file = fileSystem.openExisting(path, FileSharing::Exclusive);

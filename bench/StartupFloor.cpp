@@ -25,7 +25,8 @@ int main(int argc, char **argv) {
     slotList->setColumnCount(2);
     slotList->setHeaderLabels({"Savegame", "Name"});
     for (int slot = 0; slot < 5; ++slot)
-        slotList->addTopLevelItem(new QTreeWidgetItem({QString("save%1.qel").arg(slot, 3, 10, QChar('0')), "A save"}));
+        slotList->addTopLevelItem(
+            new QTreeWidgetItem({QString("save%1.qel").arg(slot, 3, 10, QChar('0')), "A save"}));
     auto *groupLayout = new QGridLayout(group);
     groupLayout->addWidget(new QLabel("Path:", group), 0, 0);
     groupLayout->addWidget(path, 0, 1);
