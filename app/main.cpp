@@ -28,6 +28,11 @@ int main(int argc, char **argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("rosmer");
+#ifdef ROSMER_APP_ID
+    // Task bars find the installed desktop entry, and with it the icon, by this name (on Wayland, only by
+    // it).
+    QApplication::setDesktopFileName(ROSMER_APP_ID);
+#endif
     // Every window of the program, the party dialog of `rosmer PATH` included, shows it.
     QApplication::setWindowIcon(programIcon());
     if (commandLine.action == CommandLine::Action::OpenSave)
