@@ -1,7 +1,10 @@
 #include "File.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
@@ -87,6 +90,19 @@ private:
     std::filesystem::path m_path;
 };
 
+// Writes every byte to a new file and flushes it; false, with the handle closed, on failure.
+bool writeNewFile(HANDLE handle, std::span<const std::uint8_t> contents) {
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        DWORD put = 0;
+        const auto want = static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 30));
+        if (!WriteFile(handle, contents.data() + done, want, &put, nullptr) || put == 0)
+            return false;
+        done += put;
+    }
+    return FlushFileBuffers(handle) != 0;
+}
+
 class WindowsFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
@@ -96,6 +112,48 @@ public:
         if (handle == INVALID_HANDLE_VALUE)
             throw FileError(describe(path, lastErrorText()));
         return std::make_unique<WindowsFile>(handle, path);
+    }
+
+    std::unique_ptr<File> openForReading(const std::filesystem::path &path) override {
+        HANDLE handle =
+            CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            throw FileError(describe(path, lastErrorText()));
+        return std::make_unique<WindowsFile>(handle, path);
+    }
+
+    void replaceFile(const std::filesystem::path &path, std::span<const std::uint8_t> contents) override {
+        HANDLE handle = INVALID_HANDLE_VALUE;
+        std::filesystem::path temporary;
+        for (int attempt = 0; handle == INVALID_HANDLE_VALUE; ++attempt) {
+            temporary =
+                path.parent_path() / (L"." + path.filename().wstring() + L".restoring" +
+                                      (attempt == 0 ? std::wstring() : L"-" + std::to_wstring(attempt)));
+            handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (handle == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt >= 99))
+                throw FileError(describe(path, lastErrorText()));
+        }
+        const bool written = writeNewFile(handle, contents);
+        const std::string writeError = written ? std::string() : lastErrorText();
+        CloseHandle(handle);
+        if (!written) {
+            DeleteFileW(temporary.c_str());
+            throw FileError(describe(path, writeError));
+        }
+        // ReplaceFileW keeps the replaced file's attributes and security; a missing save is
+        // simply moved into place.
+        const bool exists = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+        const bool replaced = exists
+                                  ? ReplaceFileW(path.c_str(), temporary.c_str(), nullptr,
+                                                 REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+                                  : MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+        if (!replaced) {
+            const std::string reason = lastErrorText();
+            DeleteFileW(temporary.c_str());
+            throw FileError(describe(path, reason));
+        }
     }
 
     std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {
@@ -214,15 +272,85 @@ public:
         return file;
     }
 
+    std::unique_ptr<File> openForReading(const std::filesystem::path &path) override {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw FileError(describe(path, errnoText(errno)));
+        auto file = std::make_unique<PosixFile>(fd, path);
+        struct stat info {};
+        if (::fstat(fd, &info) != 0)
+            throw FileError(describe(path, errnoText(errno)));
+        if (!S_ISREG(info.st_mode))
+            throw FileError(describe(path, "not a regular file"));
+        return file;
+    }
+
     std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0)
             return std::nullopt;
         return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
     }
+
+    void replaceFile(const std::filesystem::path &path, std::span<const std::uint8_t> contents) override {
+        struct stat old {};
+        const bool exists = ::stat(path.c_str(), &old) == 0;
+        // A new file gets what the user's umask allows; a replaced one its old mode and owner.
+        const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+        int fd = -1;
+        std::filesystem::path temporary;
+        for (int attempt = 0; fd < 0; ++attempt) {
+            temporary = path.parent_path() / ("." + path.filename().string() + ".restoring" +
+                                              (attempt == 0 ? std::string() : "-" + std::to_string(attempt)));
+            fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd < 0 && (errno != EEXIST || attempt >= 99))
+                throw FileError(describe(path, errnoText(errno)));
+        }
+        const auto fail = [&](int error) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            throw FileError(describe(path, errnoText(error)));
+        };
+        for (std::size_t done = 0; done < contents.size();) {
+            const ssize_t put = ::write(fd, contents.data() + done, contents.size() - done);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                fail(put < 0 ? errno : EIO);
+            done += static_cast<std::size_t>(put);
+        }
+        if (exists) {
+            if (::fchmod(fd, mode) != 0)
+                fail(errno);
+            // Only a superuser may hand the file to its old owner; anyone else already is it.
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+        if (::fsync(fd) != 0)
+            fail(errno);
+        if (::close(fd) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            throw FileError(describe(path, errnoText(error)));
+        }
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            throw FileError(describe(path, errnoText(error)));
+        }
+    }
 };
 #endif
 } // namespace
+
+std::vector<std::uint8_t> readWholeFile(File &file) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
+    bytes.resize(file.readAt(0, bytes));
+    // A file that grew since its size was taken is read on to its end.
+    std::array<std::uint8_t, 65536> more;
+    while (const std::size_t got = file.readAt(bytes.size(), more))
+        bytes.insert(bytes.end(), more.begin(), more.begin() + static_cast<std::ptrdiff_t>(got));
+    return bytes;
+}
 
 FileSystem &FileSystem::native() {
 #ifdef _WIN32
