@@ -50,7 +50,8 @@ RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, 
         try {
             current = fileSystem.openExisting(save, FileSharing::Exclusive);
         } catch (const FileError &error) {
-            return refused("the save is read-only or in use by another program (" + std::string(error.what()) + ").");
+            return refused("the save is read-only or in use by another program (" +
+                           std::string(error.what()) + ").");
         }
         try {
             if (asCompared != SaveOnDisk{true, readWholeFile(*current)})

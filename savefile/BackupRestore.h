@@ -35,6 +35,7 @@ struct RestoreResult {
 // then replaced through a temporary file and a rename, keeping its permissions. A missing save
 // is restored the same way, with nothing to back up. Nothing is written when the save is
 // read-only or held by another program, or when it no longer holds `asCompared`.
-RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, const std::filesystem::path &save,
-                            const std::filesystem::path &copy, const SaveOnDisk &asCompared,
+RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups,
+                            const std::filesystem::path &save, const std::filesystem::path &copy,
+                            const SaveOnDisk &asCompared,
                             std::chrono::system_clock::time_point now = std::chrono::system_clock::now());

@@ -185,12 +185,14 @@ std::vector<std::string> itemChanges(const ItemSlot &before, const ItemSlot &aft
     if (ItemCatalogue::isPotion(after.kind))
         change("power", number(before.enchantment1), number(after.enchantment1));
     else
-        change("enchantment 1", standardEnchantment(before.enchantment1), standardEnchantment(after.enchantment1));
+        change("enchantment 1", standardEnchantment(before.enchantment1),
+               standardEnchantment(after.enchantment1));
     change("modifier", number(before.modifier), number(after.modifier));
     change("enchantment 2", specialEnchantment(before.enchantment2), specialEnchantment(after.enchantment2));
     change("charges", number(before.charges), number(after.charges));
     for (const FlagName &flag : kItemFlags)
-        change(std::string(flag.name), before.flags & flag.mask ? "yes" : "no", after.flags & flag.mask ? "yes" : "no");
+        change(std::string(flag.name), before.flags & flag.mask ? "yes" : "no",
+               after.flags & flag.mask ? "yes" : "no");
     change("other flags", hex(static_cast<std::uint32_t>(before.flags & ~kKnownItemFlags), 8),
            hex(static_cast<std::uint32_t>(after.flags & ~kKnownItemFlags), 8));
     for (std::size_t i = 0; i < before.reserved.size(); ++i)
@@ -266,16 +268,17 @@ private:
         return differs(offset, width);
     }
 
-    void addParty(std::size_t offset, const std::string &key, const std::string &name, const std::string &change,
-                  Difference::Value before, Difference::Value after) {
+    void addParty(std::size_t offset, const std::string &key, const std::string &name,
+                  const std::string &change, Difference::Value before, Difference::Value after) {
         m_differences.push_back(
             {offset, "party." + key, name, name, "Party: " + change, std::move(before), std::move(after)});
     }
     void addMember(const Member &member, std::size_t recordOffset, const std::string &key,
                    const std::string &name, const std::string &change, Difference::Value before,
                    Difference::Value after) {
-        m_differences.push_back({member.base + recordOffset, member.path + "." + key, name, name + member.owner,
-                                 member.subject + ": " + change, std::move(before), std::move(after)});
+        m_differences.push_back({member.base + recordOffset, member.path + "." + key, name,
+                                 name + member.owner, member.subject + ": " + change, std::move(before),
+                                 std::move(after)});
     }
 
     void compareParty() {
@@ -290,7 +293,8 @@ private:
             std::string toText = dateText(dateFromTime(to));
             distinguish(fromText, toText, "tick " + number(from), "tick " + number(to));
             addParty(kPartyAreaOffset + time.offset, fieldKey(time.name), std::string(time.name),
-                     std::string(time.name) + ' ' + fromText + std::string(kArrow) + toText, fromText, toText);
+                     std::string(time.name) + ' ' + fromText + std::string(kArrow) + toText, fromText,
+                     toText);
         }
         for (const AnyField &field : PartyField::kNumbers) {
             if (!claimDiffers(kPartyAreaOffset + field.offset(), field.width()))
@@ -298,7 +302,8 @@ private:
             const std::int64_t from = field.read(before);
             const std::int64_t to = field.read(after);
             addParty(kPartyAreaOffset + field.offset(), fieldKey(field.name()), std::string(field.name()),
-                     std::string(field.name()) + ' ' + number(from) + std::string(kArrow) + number(to), from, to);
+                     std::string(field.name()) + ' ' + number(from) + std::string(kArrow) + number(to), from,
+                     to);
         }
         for (const PartyBuff buff : allPartyBuffs())
             compareBuff(buff);
@@ -308,14 +313,15 @@ private:
         namespace Entry = PartyBuffField;
         const std::size_t entry = kPartyAreaOffset + partyBuffOffset(buff);
         bool changed = false;
-        for (const AnyField field : {AnyField(Entry::Expiry), AnyField(Entry::Power), AnyField(Entry::Skill), AnyField(Entry::Caster)})
+        for (const AnyField field : {AnyField(Entry::Expiry), AnyField(Entry::Power), AnyField(Entry::Skill),
+                                     AnyField(Entry::Caster)})
             changed = claimDiffers(entry + field.offset(), field.width()) || changed;
         if (!changed)
             return;
         const auto state = [](const PartyBlockView &view, PartyBuff which) {
             const auto bytes = view.partyBuffEntry(which);
-            return timedState(Entry::Expiry.read(bytes), view.gameTime(), Entry::Power.read(bytes), Entry::Skill.read(bytes),
-                              Entry::Caster.read(bytes));
+            return timedState(Entry::Expiry.read(bytes), view.gameTime(), Entry::Power.read(bytes),
+                              Entry::Skill.read(bytes), Entry::Caster.read(bytes));
         };
         std::string from = state(m_before, buff);
         std::string to = state(m_after, buff);
@@ -329,7 +335,8 @@ private:
     void compareMember(MemberNumber which) {
         const std::string name = m_after.name(which);
         const std::string numbered = "Member " + std::to_string(which.number());
-        Member member{which, RecordAddress::ofMember(which), name.empty() ? numbered : numbered + " (" + name + ")",
+        Member member{which, RecordAddress::ofMember(which),
+                      name.empty() ? numbered : numbered + " (" + name + ")",
                       " of " + (name.empty() ? "member " + std::to_string(which.number()) : name),
                       "members." + std::to_string(which.number())};
         compareConditions(member);
@@ -427,10 +434,10 @@ private:
             if (from == to)
                 continue;
             const std::string text(AwardCatalogue::instance().label(award).value_or(""));
-            m_differences.push_back({member.base + kAwardsOffset + static_cast<std::size_t>(award / 8),
-                                     member.path + ".awards." + std::to_string(award), text, "Award" + member.owner,
-                                     member.subject + (to ? ": award added: " : ": award removed: ") + text, from,
-                                     to});
+            m_differences.push_back(
+                {member.base + kAwardsOffset + static_cast<std::size_t>(award / 8),
+                 member.path + ".awards." + std::to_string(award), text, "Award" + member.owner,
+                 member.subject + (to ? ": award added: " : ": award removed: ") + text, from, to});
         }
     }
 
@@ -446,11 +453,11 @@ private:
                 if (from[k] == to[k])
                     continue;
                 const std::string name(kSpellNames[static_cast<std::size_t>(g)][k]);
-                const std::string key = "spells." + fieldKey(kSchoolNames[static_cast<std::size_t>(g)]) + "." +
-                                        fieldKey(name);
+                const std::string key =
+                    "spells." + fieldKey(kSchoolNames[static_cast<std::size_t>(g)]) + "." + fieldKey(name);
                 if ((from[k] == 0 && to[k] == 1) || (from[k] == 1 && to[k] == 0))
-                    addMember(member, first + k, key, name, (to[k] ? "learned " : "forgot ") + name, from[k] != 0,
-                              to[k] != 0);
+                    addMember(member, first + k, key, name, (to[k] ? "learned " : "forgot ") + name,
+                              from[k] != 0, to[k] != 0);
                 else
                     addMember(member, first + k, key, name,
                               name + " stored " + number(from[k]) + std::string(kArrow) + number(to[k]),
@@ -501,8 +508,8 @@ private:
         // reported item is told as bytes.
         for (int cell = 0; cell < kGridCells; ++cell) {
             const auto c = static_cast<std::size_t>(cell);
-            if (reported[static_cast<std::size_t>(before.ownerOf[c])] || reported[static_cast<std::size_t>(after.ownerOf[c])] ||
-                !differs(cellOffset(cell), 4))
+            if (reported[static_cast<std::size_t>(before.ownerOf[c])] ||
+                reported[static_cast<std::size_t>(after.ownerOf[c])] || !differs(cellOffset(cell), 4))
                 claim(cellOffset(cell), 4);
         }
     }
@@ -510,9 +517,12 @@ private:
     void compareItem(const Member &member, int slot, std::size_t offset, const std::optional<ItemSlot> &from,
                      int fromAnchor, const std::optional<ItemSlot> &to, int toAnchor) {
         const std::string key = "items." + std::to_string(slot);
-        const auto nameOf = [](const ItemSlot &item) { return ItemCatalogue::instance().displayName(item.kind); };
+        const auto nameOf = [](const ItemSlot &item) {
+            return ItemCatalogue::instance().displayName(item.kind);
+        };
         const auto removed = [&] {
-            addMember(member, offset, key, nameOf(*from), nameOf(*from) + " removed from " + itemPlace(fromAnchor, slot),
+            addMember(member, offset, key, nameOf(*from),
+                      nameOf(*from) + " removed from " + itemPlace(fromAnchor, slot),
                       itemDescription(*from, fromAnchor, slot), Difference::Value());
         };
         const auto added = [&] {
@@ -546,19 +556,22 @@ private:
             const auto spell = static_cast<ActiveSpell>(e);
             const std::size_t entry = RecordAddress::ofActiveSpell(spell);
             bool changed = false;
-            for (const AnyField field : {AnyField(Entry::Expiry), AnyField(Entry::Power), AnyField(Entry::Skill)})
+            for (const AnyField field :
+                 {AnyField(Entry::Expiry), AnyField(Entry::Power), AnyField(Entry::Skill)})
                 changed = claimDiffers(member.base + entry + field.offset(), field.width()) || changed;
             if (!changed)
                 continue;
             const auto state = [&](const PartyBlockView &view) {
                 const auto bytes = view.activeSpellEntry(member.number, spell);
-                return timedState(Entry::Expiry.read(bytes), view.gameTime(), Entry::Power.read(bytes), Entry::Skill.read(bytes),
-                                  std::nullopt);
+                return timedState(Entry::Expiry.read(bytes), view.gameTime(), Entry::Power.read(bytes),
+                                  Entry::Skill.read(bytes), std::nullopt);
             };
             std::string from = state(m_before);
             std::string to = state(m_after);
-            distinguish(from, to, "expiry " + number(Entry::Expiry.read(m_before.activeSpellEntry(member.number, spell))),
-                        "expiry " + number(Entry::Expiry.read(m_after.activeSpellEntry(member.number, spell))));
+            distinguish(
+                from, to,
+                "expiry " + number(Entry::Expiry.read(m_before.activeSpellEntry(member.number, spell))),
+                "expiry " + number(Entry::Expiry.read(m_after.activeSpellEntry(member.number, spell))));
             const std::string name = "Active spell " + std::string(activeSpellName(spell));
             addMember(member, entry, "activeSpells." + fieldKey(activeSpellName(spell)), name,
                       name + ' ' + from + std::string(kArrow) + to, from, to);
@@ -573,8 +586,8 @@ private:
                 continue;
             }
             std::size_t last = i;
-            for (std::size_t next = i + 1; next < kPartyBlockSize && next <= last + kRangeGap + 1 && !m_covered[next];
-                 ++next)
+            for (std::size_t next = i + 1;
+                 next < kPartyBlockSize && next <= last + kRangeGap + 1 && !m_covered[next]; ++next)
                 if (differs(next, 1))
                     last = next;
             reportBytes(i, last);
@@ -583,13 +596,14 @@ private:
     }
 
     void reportBytes(std::size_t first, std::size_t last) {
-        const std::string range =
-            first == last ? "byte " + number(static_cast<std::int64_t>(first))
-                          : "bytes " + number(static_cast<std::int64_t>(first)) + std::string(kDash) +
-                                number(static_cast<std::int64_t>(last));
+        const std::string range = first == last
+                                      ? "byte " + number(static_cast<std::int64_t>(first))
+                                      : "bytes " + number(static_cast<std::int64_t>(first)) +
+                                            std::string(kDash) + number(static_cast<std::int64_t>(last));
         const std::size_t count = last - first + 1;
-        m_differences.push_back({first, "block." + number(static_cast<std::int64_t>(first)) + "-" +
-                                            number(static_cast<std::int64_t>(last)),
+        m_differences.push_back({first,
+                                 "block." + number(static_cast<std::int64_t>(first)) + "-" +
+                                     number(static_cast<std::int64_t>(last)),
                                  "Block " + range, "block " + range,
                                  "block " + range + (first == last ? " differs" : " differ"),
                                  hexBytes(m_before.bytes().subspan(first, count)),

@@ -17,6 +17,6 @@ SaveSnapshot SaveSnapshot::read(FileSystem &fileSystem, const std::filesystem::p
 }
 
 PartyBlockView SaveSnapshot::block() const {
-    return PartyBlockView(std::span<const std::uint8_t, kPartyBlockSize>(m_bytes.data() + m_blockOffset,
-                                                                          kPartyBlockSize));
+    return PartyBlockView(
+        std::span<const std::uint8_t, kPartyBlockSize>(m_bytes.data() + m_blockOffset, kPartyBlockSize));
 }

@@ -183,8 +183,9 @@ TEST(BackupRestore, ASaveChangedSinceItWasComparedIsNotWritten) {
     EXPECT_EQ(folder.store.copiesOf(folder.save).size(), 1u);
 
     // A save that appeared since it was found missing counts as changed too.
-    EXPECT_EQ(restoreBackup(FileSystem::native(), folder.store, folder.save, copy, SaveOnDisk{}, kStart).outcome,
-              RestoreOutcome::SaveChanged);
+    EXPECT_EQ(
+        restoreBackup(FileSystem::native(), folder.store, folder.save, copy, SaveOnDisk{}, kStart).outcome,
+        RestoreOutcome::SaveChanged);
 }
 
 TEST(BackupRestore, AFailedReplaceLeavesTheSaveAsItWas) {
