@@ -579,7 +579,9 @@ private:
     }
 
     void reportUncoveredBytes() {
-        const auto differsAt = [&](std::size_t i) { return !m_covered[i] && differs(i, 1); };
+        const std::uint8_t *before = m_before.bytes().data();
+        const std::uint8_t *after = m_after.bytes().data();
+        const auto differsAt = [&](std::size_t i) { return !m_covered[i] && before[i] != after[i]; };
         for (std::size_t i = 0; i < kPartyBlockSize;) {
             if (!differsAt(i)) {
                 ++i;
@@ -588,7 +590,7 @@ private:
             std::size_t last = i;
             for (std::size_t next = i + 1;
                  next < kPartyBlockSize && next <= last + kRangeGap + 1 && !m_covered[next]; ++next)
-                if (differs(next, 1))
+                if (before[next] != after[next])
                     last = next;
             reportBytes(i, last);
             i = last + 1;

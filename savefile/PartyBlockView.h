@@ -45,10 +45,6 @@ public:
         : m_block(block) {}
 
     std::span<const std::uint8_t, kPartyBlockSize> bytes() const { return m_block; }
-    // Where an area starts in the block, for whoever reports positions in it.
-    std::size_t offsetOf(std::span<const std::uint8_t> area) const {
-        return static_cast<std::size_t>(area.data() - m_block.data());
-    }
 
     std::span<const std::uint8_t> partyArea() const;
     std::span<const std::uint8_t> partyBuffEntry(PartyBuff buff) const;
