@@ -107,6 +107,12 @@ class WindowsFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
         const DWORD share = sharing == FileSharing::Shared ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
+        // An administrator may open a read-only file for writing; the game would see it as read-only.
+        if (sharing == FileSharing::Exclusive) {
+            const DWORD attributes = GetFileAttributesW(path.c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+                throw FileError(describe(path, std::system_category().message(ERROR_ACCESS_DENIED)));
+        }
         HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE)
@@ -142,15 +148,15 @@ public:
             DeleteFileW(temporary.c_str());
             throw FileError(describe(path, writeError));
         }
-        // ReplaceFileW keeps the replaced file's attributes and security; a missing save is
-        // simply moved into place.
-        const bool exists = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-        const bool replaced = exists
-                                  ? ReplaceFileW(path.c_str(), temporary.c_str(), nullptr,
-                                                 REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
-                                  : MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
-        if (!replaced) {
+        // The new file takes the old one's attributes; its access rights are the folder's, as
+        // for any file written there. The rename replaces the old file in one step.
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES)
+            SetFileAttributesW(temporary.c_str(), attributes);
+        if (!MoveFileExW(temporary.c_str(), path.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             const std::string reason = lastErrorText();
+            SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileW(temporary.c_str());
             throw FileError(describe(path, reason));
         }

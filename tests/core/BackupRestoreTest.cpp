@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <fstream>
 
@@ -34,6 +38,36 @@ std::vector<std::uint8_t> saveBytes(std::uint32_t seed) {
 
 const auto kStart = std::chrono::system_clock::from_time_t(1'800'000'000);
 
+// Holds a file as the running game would: locked on Linux, open without sharing on Windows.
+class HeldByAnotherProgram {
+public:
+    explicit HeldByAnotherProgram(const fs::path &path) {
+#ifdef _WIN32
+        m_handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+#else
+        m_fd = ::open(path.c_str(), O_RDWR);
+        ::flock(m_fd, LOCK_EX);
+#endif
+    }
+    ~HeldByAnotherProgram() {
+#ifdef _WIN32
+        CloseHandle(m_handle);
+#else
+        ::close(m_fd);
+#endif
+    }
+    HeldByAnotherProgram(const HeldByAnotherProgram &) = delete;
+    HeldByAnotherProgram &operator=(const HeldByAnotherProgram &) = delete;
+
+private:
+#ifdef _WIN32
+    HANDLE m_handle;
+#else
+    int m_fd;
+#endif
+};
+
 // A save in a game folder and its backups in a store of their own.
 struct Folder {
     TempDir dir;
@@ -52,8 +86,13 @@ struct Folder {
     }
 
     RestoreResult restore(const fs::path &copy, FileSystem &fileSystem = FileSystem::native()) {
-        return restoreBackup(fileSystem, store, save, copy, SaveOnDisk::read(fileSystem, save),
-                             kStart + std::chrono::hours(1));
+        // As the dialog does: a save that cannot be read (held on Windows) is compared as nothing.
+        SaveOnDisk compared;
+        try {
+            compared = SaveOnDisk::read(fileSystem, save);
+        } catch (const FileError &) {
+        }
+        return restoreBackup(fileSystem, store, save, copy, compared, kStart + std::chrono::hours(1));
     }
 };
 
@@ -80,13 +119,13 @@ TEST(BackupRestore, PutsTheCopyBackAfterBackingUpTheSaveWithItsPermissions) {
     Folder folder;
     const auto copy = folder.copy(saveBytes(2), 0);
     fs::permissions(folder.save, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const auto permissions = fs::status(folder.save).permissions();
     const auto now = readFile(folder.save);
 
     const RestoreResult result = folder.restore(copy);
     ASSERT_EQ(result.outcome, RestoreOutcome::Restored) << result.message;
     EXPECT_EQ(readFile(folder.save), saveBytes(2));
-    EXPECT_EQ(fs::status(folder.save).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(folder.save).permissions(), permissions);
     const auto copies = folder.store.copiesOf(folder.save);
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(readFile(copies.front().path), now);
@@ -128,7 +167,7 @@ struct Refusal {
 };
 
 TEST(BackupRestore, RefusalsChangeNothing) {
-    int locked = -1;
+    std::unique_ptr<HeldByAnotherProgram> held;
     const std::vector<Refusal> refusals = {
         {"read-only save",
          [](Folder &f) {
@@ -136,10 +175,9 @@ TEST(BackupRestore, RefusalsChangeNothing) {
              return f.copy(saveBytes(2), 0);
          },
          "read-only or in use"},
-        {"locked save",
-         [&locked](Folder &f) {
-             locked = ::open(f.save.c_str(), O_RDWR);
-             ::flock(locked, LOCK_EX);
+        {"save held by another program",
+         [&held](Folder &f) {
+             held = std::make_unique<HeldByAnotherProgram>(f.save);
              return f.copy(saveBytes(2), 0);
          },
          "read-only or in use"},
@@ -152,18 +190,16 @@ TEST(BackupRestore, RefusalsChangeNothing) {
              fs::remove(copy);
              return copy;
          },
-         "No such file"},
+         ".bak: "},
     };
     for (const Refusal &refusal : refusals) {
         SCOPED_TRACE(refusal.what);
         Folder folder;
-        const fs::path copy = refusal.arrange(folder);
         const auto before = readFile(folder.save);
+        const fs::path copy = refusal.arrange(folder);
         const auto copiesBefore = folder.store.copiesOf(folder.save).size();
         const RestoreResult result = folder.restore(copy);
-        if (locked >= 0)
-            ::close(locked);
-        locked = -1;
+        held.reset();
         EXPECT_EQ(result.outcome, RestoreOutcome::Refused);
         EXPECT_NE(result.message.find(refusal.messageHolds), std::string::npos) << result.message;
         EXPECT_TRUE(result.message.ends_with("Nothing was changed.")) << result.message;
@@ -204,19 +240,36 @@ TEST(FileSystemReplace, ReplacesWholeOrNotAtAll) {
     TempDir dir;
     const auto path = dir / "file.bin";
     writeFile(path, {1, 2, 3});
-    ::chmod(path.c_str(), 0604);
     FileSystem::native().replaceFile(path, std::vector<std::uint8_t>{4, 5});
     EXPECT_EQ(readFile(path), (std::vector<std::uint8_t>{4, 5}));
+    FileSystem::native().replaceFile(dir / "new.bin", std::vector<std::uint8_t>{6});
+    EXPECT_EQ(readFile(dir / "new.bin"), (std::vector<std::uint8_t>{6}));
+    // Held by another program: refused on Windows, the lock is only advisory on Linux. Either
+    // way the file holds one whole version.
+    {
+        HeldByAnotherProgram held(path);
+        try {
+            FileSystem::native().replaceFile(path, std::vector<std::uint8_t>{7, 8, 9});
+        } catch (const FileError &) {
+        }
+    }
+    const auto now = readFile(path);
+    EXPECT_TRUE(now == (std::vector<std::uint8_t>{4, 5}) || now == (std::vector<std::uint8_t>{7, 8, 9}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+#ifndef _WIN32
+    ::chmod(path.c_str(), 0604);
+    FileSystem::native().replaceFile(path, std::vector<std::uint8_t>{4, 5});
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
-    // A folder that cannot be written: the file stays.
+    // A folder that cannot be written (unless we are a superuser): the file stays.
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
     if (::access(dir.path().c_str(), W_OK) != 0) {
         EXPECT_THROW(FileSystem::native().replaceFile(path, std::vector<std::uint8_t>{6}), FileError);
         EXPECT_EQ(readFile(path), (std::vector<std::uint8_t>{4, 5}));
     }
     fs::permissions(dir.path(), fs::perms::owner_all);
+#endif
 }
 
 } // namespace
