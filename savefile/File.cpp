@@ -231,6 +231,8 @@ public:
         return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
     }
 
+    int descriptor() const { return m_fd; }
+
 private:
     struct stat status() {
         struct stat info {};
@@ -256,18 +258,25 @@ bool lockedByAnother(int fd) {
     return ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
 }
 
+// Opens a regular file with the given flags, and tells what it is.
+std::unique_ptr<PosixFile> openRegularFile(const std::filesystem::path &path, int flags, struct stat &info) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError(describe(path, errnoText(errno)));
+    auto file = std::make_unique<PosixFile>(fd, path);
+    if (::fstat(fd, &info) != 0)
+        throw FileError(describe(path, errnoText(errno)));
+    if (!S_ISREG(info.st_mode))
+        throw FileError(describe(path, "not a regular file"));
+    return file;
+}
+
 class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0)
-            throw FileError(describe(path, errnoText(errno)));
-        auto file = std::make_unique<PosixFile>(fd, path);
         struct stat info {};
-        if (::fstat(fd, &info) != 0)
-            throw FileError(describe(path, errnoText(errno)));
-        if (!S_ISREG(info.st_mode))
-            throw FileError(describe(path, "not a regular file"));
+        auto file = openRegularFile(path, O_RDWR, info);
+        const int fd = file->descriptor();
         if (sharing == FileSharing::Exclusive) {
             // A superuser may open a file nobody may write; the game would see it as read-only.
             if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
@@ -279,16 +288,8 @@ public:
     }
 
     std::unique_ptr<File> openForReading(const std::filesystem::path &path) override {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            throw FileError(describe(path, errnoText(errno)));
-        auto file = std::make_unique<PosixFile>(fd, path);
         struct stat info {};
-        if (::fstat(fd, &info) != 0)
-            throw FileError(describe(path, errnoText(errno)));
-        if (!S_ISREG(info.st_mode))
-            throw FileError(describe(path, "not a regular file"));
-        return file;
+        return openRegularFile(path, O_RDONLY, info);
     }
 
     std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {

@@ -1,5 +1,6 @@
 #include "BackupRestore.h"
 #include "FaultyFileSystem.h"
+#include "FileBytes.h"
 #include "MemoryFile.h"
 #include "PartyLayout.h"
 #include "SaveFixture.h"
@@ -17,20 +18,11 @@
 #endif
 
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::uint8_t> readFile(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const fs::path &path, const std::vector<std::uint8_t> &bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<std::uint8_t> saveBytes(std::uint32_t seed) {
     return SaveFixture().setPartyData(SaveFixture::pattern(kPartyBlockSize, seed)).bytes();

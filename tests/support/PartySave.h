@@ -1,23 +1,12 @@
 #pragma once
 
+#include "FileBytes.h"
 #include "SaveDocument.h"
 #include "SaveFixture.h"
 #include "TempDir.h"
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <vector>
-
-inline std::vector<std::uint8_t> readFile(const std::filesystem::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void writeFile(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The bytes of a save file whose party is Ardan, Brisel, Corwyn and Dalia, with 1234 gold and
 // Might 11 each, after `edit` made through the document's own operations.
