@@ -307,8 +307,15 @@ public:
         int fd = -1;
         std::filesystem::path temporary;
         for (int attempt = 0; fd < 0; ++attempt) {
-            temporary = path.parent_path() / ("." + path.filename().string() + ".restoring" +
-                                              (attempt == 0 ? std::string() : "-" + std::to_string(attempt)));
+            // Appended piece by piece: gcc 12 warns wrongly about a string added to a literal.
+            std::string name(1, '.');
+            name += path.filename().string();
+            name += ".restoring";
+            if (attempt > 0) {
+                name += '-';
+                name += std::to_string(attempt);
+            }
+            temporary = path.parent_path() / name;
             fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd < 0 && (errno != EEXIST || attempt >= 99))
                 throw FileError(describe(path, errnoText(errno)));
