@@ -3,45 +3,101 @@
 #include <filesystem>
 #include <system_error>
 
-CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
+namespace {
+CommandLine refusal(const std::string &error) {
     CommandLine result;
+    result.action = CommandLine::Action::Refuse;
+    result.error = error + " (see rosmer --help)";
+    return result;
+}
+
+CommandLine just(CommandLine::Action action) {
+    CommandLine result;
+    result.action = action;
+    return result;
+}
+
+// `diff` or `show` as the first word; the word of a save named so is written `./diff`.
+CommandLine parseCommand(const std::string &command, const std::vector<std::string> &arguments) {
+    CommandLine result;
+    result.action = command == "diff" ? CommandLine::Action::Diff : CommandLine::Action::Show;
+    bool optionsEnded = false;
+    for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument) {
+        if (!optionsEnded && *argument == "--")
+            optionsEnded = true;
+        else if (!optionsEnded && (*argument == "--help" || *argument == "-h"))
+            return just(CommandLine::Action::ShowHelp);
+        else if (!optionsEnded && *argument == "--json")
+            result.json = true;
+        else if (!optionsEnded && argument->size() > 1 && (*argument)[0] == '-')
+            return refusal("unknown option '" + *argument + "' for " + command);
+        else
+            result.files.push_back(*argument);
+    }
+    const std::size_t wanted = result.action == CommandLine::Action::Diff ? 2 : 1;
+    if (result.files.size() != wanted)
+        return refusal(command == "diff" ? "diff takes two save files" : "show takes one save file");
+    return result;
+}
+} // namespace
+
+CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
+    if (!arguments.empty() && (arguments.front() == "diff" || arguments.front() == "show"))
+        return parseCommand(arguments.front(), arguments);
     std::vector<std::string> paths;
     bool optionsEnded = false;
     for (const std::string &argument : arguments) {
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
-            return {Action::ShowHelp, {}, {}};
+            return just(Action::ShowHelp);
         } else if (!optionsEnded && (argument == "--version" || argument == "-v")) {
-            return {Action::ShowVersion, {}, {}};
+            return just(Action::ShowVersion);
         } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-            return {Action::Refuse, {}, "unknown option '" + argument + "' (see rosmer --help)"};
+            return refusal("unknown option '" + argument + "'");
         } else {
             paths.push_back(argument);
         }
     }
     if (paths.size() > 1)
-        return {Action::Refuse, {}, "only one save file can be opened at a time (see rosmer --help)"};
+        return refusal("only one save file can be opened at a time");
     if (paths.empty())
-        return result;
+        return {};
     std::error_code error;
-    if (!std::filesystem::is_regular_file(paths.front(), error))
-        return {Action::Refuse, {}, "no such save file: " + paths.front()};
-    return {Action::OpenSave, paths.front(), {}};
+    if (!std::filesystem::is_regular_file(paths.front(), error)) {
+        CommandLine result = just(Action::Refuse);
+        result.error = "no such save file: " + paths.front();
+        return result;
+    }
+    CommandLine result = just(Action::OpenSave);
+    result.path = paths.front();
+    return result;
 }
 
 std::string CommandLine::usage() {
     return "Usage: rosmer [SAVE-FILE]\n"
+           "       rosmer diff [--json] SAVE-FILE SAVE-FILE\n"
+           "       rosmer show SAVE-FILE\n"
            "Edit the party and characters of a saved game.\n"
            "\n"
            "Without a file, rosmer lists the save slots of the game folder.\n"
-           "With a file, it opens that save directly.\n"
+           "With a file, it opens that save directly (a save named diff or show\n"
+           "is opened as rosmer ./diff).\n"
            "\n"
+           "Commands, which open no window and write nothing:\n"
+           "  diff A B       list how the party data of save B differs from save A,\n"
+           "                 one difference a line; exit status 0 when they are equal,\n"
+           "                 1 when they differ, 2 on an error\n"
+           "  show SAVE      print every field of the save's party data as JSON\n"
+           "\n"
+           "  --json         with diff: print the differences as a JSON list of\n"
+           "                 objects with the field's path, its name and both values\n"
            "  -h, --help     show this help and exit\n"
            "  -v, --version  show the version and exit\n"
            "\n"
            "Before the first change to a save is written, a copy of it is kept in\n"
-           "$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups).\n";
+           "$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups); the save\n"
+           "list's Backups... button compares and restores them.\n";
 }
 
 std::string CommandLine::version() {

@@ -2,6 +2,7 @@
 
 #include "AboutDialog.h"
 #include "Accessibility.h"
+#include "BackupsDialog.h"
 #include "MessageBox.h"
 #include "PartyDataDialog.h"
 #include "ProgramPictures.h"
@@ -80,6 +81,9 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
     auto *open = new QPushButton(tr("Open"), this);
     open->setObjectName("open");
     open->setDefault(true);
+    m_backupsButton = new QPushButton(tr("Backups..."), this);
+    m_backupsButton->setObjectName("backups");
+    m_backupsButton->setEnabled(false);
     auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("cancel");
     auto *about = new QPushButton(tr("About..."), this);
@@ -88,6 +92,7 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(open);
+    buttons->addWidget(m_backupsButton);
     buttons->addWidget(cancel);
     buttons->addWidget(about);
 
@@ -101,6 +106,9 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
     // Only the double-click: Enter in the list already reaches the default button, Open.
     connect(m_slotList, &QTreeWidget::itemDoubleClicked, this, &SaveSelectDialog::openSelectedSlot);
     connect(open, &QPushButton::clicked, this, &SaveSelectDialog::openSelectedSlot);
+    connect(m_slotList, &QTreeWidget::itemSelectionChanged, this,
+            [this] { m_backupsButton->setEnabled(!m_slotList->selectedItems().isEmpty()); });
+    connect(m_backupsButton, &QPushButton::clicked, this, &SaveSelectDialog::showBackups);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(about, &QPushButton::clicked, this, &SaveSelectDialog::showAbout);
 
@@ -112,6 +120,10 @@ SaveSelectDialog::~SaveSelectDialog() = default;
 
 void SaveSelectDialog::setEditorFactory(EditorFactory factory) {
     m_editorFactory = std::move(factory);
+}
+
+void SaveSelectDialog::setBackupStore(BackupStore backups) {
+    m_backups = std::move(backups);
 }
 
 void SaveSelectDialog::refreshSlots() {
@@ -142,6 +154,23 @@ void SaveSelectDialog::openSelectedSlot() {
 
     const std::unique_ptr<QDialog> editor = m_editorFactory(std::move(document), this);
     editor->exec();
+}
+
+void SaveSelectDialog::showBackups() {
+    const QList<QTreeWidgetItem *> selected = m_slotList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const SaveSlot slot =
+        m_slots.at(static_cast<std::size_t>(m_slotList->indexOfTopLevelItem(selected.first())));
+    {
+        BackupsDialog backups(slot.path, m_backups, FileSystem::native(), this);
+        backups.exec();
+    }
+    // A restore may have replaced, or brought back, the slot's file.
+    refreshSlots();
+    for (std::size_t row = 0; row < m_slots.size(); ++row)
+        if (m_slots[row].fileName == slot.fileName)
+            m_slotList->setCurrentItem(m_slotList->topLevelItem(static_cast<int>(row)));
 }
 
 void SaveSelectDialog::browseForFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupStore.h"
 #include "SaveSlotList.h"
 
 #include <QDialog>
@@ -9,11 +10,13 @@
 #include <vector>
 
 class QLineEdit;
+class QPushButton;
 class QTreeWidget;
 class SaveDocument;
 
 // The program's main window: the game folder, the save slots found in its Saves subfolder, and
-// the buttons to open a slot, to end the program and to show the About box.
+// the buttons to open a slot, to see and restore its backups, to end the program and to show the
+// About box.
 class SaveSelectDialog : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SaveSelectDialog)
@@ -27,12 +30,15 @@ public:
     ~SaveSelectDialog() override;
 
     void setEditorFactory(EditorFactory factory);
+    // Where the Backups... dialog looks; the user's own store unless set.
+    void setBackupStore(BackupStore backups);
 
     // What the program returns when the dialog has ended: 1 after a file that is no save at all.
     int exitStatus() const { return m_exitStatus; }
 
     void refreshSlots();
     void openSelectedSlot();
+    void showBackups();
     void browseForFolder();
     void showAbout();
 
@@ -45,8 +51,10 @@ protected:
 private:
     QLineEdit *m_folder;
     QTreeWidget *m_slotList;
+    QPushButton *m_backupsButton;
     std::vector<SaveSlot> m_slots;
     EditorFactory m_editorFactory;
+    BackupStore m_backups = BackupStore::forCurrentUser();
     int m_exitStatus = 0;
 #ifdef Q_OS_WIN
     bool m_systemMenuExtended = false;

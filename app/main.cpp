@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "GameFolderLookup.h"
 #include "ProgramPictures.h"
+#include "SaveCommands.h"
 #include "SaveOpener.h"
 #include "SaveSelectDialog.h"
 
@@ -21,6 +22,11 @@ int main(int argc, char **argv) {
     case CommandLine::Action::Refuse:
         std::cerr << "rosmer: " << commandLine.error << '\n';
         return 2;
+    // Reading and printing only: no application object, so no display is needed.
+    case CommandLine::Action::Diff:
+        return runDiff(commandLine.files[0], commandLine.files[1], commandLine.json, std::cout, std::cerr);
+    case CommandLine::Action::Show:
+        return runShow(commandLine.files[0], std::cout, std::cerr);
     case CommandLine::Action::OpenSave:
     case CommandLine::Action::ListSaves:
         break;

@@ -1,8 +1,10 @@
 // Times the save-file core against the least the operating system must do for the same job,
 // side by side in one run, and prints each figure with its floor and their ratio.
+#include "BlockComparison.h"
 #include "SaveArchive.h"
 #include "SaveDocument.h"
 #include "SaveFixture.h"
+#include "SaveSnapshot.h"
 
 #include "Figures.h"
 
@@ -107,6 +109,41 @@ int main(int argc, char **argv) {
         const double ours = runs[runs.size() / 2];
         const double floor = medianSeconds(201, [&] { bareOpenAndWrite(save, nameAt); });
         report("open + write back", ours, floor, "time ≤2×");
+        fs::remove_all(work / "backups");
+    }
+
+    // Comparing two saves of a few megabytes that differ in a handful of fields, against
+    // reading both files whole.
+    {
+        const auto first = work / "compare-a.qel";
+        const auto second = work / "compare-b.qel";
+        SaveFixture fixture;
+        fixture.addEntry("world.bin", SaveFixture::pattern(3 << 20, 11));
+        fixture.writeTo(first);
+        fixture.writeTo(second);
+        {
+            SaveDocument doc(FileSystem::native(), BackupStore(work / "backups"));
+            doc.open(second);
+            doc.setGold(doc.gold() + 1000);
+            const MemberNumber member = *MemberNumber::fromNumber(2);
+            doc.setCharacterField(member, CharacterField::Might, 99);
+            doc.setSkill(member, Skill::Fire, SkillValue::compose(9, SkillValue::kMaster));
+            doc.removeItemAtCell(member, 0);
+            doc.writeBack([](const std::string &) { return true; });
+        }
+        std::size_t found = 0;
+        const double ours = medianSeconds(51, [&] {
+            const SaveSnapshot a = SaveSnapshot::read(FileSystem::native(), first);
+            const SaveSnapshot b = SaveSnapshot::read(FileSystem::native(), second);
+            found = compareBlocks(a.block(), b.block()).size();
+        });
+        if (found == 0)
+            std::abort();
+        const double floor = medianSeconds(51, [&] {
+            readWhole(first);
+            readWhole(second);
+        });
+        report("compare two 3 MiB saves", ours, floor, "time ≤2×");
         fs::remove_all(work / "backups");
     }
     return 0;

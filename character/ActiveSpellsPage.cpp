@@ -6,6 +6,7 @@
 #include "ListPosition.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
+#include "Utf8Text.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,32 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr std::array<const char *, kActiveSpellCount> kSpellNames = {
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Air Res"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Bless"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Body Res"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Earth Res"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Fate"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Fire Res"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Hammerhands"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Haste"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Heroism"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Mind Res"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Pain Reflection"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Preservation"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Regeneration"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Shield"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Stoneskin"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Accuracy"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Endurance"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Intelligence"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Luck"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Might"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Personality"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Tmp_Speed"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Water Res"),
-    QT_TRANSLATE_NOOP("ActiveSpellsPage", "Water Breathing"),
-};
 constexpr int kButtonsPerColumn = 8;
 } // namespace
 
@@ -56,7 +31,7 @@ ActiveSpellsPage::ActiveSpellsPage(SaveDocument &document, MemberNumber member, 
     , m_leaveWatcher(std::make_unique<FocusLeaveWatcher>()) {
     auto *buttons = new QGridLayout;
     for (int e = 0; e < kActiveSpellCount; ++e) {
-        auto *button = new QPushButton(tr(kSpellNames[static_cast<std::size_t>(e)]), this);
+        auto *button = new QPushButton(toQString(activeSpellName(static_cast<ActiveSpell>(e))), this);
         // A press must take the focus, so that the field being left is stored before the click.
         button->setFocusPolicy(Qt::StrongFocus);
         buttons->addWidget(button, e % kButtonsPerColumn, e / kButtonsPerColumn);

@@ -4,18 +4,13 @@
 #include "FieldReader.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
+#include "Utf8Text.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
-
-struct ConditionPage::RowText {
-    Condition condition;
-    const char *label; // shown beside the check box
-    const char *name;  // unique on the page: three rows each read "Poison:" and "Diseased:"
-};
 
 namespace {
 // The order in which a store checks the rows.
@@ -35,35 +30,15 @@ ConditionPage::ConditionPage(SaveDocument &document, MemberNumber member, QWidge
     : CharacterPage(document, member, parent) {
     // Created column by column, so the keyboard walks the page as it reads.
     QGroupBox *mild =
-        group(tr("Mild (Green)"),
-              {
-                  {Condition::Cursed, QT_TR_NOOP("Cursed:"), QT_TR_NOOP("Cursed")},
-                  {Condition::Weak, QT_TR_NOOP("Weak:"), QT_TR_NOOP("Weak")},
-                  {Condition::Afraid, QT_TR_NOOP("Afraid:"), QT_TR_NOOP("Afraid")},
-                  {Condition::Drunk, QT_TR_NOOP("Drunk:"), QT_TR_NOOP("Drunk")},
-                  {Condition::Insane, QT_TR_NOOP("Insane:"), QT_TR_NOOP("Insane")},
-                  {Condition::PoisonMild, QT_TR_NOOP("Poison:"), QT_TR_NOOP("Poison (mild)")},
-                  {Condition::DiseasedMild, QT_TR_NOOP("Diseased:"), QT_TR_NOOP("Diseased (mild)")},
-              });
-    QGroupBox *other = group(tr("Other"), {{Condition::Zombie, QT_TR_NOOP("Zombie:"), QT_TR_NOOP("Zombie")}});
+        group(tr("Mild (Green)"), {Condition::Cursed, Condition::Weak, Condition::Afraid, Condition::Drunk,
+                                   Condition::Insane, Condition::PoisonMild, Condition::DiseasedMild});
+    QGroupBox *other = group(tr("Other"), {Condition::Zombie});
     QGroupBox *medium =
-        group(tr("Medium (Yellow)"),
-              {
-                  {Condition::Asleep, QT_TR_NOOP("Asleep:"), QT_TR_NOOP("Asleep")},
-                  {Condition::PoisonMedium, QT_TR_NOOP("Poison:"), QT_TR_NOOP("Poison (medium)")},
-                  {Condition::DiseasedMedium, QT_TR_NOOP("Diseased:"), QT_TR_NOOP("Diseased (medium)")},
-                  {Condition::Paralyzed, QT_TR_NOOP("Paralyzed:"), QT_TR_NOOP("Paralyzed")},
-                  {Condition::Unconscious, QT_TR_NOOP("Unconscious:"), QT_TR_NOOP("Unconscious")},
-              });
+        group(tr("Medium (Yellow)"), {Condition::Asleep, Condition::PoisonMedium, Condition::DiseasedMedium,
+                                      Condition::Paralyzed, Condition::Unconscious});
     QGroupBox *severe =
-        group(tr("Severe (Red)"),
-              {
-                  {Condition::PoisonSevere, QT_TR_NOOP("Poison:"), QT_TR_NOOP("Poison (severe)")},
-                  {Condition::DiseasedSevere, QT_TR_NOOP("Diseased:"), QT_TR_NOOP("Diseased (severe)")},
-                  {Condition::Dead, QT_TR_NOOP("Dead:"), QT_TR_NOOP("Dead")},
-                  {Condition::Stoned, QT_TR_NOOP("Stoned:"), QT_TR_NOOP("Stoned")},
-                  {Condition::Eradicated, QT_TR_NOOP("Eradicated:"), QT_TR_NOOP("Eradicated")},
-              });
+        group(tr("Severe (Red)"), {Condition::PoisonSevere, Condition::DiseasedSevere, Condition::Dead,
+                                   Condition::Stoned, Condition::Eradicated});
 
     auto *left = new QVBoxLayout;
     left->addWidget(mild);
@@ -78,22 +53,22 @@ ConditionPage::ConditionPage(SaveDocument &document, MemberNumber member, QWidge
     layout->addLayout(right);
 }
 
-QGroupBox *ConditionPage::group(const QString &title, std::initializer_list<RowText> rows) {
+QGroupBox *ConditionPage::group(const QString &title, std::initializer_list<Condition> rows) {
     auto *box = new QGroupBox(title, this);
     auto *grid = new QGridLayout(box);
     // The same label width in every group keeps the boxes of both columns in line.
     grid->setColumnMinimumWidth(LabelColumn, fontMetrics().horizontalAdvance(tr("Unconscious:")) + 8);
     int line = 0;
-    for (const RowText &text : rows) {
-        Row &row = m_rows[static_cast<std::size_t>(text.condition)];
-        const QString name = tr(text.name);
+    for (const Condition condition : rows) {
+        Row &row = m_rows[static_cast<std::size_t>(condition)];
+        const QString name = toQString(conditionName(condition));
         row.present = new QCheckBox(box);
         row.days = NumberEdit::freeText(box);
         row.hours = NumberEdit::freeText(box);
         nameControl(row.present, name);
         nameControl(row.days, tr("%1 days").arg(name));
         nameControl(row.hours, tr("%1 hours").arg(name));
-        auto *label = new QLabel(tr(text.label), box);
+        auto *label = new QLabel(toQString(conditionKind(condition).name) + QLatin1Char(':'), box);
         label->setBuddy(row.present);
         grid->addWidget(row.present, line, PresentColumn);
         grid->addWidget(label, line, LabelColumn);

@@ -29,8 +29,9 @@ public:
     const Row &row(Condition condition) const { return m_rows[static_cast<std::size_t>(condition)]; }
 
 private:
-    struct RowText;
-    QGroupBox *group(const QString &title, std::initializer_list<RowText> rows);
+    // A box of rows, each labelled with the condition's name; the rows' controls are named by
+    // the condition's unique name, "Poison (mild)".
+    QGroupBox *group(const QString &title, std::initializer_list<Condition> rows);
 
     std::array<Row, kConditionCount> m_rows;
 };

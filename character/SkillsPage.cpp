@@ -4,6 +4,7 @@
 #include "FieldReader.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
+#include "Utf8Text.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,50 +16,14 @@ namespace {
 constexpr int kMaxLevel = 63;
 constexpr int kGrandIndex = 3;
 
-struct SkillRow {
-    Skill skill;
-    const char *label;
-};
-
-// Three columns: weapons and armour, the magic schools, everything else.
+// Three columns: weapons and armour, the magic schools, everything else, in stored order.
 constexpr std::array<int, 3> kColumnSizes = {12, 9, 14};
-constexpr std::array<SkillRow, kSkillCount> kSkillRows = {{
-    {Skill::Staff, QT_TRANSLATE_NOOP("SkillsPage", "Staff:")},
-    {Skill::Sword, QT_TRANSLATE_NOOP("SkillsPage", "Sword:")},
-    {Skill::Dagger, QT_TRANSLATE_NOOP("SkillsPage", "Dagger:")},
-    {Skill::Axe, QT_TRANSLATE_NOOP("SkillsPage", "Axe:")},
-    {Skill::Spear, QT_TRANSLATE_NOOP("SkillsPage", "Spear:")},
-    {Skill::Bow, QT_TRANSLATE_NOOP("SkillsPage", "Bow:")},
-    {Skill::Mace, QT_TRANSLATE_NOOP("SkillsPage", "Mace:")},
-    {Skill::Blaster, QT_TRANSLATE_NOOP("SkillsPage", "Blaster:")},
-    {Skill::Shield, QT_TRANSLATE_NOOP("SkillsPage", "Shield:")},
-    {Skill::Leather, QT_TRANSLATE_NOOP("SkillsPage", "Leather:")},
-    {Skill::Chain, QT_TRANSLATE_NOOP("SkillsPage", "Chain")},
-    {Skill::Plate, QT_TRANSLATE_NOOP("SkillsPage", "Plate:")},
-    {Skill::Fire, QT_TRANSLATE_NOOP("SkillsPage", "Fire:")},
-    {Skill::Air, QT_TRANSLATE_NOOP("SkillsPage", "Air:")},
-    {Skill::Water, QT_TRANSLATE_NOOP("SkillsPage", "Water:")},
-    {Skill::Earth, QT_TRANSLATE_NOOP("SkillsPage", "Earth:")},
-    {Skill::Spirit, QT_TRANSLATE_NOOP("SkillsPage", "Spirit:")},
-    {Skill::Mind, QT_TRANSLATE_NOOP("SkillsPage", "Mind:")},
-    {Skill::Body, QT_TRANSLATE_NOOP("SkillsPage", "Body:")},
-    {Skill::Light, QT_TRANSLATE_NOOP("SkillsPage", "Light:")},
-    {Skill::Dark, QT_TRANSLATE_NOOP("SkillsPage", "Dark:")},
-    {Skill::Identify, QT_TRANSLATE_NOOP("SkillsPage", "Identify:")},
-    {Skill::Merchant, QT_TRANSLATE_NOOP("SkillsPage", "Merchant:")},
-    {Skill::Repair, QT_TRANSLATE_NOOP("SkillsPage", "Repair:")},
-    {Skill::Bodybuilding, QT_TRANSLATE_NOOP("SkillsPage", "Bodybuilding:")},
-    {Skill::Meditation, QT_TRANSLATE_NOOP("SkillsPage", "Meditation:")},
-    {Skill::Perception, QT_TRANSLATE_NOOP("SkillsPage", "Perception:")},
-    {Skill::Disarm, QT_TRANSLATE_NOOP("SkillsPage", "Disarm:")},
-    {Skill::Dodging, QT_TRANSLATE_NOOP("SkillsPage", "Dodging:")},
-    {Skill::Unarmed, QT_TRANSLATE_NOOP("SkillsPage", "Unarmed:")},
-    {Skill::IdMonster, QT_TRANSLATE_NOOP("SkillsPage", "ID Monster:")},
-    {Skill::Armsmaster, QT_TRANSLATE_NOOP("SkillsPage", "Armsmaster:")},
-    {Skill::Stealing, QT_TRANSLATE_NOOP("SkillsPage", "Stealing:")},
-    {Skill::Alchemy, QT_TRANSLATE_NOOP("SkillsPage", "Alchemy:")},
-    {Skill::Learning, QT_TRANSLATE_NOOP("SkillsPage", "Learning:")},
-}};
+
+// The row's label: the skill's name and a colon; the game's page writes "Chain" without one.
+QString labelFor(Skill skill) {
+    const QString name = toQString(skillName(skill));
+    return skill == Skill::Chain ? name : name + QLatin1Char(':');
+}
 
 // The list has no entry for code 3; Grand (code 4) is the last entry.
 int indexOfCode(int code) {
@@ -83,8 +48,8 @@ SkillsPage::SkillsPage(SaveDocument &document, MemberNumber member, QWidget *par
         if (column > 0)
             grid->setColumnMinimumWidth(first - 1, 18);
         for (int row = 0; row < kColumnSizes[static_cast<std::size_t>(column)]; ++row, ++next) {
-            const SkillRow &skill = kSkillRows[next];
-            auto *label = new QLabel(tr(skill.label), this);
+            const Skill skill = allSkills()[next];
+            auto *label = new QLabel(labelFor(skill), this);
             auto *level = new NumberEdit(this);
             level->setSpinRange(0, kMaxLevel);
             labelControl(label, level);
@@ -98,7 +63,7 @@ SkillsPage::SkillsPage(SaveDocument &document, MemberNumber member, QWidget *par
             grid->addWidget(label, row, first);
             grid->addWidget(level, row, first + 1);
             grid->addWidget(mastery, row, first + 2);
-            m_rows[next] = Row{skill.skill, level, mastery};
+            m_rows[next] = Row{skill, level, mastery};
         }
     }
 

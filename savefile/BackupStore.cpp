@@ -109,8 +109,8 @@ fs::path BackupStore::folderFor(const fs::path &save) const {
     return m_root / (name + "-" + shortHash(folder.string()));
 }
 
-fs::path BackupStore::backUp(File &file, const fs::path &save,
-                             std::chrono::system_clock::time_point now) const {
+fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::system_clock::time_point now,
+                             const fs::path &keep) const {
     const fs::path folder = folderFor(save);
     std::error_code error;
     fs::create_directories(folder, error);
@@ -157,21 +157,53 @@ fs::path BackupStore::backUp(File &file, const fs::path &save,
         fs::remove(temporary, error);
         fail(folder, error.message());
     }
-    prune(folder, saveName);
+    prune(save, keep);
     return target;
 }
 
-void BackupStore::prune(const fs::path &folder, const std::string &saveName) const {
-    // Only this save's own copies, recognised by their exact form, are ever removed.
-    const std::regex ownCopy(escapeForRegex(saveName) + R"(\.\d{4}-\d\d-\d\dT\d\d-\d\d-\d\dZ(~\d+)?\.bak)");
-    std::vector<fs::path> copies;
+std::vector<BackupCopy> BackupStore::copiesOf(const fs::path &save) const {
+    // Only this save's own copies, recognised by their exact form.
+    const std::regex ownCopy(escapeForRegex(save.filename().string()) +
+                             R"(\.(\d{4})-(\d\d)-(\d\d)T(\d\d)-(\d\d)-(\d\d)Z(~(\d+))?\.bak)");
+    struct Found {
+        BackupCopy copy;
+        int counter;
+    };
+    std::vector<Found> found;
     std::error_code error;
-    for (const auto &entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file(error) && std::regex_match(entry.path().filename().string(), ownCopy))
-            copies.push_back(entry.path());
-    if (copies.size() <= kKeptPerSave)
-        return;
-    std::sort(copies.begin(), copies.end());
-    for (std::size_t i = 0; i + kKeptPerSave < copies.size(); ++i)
-        fs::remove(copies[i], error);
+    for (const auto &entry : fs::directory_iterator(folderFor(save), error)) {
+        std::smatch parts;
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(error) || !std::regex_match(name, parts, ownCopy))
+            continue;
+        const auto field = [&](std::size_t i) { return std::stoi(parts[i].str()); };
+        using namespace std::chrono;
+        const year_month_day date{year{field(1)}, month{static_cast<unsigned>(field(2))},
+                                  day{static_cast<unsigned>(field(3))}};
+        if (!date.ok() || field(4) > 23 || field(5) > 59 || field(6) > 60)
+            continue;
+        const auto taken = sys_days(date) + hours(field(4)) + minutes(field(5)) + seconds(field(6));
+        found.push_back({{entry.path(), time_point_cast<system_clock::duration>(taken)},
+                         parts[8].matched ? field(8) : 1});
+    }
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.copy.takenAt != b.copy.takenAt ? a.copy.takenAt > b.copy.takenAt : a.counter > b.counter;
+    });
+    std::vector<BackupCopy> copies;
+    for (Found &each : found)
+        copies.push_back(std::move(each.copy));
+    return copies;
+}
+
+void BackupStore::prune(const fs::path &save, const fs::path &keep) const {
+    const std::vector<BackupCopy> copies = copiesOf(save);
+    const auto kept = static_cast<std::size_t>(kKeptPerSave);
+    std::size_t excess = copies.size() > kept ? copies.size() - kept : 0;
+    std::error_code error;
+    for (auto copy = copies.rbegin(); copy != copies.rend() && excess > 0; ++copy) {
+        if (!keep.empty() && fs::equivalent(copy->path, keep, error))
+            continue;
+        fs::remove(copy->path, error);
+        --excess;
+    }
 }

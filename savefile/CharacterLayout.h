@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Field.h"
+#include "MemberNumber.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // A character record: 6972 bytes, member n at block offset 2796 + (n - 1) * 6972.
 inline constexpr std::size_t kFirstCharacterOffset = 2796;
@@ -13,35 +16,35 @@ inline constexpr std::size_t kCharacterRecordSize = 6972;
 // The plain numbers of a record: read sign-extended, written as the low bits of the value.
 // The portrait is deliberately not among them: its write must also set the copy at 6432.
 namespace CharacterField {
-inline constexpr Field<std::int32_t> Experience{160};
-inline constexpr Field<std::int8_t> Class{185};
-inline constexpr Field<std::int16_t> Might{188};
-inline constexpr Field<std::int16_t> Intelligence{192};
-inline constexpr Field<std::int16_t> Perception{196};
-inline constexpr Field<std::int16_t> Endurance{200};
-inline constexpr Field<std::int16_t> Speed{204};
-inline constexpr Field<std::int16_t> Accuracy{208};
-inline constexpr Field<std::int16_t> Luck{212};
-inline constexpr Field<std::int16_t> ArmourClassModifier{216};
-inline constexpr Field<std::int16_t> BaseLevel{218};
-inline constexpr Field<std::int16_t> FireResistance{6004};
-inline constexpr Field<std::int16_t> AirResistance{6006};
-inline constexpr Field<std::int16_t> WaterResistance{6008};
-inline constexpr Field<std::int16_t> EarthResistance{6010};
-inline constexpr Field<std::int16_t> MindResistance{6018};
-inline constexpr Field<std::int16_t> BodyResistance{6020};
-inline constexpr Field<std::int32_t> SkillPoints{6456};
-inline constexpr Field<std::int32_t> CurrentHitPoints{6460};
-inline constexpr Field<std::int32_t> CurrentSpellPoints{6464};
+inline constexpr Field<std::int32_t> Experience{160, "Experience"};
+inline constexpr Field<std::int8_t> Class{185, "Class"};
+inline constexpr Field<std::int16_t> Might{188, "Might"};
+inline constexpr Field<std::int16_t> Intelligence{192, "Intelligence"};
+inline constexpr Field<std::int16_t> Perception{196, "Perception"};
+inline constexpr Field<std::int16_t> Endurance{200, "Endurance"};
+inline constexpr Field<std::int16_t> Speed{204, "Speed"};
+inline constexpr Field<std::int16_t> Accuracy{208, "Accuracy"};
+inline constexpr Field<std::int16_t> Luck{212, "Luck"};
+inline constexpr Field<std::int16_t> ArmourClassModifier{216, "AC modifier"};
+inline constexpr Field<std::int16_t> BaseLevel{218, "Base level"};
+inline constexpr Field<std::int16_t> FireResistance{6004, "Fire resistance"};
+inline constexpr Field<std::int16_t> AirResistance{6006, "Air resistance"};
+inline constexpr Field<std::int16_t> WaterResistance{6008, "Water resistance"};
+inline constexpr Field<std::int16_t> EarthResistance{6010, "Earth resistance"};
+inline constexpr Field<std::int16_t> MindResistance{6018, "Mind resistance"};
+inline constexpr Field<std::int16_t> BodyResistance{6020, "Body resistance"};
+inline constexpr Field<std::int32_t> SkillPoints{6456, "Skill points"};
+inline constexpr Field<std::int32_t> CurrentHitPoints{6460, "Current hit points"};
+inline constexpr Field<std::int32_t> CurrentSpellPoints{6464, "Current spell points"};
 } // namespace CharacterField
 
 // Fields reached only through the derived operations of the document.
 namespace CharacterInternal {
-inline constexpr Field<std::int16_t> Portrait{186};
-inline constexpr Field<std::int32_t> PortraitCopy{6432};
-inline constexpr Field<std::int16_t> LevelBonus{220};
-inline constexpr Field<std::int16_t> AgeBonus{222};
-inline constexpr Field<std::int32_t> BirthYear{6468};
+inline constexpr Field<std::int16_t> Portrait{186, "Portrait"};
+inline constexpr Field<std::int32_t> PortraitCopy{6432, "Portrait copy"};
+inline constexpr Field<std::int16_t> LevelBonus{220, "Level bonus"};
+inline constexpr Field<std::int16_t> AgeBonus{222, "Age bonus"};
+inline constexpr Field<std::int32_t> BirthYear{6468, "Birth year"};
 inline constexpr std::size_t kNameOffset = 168;
 inline constexpr std::size_t kNameBytes = 16;
 inline constexpr std::size_t kNameMaxCharacters = 15;
@@ -57,11 +60,40 @@ inline constexpr std::size_t kActiveSpellsOffset = 6048;
 inline constexpr std::size_t kActiveSpellSize = 16;
 } // namespace CharacterInternal
 
+// Every number of a record stored as it is (no derived value), in stored order.
+inline constexpr std::array<AnyField, 25> kCharacterNumbers = {
+    CharacterField::Experience,
+    CharacterField::Class,
+    CharacterInternal::Portrait,
+    CharacterField::Might,
+    CharacterField::Intelligence,
+    CharacterField::Perception,
+    CharacterField::Endurance,
+    CharacterField::Speed,
+    CharacterField::Accuracy,
+    CharacterField::Luck,
+    CharacterField::ArmourClassModifier,
+    CharacterField::BaseLevel,
+    CharacterInternal::LevelBonus,
+    CharacterInternal::AgeBonus,
+    CharacterField::FireResistance,
+    CharacterField::AirResistance,
+    CharacterField::WaterResistance,
+    CharacterField::EarthResistance,
+    CharacterField::MindResistance,
+    CharacterField::BodyResistance,
+    CharacterInternal::PortraitCopy,
+    CharacterField::SkillPoints,
+    CharacterField::CurrentHitPoints,
+    CharacterField::CurrentSpellPoints,
+    CharacterInternal::BirthYear,
+};
+
 // One active spell entry; bytes 12 to 15 belong to the game and are never touched.
 namespace ActiveSpellField {
-inline constexpr Field<std::int64_t> Expiry{0};
-inline constexpr Field<std::int16_t> Power{8};
-inline constexpr Field<std::int16_t> Skill{10};
+inline constexpr Field<std::int64_t> Expiry{0, "Expiry"};
+inline constexpr Field<std::int16_t> Power{8, "Power"};
+inline constexpr Field<std::int16_t> Skill{10, "Skill"};
 } // namespace ActiveSpellField
 
 // The 35 skills the editor handles, by their word in the skill array. Words 27 and 28
@@ -114,6 +146,18 @@ inline constexpr std::array<Skill, kSkillCount> allSkills() {
     return skills;
 }
 
+// The skills' names by word; the two words without a skill have none.
+inline constexpr std::array<std::string_view, 37> kSkillNames = {
+    "Staff",        "Sword",      "Dagger",     "Axe",     "Spear",    "Bow",      "Mace",     "Blaster",
+    "Shield",       "Leather",    "Chain",      "Plate",   "Fire",     "Air",      "Water",    "Earth",
+    "Spirit",       "Mind",       "Body",       "Light",   "Dark",     "Identify", "Merchant", "Repair",
+    "Bodybuilding", "Meditation", "Perception", "",        "",         "Disarm",   "Dodging",  "Unarmed",
+    "ID Monster",   "Armsmaster", "Stealing",   "Alchemy", "Learning",
+};
+inline constexpr std::string_view skillName(Skill skill) {
+    return kSkillNames[static_cast<std::size_t>(skill)];
+}
+
 // A stored skill word: level in bits 0 to 5, mastery code in bits 6 to 8.
 struct SkillValue {
     std::int32_t word = 0;
@@ -124,6 +168,21 @@ struct SkillValue {
     constexpr int masteryCode() const { return (word >> 6) & 7; }
     static constexpr SkillValue compose(int level, int masteryCode) {
         return SkillValue{level | (masteryCode << 6)};
+    }
+    // "Novice", "Expert", "Master" or "Grand"; empty for a code that is no mastery.
+    constexpr std::string_view masteryName() const {
+        switch (masteryCode()) {
+        case kNovice:
+            return "Novice";
+        case kExpert:
+            return "Expert";
+        case kMaster:
+            return "Master";
+        case kGrand:
+            return "Grand";
+        default:
+            return {};
+        }
     }
 };
 
@@ -149,6 +208,41 @@ enum class Condition {
     Zombie,
 };
 inline constexpr int kConditionCount = 18;
+
+// The box of the Condition page a condition belongs to.
+enum class ConditionGroup { Mild, Medium, Severe, Other };
+
+struct ConditionKind {
+    std::string_view name; // not unique: three conditions each are "Poison" and "Diseased"
+    ConditionGroup group;
+};
+
+inline constexpr std::array<ConditionKind, kConditionCount> kConditionKinds = {{
+    {"Cursed", ConditionGroup::Mild},
+    {"Weak", ConditionGroup::Mild},
+    {"Asleep", ConditionGroup::Medium},
+    {"Afraid", ConditionGroup::Mild},
+    {"Drunk", ConditionGroup::Mild},
+    {"Insane", ConditionGroup::Mild},
+    {"Poison", ConditionGroup::Mild},
+    {"Diseased", ConditionGroup::Mild},
+    {"Poison", ConditionGroup::Medium},
+    {"Diseased", ConditionGroup::Medium},
+    {"Poison", ConditionGroup::Severe},
+    {"Diseased", ConditionGroup::Severe},
+    {"Paralyzed", ConditionGroup::Medium},
+    {"Unconscious", ConditionGroup::Medium},
+    {"Dead", ConditionGroup::Severe},
+    {"Stoned", ConditionGroup::Severe},
+    {"Eradicated", ConditionGroup::Severe},
+    {"Zombie", ConditionGroup::Other},
+}};
+
+inline constexpr ConditionKind conditionKind(Condition condition) {
+    return kConditionKinds[static_cast<std::size_t>(condition)];
+}
+// A name no other condition has: a shared name carries its group, "Poison (mild)".
+std::string conditionName(Condition condition);
 
 // The 24 timed spell effects on a character, in stored order.
 enum class ActiveSpell {
@@ -179,6 +273,37 @@ enum class ActiveSpell {
 };
 inline constexpr int kActiveSpellCount = 24;
 
+// The timed spells' names, as the Active Spells page's buttons show them.
+inline constexpr std::array<std::string_view, kActiveSpellCount> kActiveSpellNames = {
+    "Air Res",
+    "Bless",
+    "Body Res",
+    "Earth Res",
+    "Fate",
+    "Fire Res",
+    "Hammerhands",
+    "Haste",
+    "Heroism",
+    "Mind Res",
+    "Pain Reflection",
+    "Preservation",
+    "Regeneration",
+    "Shield",
+    "Stoneskin",
+    "Tmp_Accuracy",
+    "Tmp_Endurance",
+    "Tmp_Intelligence",
+    "Tmp_Luck",
+    "Tmp_Might",
+    "Tmp_Personality",
+    "Tmp_Speed",
+    "Water Res",
+    "Water Breathing",
+};
+inline constexpr std::string_view activeSpellName(ActiveSpell spell) {
+    return kActiveSpellNames[static_cast<std::size_t>(spell)];
+}
+
 // The nine schools of the spell book, in stored order.
 enum class MagicSchool { Fire, Air, Water, Earth, Spirit, Mind, Body, Light, Dark };
 inline constexpr int kMagicSchoolCount = 9;
@@ -208,3 +333,44 @@ inline constexpr int kItemSlotCount = 138;
 inline constexpr int kGridColumns = 14;
 inline constexpr int kGridRows = 9;
 inline constexpr int kGridCells = kGridColumns * kGridRows;
+
+// The nine words of an item slot, as ItemSlot holds them.
+namespace ItemSlotField {
+inline constexpr Field<std::int32_t> Kind{0, "Kind"};
+inline constexpr Field<std::int32_t> Enchantment1{4, "Enchantment 1"};
+inline constexpr Field<std::int32_t> Modifier{8, "Modifier"};
+inline constexpr Field<std::int32_t> Enchantment2{12, "Enchantment 2"};
+inline constexpr Field<std::int32_t> Charges{16, "Charges"};
+inline constexpr Field<std::int32_t> Flags{20, "Flags"};
+inline constexpr std::array<Field<std::int32_t>, 3> Reserved = {
+    {{24, "Reserved 1"}, {28, "Reserved 2"}, {32, "Reserved 3"}}};
+} // namespace ItemSlotField
+
+// Where things lie in a record. These and the party layout's are the only address rules; the
+// document and the read-only view of a block both go through them.
+namespace RecordAddress {
+constexpr std::size_t ofMember(MemberNumber member) {
+    return kFirstCharacterOffset + static_cast<std::size_t>(member.row()) * kCharacterRecordSize;
+}
+constexpr Field<std::int16_t> skillWord(Skill skill) {
+    return {CharacterInternal::kSkillsOffset + 2 * static_cast<std::size_t>(skill), skillName(skill)};
+}
+constexpr Field<std::int64_t> conditionSlot(Condition condition) {
+    return {CharacterInternal::kConditionsOffset + 8 * static_cast<std::size_t>(condition)};
+}
+constexpr std::size_t ofActiveSpell(ActiveSpell spell) {
+    return CharacterInternal::kActiveSpellsOffset +
+           static_cast<std::size_t>(spell) * CharacterInternal::kActiveSpellSize;
+}
+constexpr std::size_t ofSchool(MagicSchool school) {
+    return CharacterInternal::kSpellBookOffset + static_cast<std::size_t>(school) * kSpellsPerSchool;
+}
+// Slots are numbered from 1.
+constexpr std::size_t ofItemSlot(int slot) {
+    return CharacterInternal::kItemSlotsOffset +
+           CharacterInternal::kItemSlotSize * static_cast<std::size_t>(slot - 1);
+}
+constexpr Field<std::int32_t> gridCell(int cell) {
+    return {CharacterInternal::kBackpackGridOffset + 4 * static_cast<std::size_t>(cell)};
+}
+} // namespace RecordAddress

@@ -16,10 +16,7 @@ std::int32_t wrap32(std::int64_t value) {
 } // namespace
 
 std::string SaveDocument::name(MemberNumber member) const {
-    const auto bytes = record(member).subspan(kNameOffset, kNameBytes);
-    const auto end = std::find(bytes.begin(), bytes.end(), 0);
-    return decodeCp1252(std::string_view(reinterpret_cast<const char *>(bytes.data()),
-                                         static_cast<std::size_t>(end - bytes.begin())));
+    return view().name(member);
 }
 
 bool SaveDocument::setName(MemberNumber member, std::string_view name) {
@@ -35,7 +32,7 @@ bool SaveDocument::setName(MemberNumber member, std::string_view name) {
 }
 
 std::int32_t SaveDocument::portrait(MemberNumber member) const {
-    return Portrait.read(record(member));
+    return view().portrait(member);
 }
 
 void SaveDocument::setPortrait(MemberNumber member, std::int32_t portrait) {
@@ -44,7 +41,7 @@ void SaveDocument::setPortrait(MemberNumber member, std::int32_t portrait) {
 }
 
 std::int32_t SaveDocument::effectiveLevel(MemberNumber member) const {
-    return CharacterField::BaseLevel.read(record(member)) + LevelBonus.read(record(member));
+    return view().effectiveLevel(member);
 }
 
 void SaveDocument::setEffectiveLevel(MemberNumber member, std::int32_t level) {
@@ -53,7 +50,7 @@ void SaveDocument::setEffectiveLevel(MemberNumber member, std::int32_t level) {
 }
 
 std::int32_t SaveDocument::naturalAge(MemberNumber member) const {
-    return wrap32(std::int64_t{currentYear()} - BirthYear.read(record(member)));
+    return view().naturalAge(member);
 }
 
 void SaveDocument::setNaturalAge(MemberNumber member, std::int32_t age) {
@@ -61,7 +58,7 @@ void SaveDocument::setNaturalAge(MemberNumber member, std::int32_t age) {
 }
 
 std::int32_t SaveDocument::effectiveAge(MemberNumber member) const {
-    return wrap32(std::int64_t{AgeBonus.read(record(member))} + naturalAge(member));
+    return view().effectiveAge(member);
 }
 
 void SaveDocument::setEffectiveAge(MemberNumber member, std::int32_t age) {
@@ -69,61 +66,34 @@ void SaveDocument::setEffectiveAge(MemberNumber member, std::int32_t age) {
                    wrap32(std::int64_t{BirthYear.read(record(member))} + age - currentYear()));
 }
 
-namespace {
-Field<std::int16_t> skillWord(Skill skill) {
-    return {kSkillsOffset + 2 * static_cast<std::size_t>(skill)};
-}
-Field<std::int64_t> conditionSlot(Condition condition) {
-    return {kConditionsOffset + 8 * static_cast<std::size_t>(condition)};
-}
-} // namespace
-
 SkillValue SaveDocument::skill(MemberNumber member, Skill skill) const {
-    return SkillValue{skillWord(skill).read(record(member))};
+    return view().skill(member, skill);
 }
 
 void SaveDocument::setSkill(MemberNumber member, Skill skill, SkillValue value) {
-    skillWord(skill).write(record(member), value.word);
+    RecordAddress::skillWord(skill).write(record(member), value.word);
 }
 
 ConditionState SaveDocument::condition(MemberNumber member, Condition condition) const {
-    const GameTime onset = conditionSlot(condition).read(record(member));
-    if (onset == 0)
-        return {};
-    return {true, durationFromTicks(wrappingSubtract(gameTime(), onset))};
+    return view().condition(member, condition);
 }
 
 bool SaveDocument::setCondition(MemberNumber member, Condition condition, bool present,
                                 const Duration &elapsed) {
+    const auto slot = RecordAddress::conditionSlot(condition);
     if (!present) {
-        conditionSlot(condition).write(record(member), 0);
+        slot.write(record(member), 0);
         return true;
     }
     const auto ticks = ticksFromDuration(elapsed);
     if (!ticks)
         return false;
-    conditionSlot(condition).write(record(member), wrappingSubtract(gameTime(), *ticks));
+    slot.write(record(member), wrappingSubtract(gameTime(), *ticks));
     return true;
 }
 
-std::span<std::uint8_t> SaveDocument::activeSpellEntry(MemberNumber member, ActiveSpell spell) {
-    return record(member).subspan(kActiveSpellsOffset + static_cast<std::size_t>(spell) * kActiveSpellSize,
-                                  kActiveSpellSize);
-}
-
-std::span<const std::uint8_t> SaveDocument::activeSpellEntry(MemberNumber member, ActiveSpell spell) const {
-    return record(member).subspan(kActiveSpellsOffset + static_cast<std::size_t>(spell) * kActiveSpellSize,
-                                  kActiveSpellSize);
-}
-
 ActiveSpellValues SaveDocument::activeSpell(MemberNumber member, ActiveSpell spell) const {
-    const auto entry = activeSpellEntry(member, spell);
-    const GameTime expiry = ActiveSpellField::Expiry.read(entry);
-    const GameTime now = gameTime();
-    if (expiry == 0 || expiry < now)
-        return {};
-    return {durationFromTicks(wrappingSubtract(expiry, now)), ActiveSpellField::Power.read(entry),
-            ActiveSpellField::Skill.read(entry)};
+    return view().activeSpell(member, spell);
 }
 
 bool SaveDocument::setActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values) {
@@ -138,23 +108,17 @@ bool SaveDocument::setActiveSpell(MemberNumber member, ActiveSpell spell, const 
 }
 
 SchoolSpells SaveDocument::schoolSpells(MemberNumber member, MagicSchool school) const {
-    const auto bytes = record(member).subspan(
-        kSpellBookOffset + static_cast<std::size_t>(school) * kSpellsPerSchool, kSpellsPerSchool);
-    SchoolSpells spells{};
-    std::transform(bytes.begin(), bytes.end(), spells.begin(),
-                   [](std::uint8_t b) { return static_cast<std::int8_t>(b); });
-    return spells;
+    return view().schoolSpells(member, school);
 }
 
 void SaveDocument::setSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells) {
-    const auto bytes = record(member).subspan(
-        kSpellBookOffset + static_cast<std::size_t>(school) * kSpellsPerSchool, kSpellsPerSchool);
+    const auto bytes = record(member).subspan(RecordAddress::ofSchool(school), kSpellsPerSchool);
     std::transform(spells.begin(), spells.end(), bytes.begin(),
                    [](std::int8_t s) { return static_cast<std::uint8_t>(s); });
 }
 
 int SaveDocument::testAward(MemberNumber member, int award) const {
-    return testBit(record(member).subspan(kAwardsOffset, kAwardBytes), award);
+    return view().testAward(member, award);
 }
 
 void SaveDocument::setAward(MemberNumber member, int award) {

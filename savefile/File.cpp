@@ -1,7 +1,10 @@
 #include "File.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
@@ -87,15 +90,76 @@ private:
     std::filesystem::path m_path;
 };
 
+// Writes every byte to a new file and flushes it; false, with the handle closed, on failure.
+bool writeNewFile(HANDLE handle, std::span<const std::uint8_t> contents) {
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        DWORD put = 0;
+        const auto want = static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 30));
+        if (!WriteFile(handle, contents.data() + done, want, &put, nullptr) || put == 0)
+            return false;
+        done += put;
+    }
+    return FlushFileBuffers(handle) != 0;
+}
+
 class WindowsFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
         const DWORD share = sharing == FileSharing::Shared ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
+        // An administrator may open a read-only file for writing; the game would see it as read-only.
+        if (sharing == FileSharing::Exclusive) {
+            const DWORD attributes = GetFileAttributesW(path.c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+                throw FileError(describe(path, std::system_category().message(ERROR_ACCESS_DENIED)));
+        }
         HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE)
             throw FileError(describe(path, lastErrorText()));
         return std::make_unique<WindowsFile>(handle, path);
+    }
+
+    std::unique_ptr<File> openForReading(const std::filesystem::path &path) override {
+        HANDLE handle =
+            CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            throw FileError(describe(path, lastErrorText()));
+        return std::make_unique<WindowsFile>(handle, path);
+    }
+
+    void replaceFile(const std::filesystem::path &path, std::span<const std::uint8_t> contents) override {
+        HANDLE handle = INVALID_HANDLE_VALUE;
+        std::filesystem::path temporary;
+        for (int attempt = 0; handle == INVALID_HANDLE_VALUE; ++attempt) {
+            temporary =
+                path.parent_path() / (L"." + path.filename().wstring() + L".restoring" +
+                                      (attempt == 0 ? std::wstring() : L"-" + std::to_wstring(attempt)));
+            handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (handle == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt >= 99))
+                throw FileError(describe(path, lastErrorText()));
+        }
+        const bool written = writeNewFile(handle, contents);
+        const std::string writeError = written ? std::string() : lastErrorText();
+        CloseHandle(handle);
+        if (!written) {
+            DeleteFileW(temporary.c_str());
+            throw FileError(describe(path, writeError));
+        }
+        // The new file takes the old one's attributes; its access rights are the folder's, as
+        // for any file written there. The rename replaces the old file in one step.
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES)
+            SetFileAttributesW(temporary.c_str(), attributes);
+        if (!MoveFileExW(temporary.c_str(), path.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            const std::string reason = lastErrorText();
+            SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(temporary.c_str());
+            throw FileError(describe(path, reason));
+        }
     }
 
     std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {
@@ -167,6 +231,8 @@ public:
         return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
     }
 
+    int descriptor() const { return m_fd; }
+
 private:
     struct stat status() {
         struct stat info {};
@@ -192,18 +258,25 @@ bool lockedByAnother(int fd) {
     return ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
 }
 
+// Opens a regular file with the given flags, and tells what it is.
+std::unique_ptr<PosixFile> openRegularFile(const std::filesystem::path &path, int flags, struct stat &info) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError(describe(path, errnoText(errno)));
+    auto file = std::make_unique<PosixFile>(fd, path);
+    if (::fstat(fd, &info) != 0)
+        throw FileError(describe(path, errnoText(errno)));
+    if (!S_ISREG(info.st_mode))
+        throw FileError(describe(path, "not a regular file"));
+    return file;
+}
+
 class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0)
-            throw FileError(describe(path, errnoText(errno)));
-        auto file = std::make_unique<PosixFile>(fd, path);
         struct stat info {};
-        if (::fstat(fd, &info) != 0)
-            throw FileError(describe(path, errnoText(errno)));
-        if (!S_ISREG(info.st_mode))
-            throw FileError(describe(path, "not a regular file"));
+        auto file = openRegularFile(path, O_RDWR, info);
+        const int fd = file->descriptor();
         if (sharing == FileSharing::Exclusive) {
             // A superuser may open a file nobody may write; the game would see it as read-only.
             if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
@@ -214,15 +287,84 @@ public:
         return file;
     }
 
+    std::unique_ptr<File> openForReading(const std::filesystem::path &path) override {
+        struct stat info {};
+        return openRegularFile(path, O_RDONLY, info);
+    }
+
     std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0)
             return std::nullopt;
         return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
     }
+
+    void replaceFile(const std::filesystem::path &path, std::span<const std::uint8_t> contents) override {
+        struct stat old {};
+        const bool exists = ::stat(path.c_str(), &old) == 0;
+        // A new file gets what the user's umask allows; a replaced one its old mode and owner.
+        const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+        int fd = -1;
+        std::filesystem::path temporary;
+        for (int attempt = 0; fd < 0; ++attempt) {
+            // Appended piece by piece: gcc 12 warns wrongly about a string added to a literal.
+            std::string name(1, '.');
+            name += path.filename().string();
+            name += ".restoring";
+            if (attempt > 0) {
+                name += '-';
+                name += std::to_string(attempt);
+            }
+            temporary = path.parent_path() / name;
+            fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd < 0 && (errno != EEXIST || attempt >= 99))
+                throw FileError(describe(path, errnoText(errno)));
+        }
+        const auto fail = [&](int error) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            throw FileError(describe(path, errnoText(error)));
+        };
+        for (std::size_t done = 0; done < contents.size();) {
+            const ssize_t put = ::write(fd, contents.data() + done, contents.size() - done);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                fail(put < 0 ? errno : EIO);
+            done += static_cast<std::size_t>(put);
+        }
+        if (exists) {
+            if (::fchmod(fd, mode) != 0)
+                fail(errno);
+            // Only a superuser may hand the file to its old owner; anyone else already is it.
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+        if (::fsync(fd) != 0)
+            fail(errno);
+        if (::close(fd) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            throw FileError(describe(path, errnoText(error)));
+        }
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            throw FileError(describe(path, errnoText(error)));
+        }
+    }
 };
 #endif
 } // namespace
+
+std::vector<std::uint8_t> readWholeFile(File &file) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
+    bytes.resize(file.readAt(0, bytes));
+    // A file that grew since its size was taken is read on to its end.
+    std::array<std::uint8_t, 65536> more;
+    while (const std::size_t got = file.readAt(bytes.size(), more))
+        bytes.insert(bytes.end(), more.begin(), more.begin() + static_cast<std::ptrdiff_t>(got));
+    return bytes;
+}
 
 FileSystem &FileSystem::native() {
 #ifdef _WIN32

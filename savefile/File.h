@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // A file operation the platform refused; the message names the file and the OS reason.
 class FileError : public std::runtime_error {
@@ -34,6 +35,9 @@ public:
     virtual FileIdentity identity() = 0;
 };
 
+// Every byte of an open file, read from its start to its end.
+std::vector<std::uint8_t> readWholeFile(File &file);
+
 enum class FileSharing {
     Shared,    // the save document: other programs may read and write alongside
     Exclusive, // the save list's probe: refused when another program holds the file locked
@@ -46,8 +50,15 @@ public:
     // Opens an existing file for reading and writing. Exclusive also refuses a file without
     // write permission (even for a superuser) and one that another program holds locked.
     virtual std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) = 0;
+    // Opens an existing regular file for reading only, shared with every other opener.
+    virtual std::unique_ptr<File> openForReading(const std::filesystem::path &path) = 0;
     // The identity of the file the path names now; empty when it names none.
     virtual std::optional<FileIdentity> identityOf(const std::filesystem::path &path) = 0;
+    // Puts `contents` in place of the file at path, or creates it: written to a temporary file in
+    // the same folder, flushed, then renamed over the path, so the path names either the old file
+    // or the whole new one. The new file keeps the old one's permissions. Throws FileError, with
+    // the path as it was, when a step fails.
+    virtual void replaceFile(const std::filesystem::path &path, std::span<const std::uint8_t> contents) = 0;
 
     static FileSystem &native();
 };

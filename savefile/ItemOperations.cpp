@@ -5,46 +5,25 @@
 #include <algorithm>
 
 using namespace CharacterInternal;
+using RecordAddress::gridCell;
 
 namespace {
-Field<std::int32_t> gridCell(int cell) {
-    return {kBackpackGridOffset + 4 * static_cast<std::size_t>(cell)};
-}
-
-std::size_t slotOffset(int slot) {
-    return kItemSlotsOffset + kItemSlotSize * static_cast<std::size_t>(slot - 1);
-}
-
-ItemSlot readSlot(std::span<const std::uint8_t> record, int slot) {
-    const auto bytes = record.subspan(slotOffset(slot), kItemSlotSize);
-    auto word = [&](std::size_t i) { return Field<std::int32_t>{4 * i}.read(bytes); };
-    ItemSlot item;
-    item.kind = word(0);
-    item.enchantment1 = word(1);
-    item.modifier = word(2);
-    item.enchantment2 = word(3);
-    item.charges = word(4);
-    item.flags = word(5);
-    item.reserved = {word(6), word(7), word(8)};
-    return item;
-}
-
 void writeSlot(std::span<std::uint8_t> record, int slot, const ItemSlot &item) {
-    const auto bytes = record.subspan(slotOffset(slot), kItemSlotSize);
-    const std::array<std::int32_t, 9> words = {item.kind,         item.enchantment1, item.modifier,
-                                               item.enchantment2, item.charges,      item.flags,
-                                               item.reserved[0],  item.reserved[1],  item.reserved[2]};
-    for (std::size_t i = 0; i < words.size(); ++i)
-        Field<std::int32_t>{4 * i}.write(bytes, words[i]);
+    using namespace ItemSlotField;
+    const auto bytes = record.subspan(RecordAddress::ofItemSlot(slot), kItemSlotSize);
+    Kind.write(bytes, item.kind);
+    Enchantment1.write(bytes, item.enchantment1);
+    Modifier.write(bytes, item.modifier);
+    Enchantment2.write(bytes, item.enchantment2);
+    Charges.write(bytes, item.charges);
+    Flags.write(bytes, item.flags);
+    for (std::size_t i = 0; i < Reserved.size(); ++i)
+        Reserved[i].write(bytes, item.reserved[i]);
 }
 
 void clearSlot(std::span<std::uint8_t> record, int slot) {
-    const auto bytes = record.subspan(slotOffset(slot), kItemSlotSize);
+    const auto bytes = record.subspan(RecordAddress::ofItemSlot(slot), kItemSlotSize);
     std::fill(bytes.begin(), bytes.end(), 0);
-}
-
-bool isSlotNumber(std::int32_t value) {
-    return value >= 1 && value <= kItemSlotCount;
 }
 
 // The cell that marks a covered cell as belonging to the item anchored at `anchor`.
@@ -54,13 +33,7 @@ std::int32_t coveredBy(int anchor) {
 } // namespace
 
 ItemAtCell SaveDocument::itemAtCell(MemberNumber member, int cell) const {
-    if (cell < 0 || cell >= kGridCells)
-        return {-1, {}};
-    const std::int32_t slot = gridCell(cell).read(record(member));
-    // An anchor naming a slot the record does not have is treated as no item.
-    if (!isSlotNumber(slot))
-        return {0, {}};
-    return {1, readSlot(record(member), slot)};
+    return view().itemAtCell(member, cell);
 }
 
 int SaveDocument::placeItem(MemberNumber member, const ItemSlot &item) {
@@ -70,7 +43,7 @@ int SaveDocument::placeItem(MemberNumber member, const ItemSlot &item) {
     const auto rec = record(member);
     int slot = 0;
     for (int s = 1; s <= kItemSlotCount && slot == 0; ++s)
-        if (readSlot(rec, s).kind == 0)
+        if (view().itemSlot(member, s).kind == 0)
             slot = s;
     if (slot == 0)
         return -1;

@@ -7,12 +7,18 @@
 #include <cstdint>
 #include <string_view>
 
+// The party block: the "party.bin" entry of a save, always this long.
+inline constexpr std::size_t kPartyBlockSize = 32768;
+
 // Where the party-wide values lie, counted from the start of the party area (block offset 332).
 namespace PartyField {
-inline constexpr Field<std::int64_t> GameTime{0};
-inline constexpr Field<std::int32_t> Food{1788};
-inline constexpr Field<std::int32_t> Gold{1800};
-inline constexpr Field<std::int32_t> BankGold{1804};
+inline constexpr Field<std::int64_t> GameTime{0, "Date"};
+inline constexpr Field<std::int32_t> Food{1788, "Food"};
+inline constexpr Field<std::int32_t> Gold{1800, "Gold"};
+inline constexpr Field<std::int32_t> BankGold{1804, "Bank gold"};
+
+// The plain numbers among them, in stored order (the date is shown as a date instead).
+inline constexpr std::array<AnyField, 3> kNumbers = {Food, Gold, BankGold};
 } // namespace PartyField
 
 inline constexpr std::size_t kPartyAreaOffset = 332;
@@ -21,10 +27,10 @@ inline constexpr std::size_t kPartyBuffSize = 16;
 
 // One party buff: the entry offsets; bytes 12 and 13 belong to the game and are never touched.
 namespace PartyBuffField {
-inline constexpr Field<std::int64_t> Expiry{0};
-inline constexpr Field<std::int16_t> Power{8};
-inline constexpr Field<std::int16_t> Skill{10};
-inline constexpr Field<std::int16_t> Caster{14};
+inline constexpr Field<std::int64_t> Expiry{0, "Expiry"};
+inline constexpr Field<std::int16_t> Power{8, "Power"};
+inline constexpr Field<std::int16_t> Skill{10, "Skill"};
+inline constexpr Field<std::int16_t> Caster{14, "Caster"};
 } // namespace PartyBuffField
 
 // The twenty party buffs, in the order they are stored.
@@ -59,8 +65,18 @@ inline constexpr std::array<PartyBuff, kPartyBuffCount> allPartyBuffs() {
     return buffs;
 }
 
+// The buffs' names, as the party dialog's buttons show them.
 inline constexpr std::array<std::string_view, kPartyBuffCount> kPartyBuffNames = {
     "Air Res", "Body Res",  "Day of the Gods", "Detect Life", "Earth Res",    "Feather Fall", "Fire Res",
     "Fly",     "Haste",     "Heroism",         "Immolation",  "Invisibility", "Mind Res",     "Prot Magic",
     "Shield",  "Stoneskin", "Torch Light",     "Water Res",   "Water Walk",   "Wizard Eye",
 };
+
+inline constexpr std::string_view partyBuffName(PartyBuff buff) {
+    return kPartyBuffNames[static_cast<std::size_t>(buff)];
+}
+
+// Where a buff's entry lies in the party area.
+constexpr std::size_t partyBuffOffset(PartyBuff buff) {
+    return kPartyBuffsOffset + static_cast<std::size_t>(buff) * kPartyBuffSize;
+}

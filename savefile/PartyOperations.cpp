@@ -1,7 +1,7 @@
 #include "SaveDocument.h"
 
 std::int32_t SaveDocument::food() const {
-    return PartyField::Food.read(partyArea());
+    return view().food();
 }
 
 void SaveDocument::setFood(std::int32_t food) {
@@ -9,7 +9,7 @@ void SaveDocument::setFood(std::int32_t food) {
 }
 
 std::int32_t SaveDocument::gold() const {
-    return PartyField::Gold.read(partyArea());
+    return view().gold();
 }
 
 void SaveDocument::setGold(std::int32_t gold) {
@@ -17,7 +17,7 @@ void SaveDocument::setGold(std::int32_t gold) {
 }
 
 std::int32_t SaveDocument::bankGold() const {
-    return PartyField::BankGold.read(partyArea());
+    return view().bankGold();
 }
 
 void SaveDocument::setBankGold(std::int32_t gold) {
@@ -25,7 +25,7 @@ void SaveDocument::setBankGold(std::int32_t gold) {
 }
 
 GameTime SaveDocument::gameTime() const {
-    return PartyField::GameTime.read(partyArea());
+    return view().gameTime();
 }
 
 void SaveDocument::setGameTime(GameTime time) {
@@ -33,31 +33,11 @@ void SaveDocument::setGameTime(GameTime time) {
 }
 
 std::int32_t SaveDocument::currentYear() const {
-    return dateFromTime(gameTime()).year;
-}
-
-std::span<std::uint8_t> SaveDocument::partyBuffEntry(PartyBuff buff) {
-    return partyArea().subspan(kPartyBuffsOffset + static_cast<std::size_t>(buff) * kPartyBuffSize,
-                               kPartyBuffSize);
-}
-
-std::span<const std::uint8_t> SaveDocument::partyBuffEntry(PartyBuff buff) const {
-    return partyArea().subspan(kPartyBuffsOffset + static_cast<std::size_t>(buff) * kPartyBuffSize,
-                               kPartyBuffSize);
+    return view().currentYear();
 }
 
 BuffValues SaveDocument::partyBuff(PartyBuff buff) const {
-    const auto entry = partyBuffEntry(buff);
-    const GameTime expiry = PartyBuffField::Expiry.read(entry);
-    const GameTime now = gameTime();
-    if (expiry == 0 || expiry < now)
-        return {};
-    BuffValues values;
-    values.duration = durationFromTicks(wrappingSubtract(expiry, now));
-    values.power = PartyBuffField::Power.read(entry);
-    values.skill = PartyBuffField::Skill.read(entry);
-    values.caster = PartyBuffField::Caster.read(entry);
-    return values;
+    return view().partyBuff(buff);
 }
 
 bool SaveDocument::setPartyBuff(PartyBuff buff, const BuffValues &values) {

@@ -22,9 +22,10 @@ bool chunkHolds(const std::uint8_t *chunk, std::string_view name) {
 } // namespace
 
 namespace {
-// Scans one block read at `position`; sets `done` when the scan has its answer.
-std::optional<ArchiveEntry> scanBlock(File &file, std::string_view name, std::uint64_t position,
-                                      std::span<std::uint8_t> block, std::size_t got, bool &done) {
+// Scans one block read at `position`; sets `done` when the scan has its answer. Without a file
+// the block is the whole file.
+std::optional<ArchiveEntry> scanBlock(File *file, std::string_view name, std::uint64_t position,
+                                      std::span<const std::uint8_t> block, std::size_t got, bool &done) {
     // A chunk cut off by the end of the file is never found: nothing follows it, so there is
     // no data offset to take.
     // Every chunk's first eight bytes are compared with the name's (padded with its NUL) as one
@@ -47,7 +48,7 @@ std::optional<ArchiveEntry> scanBlock(File &file, std::string_view name, std::ui
         const std::size_t after = at + kChunk;
         if (after + offset.size() <= got)
             std::copy_n(&block[after], offset.size(), offset.begin());
-        else if (file.readAt(position + after, offset) < offset.size())
+        else if (!file || file->readAt(position + after, offset) < offset.size())
             return std::nullopt;
         return ArchiveEntry{position + at, loadLittleEndian<std::uint32_t>(offset.data())};
     }
@@ -65,16 +66,23 @@ std::optional<ArchiveEntry> findEntry(File &file, std::string_view name) {
     std::array<std::uint8_t, kFirstBlock> head;
     bool done = false;
     const std::size_t gotHead = file.readAt(0, head);
-    if (auto entry = scanBlock(file, name, 0, head, gotHead, done); entry || done)
+    if (auto entry = scanBlock(&file, name, 0, head, gotHead, done); entry || done)
         return entry;
     const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kScanBlock);
     const std::span<std::uint8_t> block(buffer.get(), kScanBlock);
     for (std::uint64_t position = head.size();;) {
         const std::size_t got = file.readAt(position, block);
-        if (auto entry = scanBlock(file, name, position, block, got, done); entry || done)
+        if (auto entry = scanBlock(&file, name, position, block, got, done); entry || done)
             return entry;
         position += got;
     }
+}
+
+std::optional<ArchiveEntry> findEntry(std::span<const std::uint8_t> bytes, std::string_view name) {
+    if (name.size() >= kChunk)
+        return std::nullopt;
+    bool done = false;
+    return scanBlock(nullptr, name, 0, bytes, bytes.size(), done);
 }
 
 std::string readSaveName(File &file) {

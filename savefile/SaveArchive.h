@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ struct ArchiveEntry {
 // and a NUL; the first match wins. A match with no room left for its data offset counts
 // as no match.
 std::optional<ArchiveEntry> findEntry(File &file, std::string_view name);
+// The same scan over a whole file already in memory.
+std::optional<ArchiveEntry> findEntry(std::span<const std::uint8_t> bytes, std::string_view name);
 
 // The save's display name (UTF-8): 32 bytes at header.bin's data offset + 288, up to the
 // first NUL. Empty when the file holds no header.bin or the name cannot be read.

@@ -95,21 +95,16 @@ std::span<std::uint8_t> SaveDocument::partyArea() {
                                                     kFirstCharacterOffset - kPartyAreaOffset);
 }
 
-std::span<const std::uint8_t> SaveDocument::partyArea() const {
-    return std::span<const std::uint8_t>(m_block).subspan(kPartyAreaOffset,
-                                                          kFirstCharacterOffset - kPartyAreaOffset);
-}
-
 std::span<std::uint8_t> SaveDocument::record(MemberNumber member) {
-    return std::span<std::uint8_t>(m_block).subspan(
-        kFirstCharacterOffset + static_cast<std::size_t>(member.row()) * kCharacterRecordSize,
-        kCharacterRecordSize);
+    return std::span<std::uint8_t>(m_block).subspan(RecordAddress::ofMember(member), kCharacterRecordSize);
 }
 
-std::span<const std::uint8_t> SaveDocument::record(MemberNumber member) const {
-    return std::span<const std::uint8_t>(m_block).subspan(
-        kFirstCharacterOffset + static_cast<std::size_t>(member.row()) * kCharacterRecordSize,
-        kCharacterRecordSize);
+std::span<std::uint8_t> SaveDocument::partyBuffEntry(PartyBuff buff) {
+    return partyArea().subspan(partyBuffOffset(buff), kPartyBuffSize);
+}
+
+std::span<std::uint8_t> SaveDocument::activeSpellEntry(MemberNumber member, ActiveSpell spell) {
+    return record(member).subspan(RecordAddress::ofActiveSpell(spell), CharacterInternal::kActiveSpellSize);
 }
 
 const ItemCatalogue &SaveDocument::itemCatalogue() const {

@@ -6,6 +6,7 @@
 #include "File.h"
 #include "GameTime.h"
 #include "MemberNumber.h"
+#include "PartyBlockView.h"
 #include "PartyLayout.h"
 
 #include <array>
@@ -20,34 +21,6 @@
 
 class AwardCatalogue;
 class ItemCatalogue;
-
-// A party buff as the party dialog shows it: the remaining time instead of the expiry.
-struct BuffValues {
-    Duration duration;
-    std::int32_t power = 0;
-    std::int32_t skill = 0;  // 0 none, 1 novice, 2 expert, 3 master, 4 grand
-    std::int32_t caster = 0; // 0 none, 1 to 4 a member number
-    friend bool operator==(const BuffValues &, const BuffValues &) = default;
-};
-
-// A timed spell on a character, with its remaining time.
-struct ActiveSpellValues {
-    Duration remaining;
-    std::int32_t power = 0;
-    std::int32_t skill = 0; // 0 none, 1 novice, 2 expert, 3 master, 4 grand
-    friend bool operator==(const ActiveSpellValues &, const ActiveSpellValues &) = default;
-};
-
-struct ConditionState {
-    bool present = false;
-    Duration elapsed; // since onset; zero when absent
-    friend bool operator==(const ConditionState &, const ConditionState &) = default;
-};
-
-struct ItemAtCell {
-    int code = -1; // -1 past the grid, 0 no item anchored here, 1 an item
-    ItemSlot item;
-};
 
 // Another program changed, replaced, truncated or deleted the save since this program last read
 // or wrote it; nothing was written.
@@ -68,7 +41,7 @@ enum class OpenResult {
 // was read and writes nothing else.
 class SaveDocument {
 public:
-    static constexpr std::size_t kBlockSize = 32768;
+    static constexpr std::size_t kBlockSize = kPartyBlockSize;
 
     explicit SaveDocument(FileSystem &fileSystem = FileSystem::native(),
                           BackupStore backups = BackupStore::forCurrentUser());
@@ -96,6 +69,8 @@ public:
     std::span<const std::uint8_t, kBlockSize> block() const {
         return std::span<const std::uint8_t, kBlockSize>(m_block);
     }
+    // Every read below goes through this view of the block.
+    PartyBlockView view() const { return PartyBlockView(block()); }
 
     // Party-wide values.
     std::int32_t food() const;
@@ -116,7 +91,7 @@ public:
     // Plain character numbers (the CharacterField declarations).
     template <std::signed_integral Stored>
     std::int32_t characterField(MemberNumber member, Field<Stored> field) const {
-        return static_cast<std::int32_t>(field.read(record(member)));
+        return view().characterField(member, field);
     }
     template <std::signed_integral Stored>
     void setCharacterField(MemberNumber member, Field<Stored> field, std::int32_t value) {
@@ -170,14 +145,11 @@ public:
     std::optional<std::string_view> awardLabel(int award) const;
 
 private:
+    // The writable areas, found by the same address rules as the view's.
     std::span<std::uint8_t> partyArea();
-    std::span<const std::uint8_t> partyArea() const;
     std::span<std::uint8_t> record(MemberNumber member);
-    std::span<const std::uint8_t> record(MemberNumber member) const;
     std::span<std::uint8_t> partyBuffEntry(PartyBuff buff);
-    std::span<const std::uint8_t> partyBuffEntry(PartyBuff buff) const;
     std::span<std::uint8_t> activeSpellEntry(MemberNumber member, ActiveSpell spell);
-    std::span<const std::uint8_t> activeSpellEntry(MemberNumber member, ActiveSpell spell) const;
     void readBlock();
     void checkUnchangedOnDisk();
 

@@ -18,7 +18,14 @@ expect 2 --bogus
 expect 2 "$folder/missing.qel"
 touch "$folder/a.qel" "$folder/b.qel"
 expect 2 "$folder/a.qel" "$folder/b.qel"
+expect 2 diff "$folder/a.qel"
+expect 2 show
+expect 2 show --bogus "$folder/a.qel"
+expect 2 show "$folder/a.qel"
+expect 2 diff "$folder/missing.qel" "$folder/a.qel"
 expect 0 --help
+grep -q "rosmer diff \[--json\]" "$folder/out" && grep -q "rosmer show SAVE-FILE" "$folder/out" ||
+    { echo "--help does not list diff and show"; fail=1; }
 expect 0 --version
 grep -q "rosmer 3.00" "$folder/out" || { echo "--version does not name the version"; fail=1; }
 [ $fail -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"

@@ -1,5 +1,7 @@
 #include "SaveSelectDialog.h"
 #include "AboutDialog.h"
+#include "BackupsDialog.h"
+#include "MemoryFile.h"
 #include "MessageBox.h"
 #include "SaveDocument.h"
 #include "SaveFixture.h"
@@ -103,6 +105,7 @@ private slots:
     void fileErrorKeepsTheList();
     void invalidSaveEndsWithStatusOne();
     void escapeEndsTheProgramNormally();
+    void backupsFollowTheSelectionAndARestoreRefreshesTheList();
     void aboutShowsTheReadme();
 };
 
@@ -304,6 +307,40 @@ void SaveSelectDialogTest::escapeEndsTheProgramNormally() {
     QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(dialog.exitStatus(), 0);
+}
+
+void SaveSelectDialogTest::backupsFollowTheSelectionAndARestoreRefreshesTheList() {
+    TempDir game;
+    const fs::path save = game / "Saves" / "save003.qel";
+    writeSave(save, "Before the vault");
+    BackupStore store(game / "backups");
+    MemoryFile older(SaveFixture().setSaveName("At the gate").bytes());
+    store.backUp(older, save);
+
+    SaveSelectDialog dialog(qs(game.path()));
+    dialog.setBackupStore(store);
+    QVERIFY(!button(dialog, "backups")->isEnabled());
+    QCOMPARE(button(dialog, "backups")->text(), QString("Backups..."));
+    select(dialog, 0);
+    QVERIFY(button(dialog, "backups")->isEnabled());
+
+    MessageBox::Recorder messages;
+    messages.queueAnswer(true);
+    QString shownFor;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto *backups = dialog.findChild<BackupsDialog *>();
+        QVERIFY(backups);
+        shownFor = backups->windowTitle();
+        auto *list = backups->findChild<QTreeWidget *>("backups");
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::mouseClick(backups->findChild<QPushButton *>("restore"), Qt::LeftButton);
+        backups->reject();
+    });
+    QTest::mouseClick(button(dialog, "backups"), Qt::LeftButton);
+
+    QCOMPARE(shownFor, QString("Backups of save003.qel"));
+    QCOMPARE(rows(dialog), QStringList{"save003.qel At the gate"});
+    QCOMPARE(slotList(dialog)->selectedItems().size(), 1);
 }
 
 void SaveSelectDialogTest::aboutShowsTheReadme() {

@@ -13,12 +13,21 @@ public:
 
     WriteFault writeFault = WriteFault::None;
     int writesSeen = 0;
+    bool replaceFails = false;
 
     std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
         return std::make_unique<FaultyFile>(FileSystem::native().openExisting(path, sharing), *this);
     }
+    std::unique_ptr<File> openForReading(const std::filesystem::path &path) override {
+        return FileSystem::native().openForReading(path);
+    }
     std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {
         return FileSystem::native().identityOf(path);
+    }
+    void replaceFile(const std::filesystem::path &path, std::span<const std::uint8_t> contents) override {
+        if (replaceFails)
+            throw FileError(path.filename().string() + ": No space left on device");
+        FileSystem::native().replaceFile(path, contents);
     }
 
 private:

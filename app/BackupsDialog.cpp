@@ -1,0 +1,183 @@
+#include "BackupsDialog.h"
+
+#include "Accessibility.h"
+#include "BlockComparison.h"
+#include "MessageBox.h"
+#include "SaveSnapshot.h"
+#include "Utf8Text.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+QString fileName(const std::filesystem::path &path) {
+    return QString::fromStdU16String(path.filename().u16string());
+}
+} // namespace
+
+BackupsDialog::BackupsDialog(std::filesystem::path save, BackupStore backups, FileSystem &fileSystem,
+                             QWidget *parent)
+    : QDialog(parent)
+    , m_save(std::move(save))
+    , m_backups(std::move(backups))
+    , m_fileSystem(fileSystem)
+    , m_list(new QTreeWidget(this))
+    , m_none(new QLabel(tr("No backups of this save yet."), this))
+    , m_comparison(new QPlainTextEdit(this))
+    , m_status(new QLabel(this))
+    , m_restore(new QPushButton(tr("Restore"), this)) {
+    setWindowTitle(tr("Backups of %1").arg(fileName(m_save)));
+
+    auto *listLabel = new QLabel(tr("&Backups, newest first:"), this);
+    labelControl(listLabel, m_list);
+    m_list->setObjectName("backups");
+    m_list->setColumnCount(2);
+    m_list->setHeaderLabels({tr("Taken"), tr("Differences from the save now")});
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->header()->setStretchLastSection(true);
+    m_list->setColumnWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 24);
+    m_list->setMinimumWidth(560);
+    m_none->setObjectName("none");
+
+    auto *comparisonLabel =
+        new QLabel(tr("&What restoring the selected copy changes (the save now → the copy):"), this);
+    labelControl(comparisonLabel, m_comparison);
+    m_comparison->setObjectName("comparison");
+    m_comparison->setReadOnly(true);
+    m_comparison->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_status->setObjectName("status");
+
+    m_restore->setObjectName("restore");
+    m_restore->setEnabled(false);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(m_restore, QDialogButtonBox::ActionRole);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(listLabel);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_none);
+    layout->addWidget(comparisonLabel);
+    layout->addWidget(m_comparison, 1);
+    layout->addWidget(m_status);
+    layout->addWidget(buttons);
+
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &BackupsDialog::showSelected);
+    connect(m_restore, &QPushButton::clicked, this, &BackupsDialog::restoreSelected);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    reload();
+}
+
+BackupsDialog::~BackupsDialog() = default;
+
+QString BackupsDialog::localTime(std::chrono::system_clock::time_point time) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+    return QDateTime::fromSecsSinceEpoch(seconds).toLocalTime().toString(
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void BackupsDialog::reload() {
+    const std::optional<std::filesystem::path> selected =
+        selectedRow() >= 0 ? std::optional(m_entries[static_cast<std::size_t>(selectedRow())].copy.path)
+                           : std::nullopt;
+
+    // Against what the save holds now: nothing, something unreadable, no save, or a save.
+    QString nowProblem;
+    std::optional<SaveSnapshot> now;
+    try {
+        m_saveNow = SaveOnDisk::read(m_fileSystem, m_save);
+        if (!m_saveNow.exists)
+            nowProblem = tr("The save file is missing.");
+        else
+            now = SaveSnapshot::fromBytes(m_saveNow.bytes, m_save.filename().string());
+    } catch (const NotASaveError &) {
+        nowProblem = tr("The save now is not a valid save game file.");
+    } catch (const FileError &error) {
+        m_saveNow = {};
+        nowProblem = toQString(error.what());
+    }
+
+    m_entries.clear();
+    for (BackupCopy &copy : m_backups.copiesOf(m_save)) {
+        Entry entry{std::move(copy), {}, {}};
+        try {
+            const SaveSnapshot old = SaveSnapshot::read(m_fileSystem, entry.copy.path);
+            if (!now) {
+                entry.summary = entry.comparison = nowProblem;
+            } else {
+                const std::vector<Difference> differences = compareBlocks(now->block(), old.block());
+                entry.summary = differences.empty() ? tr("Same as the save now")
+                                                    : toQString(summarizeDifferences(differences));
+                QStringList lines;
+                for (const Difference &difference : differences)
+                    lines << toQString(difference.text);
+                entry.comparison = differences.empty() ? entry.summary : lines.join('\n');
+            }
+        } catch (const NotASaveError &) {
+            entry.summary = entry.comparison = tr("Not a valid save game file.");
+        } catch (const FileError &error) {
+            entry.summary = entry.comparison = toQString(error.what());
+        }
+        m_entries.push_back(std::move(entry));
+    }
+
+    m_list->clear();
+    for (const Entry &entry : m_entries)
+        m_list->addTopLevelItem(new QTreeWidgetItem({localTime(entry.copy.takenAt), entry.summary}));
+    m_list->setVisible(!m_entries.empty());
+    m_none->setVisible(m_entries.empty());
+    for (std::size_t row = 0; row < m_entries.size(); ++row)
+        if (selected && m_entries[row].copy.path == *selected)
+            m_list->setCurrentItem(m_list->topLevelItem(static_cast<int>(row)));
+    showSelected();
+}
+
+int BackupsDialog::selectedRow() const {
+    const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
+    return selected.isEmpty() ? -1 : m_list->indexOfTopLevelItem(selected.first());
+}
+
+void BackupsDialog::showSelected() {
+    const int row = selectedRow();
+    m_restore->setEnabled(row >= 0);
+    m_comparison->setPlainText(row >= 0 ? m_entries[static_cast<std::size_t>(row)].comparison : QString());
+}
+
+void BackupsDialog::restoreSelected() {
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const BackupCopy copy = m_entries[static_cast<std::size_t>(row)].copy;
+    const QString taken = localTime(copy.takenAt);
+    m_status->clear();
+    // Asked again, with the comparison shown anew, as long as the save keeps changing under us.
+    for (;;) {
+        if (!MessageBox::question(
+                this, tr("Restore the copy of %1? The save as it is now is backed up first.").arg(taken)))
+            return;
+        const RestoreResult result = restoreBackup(m_fileSystem, m_backups, m_save, copy.path, m_saveNow);
+        switch (result.outcome) {
+        case RestoreOutcome::SaveChanged:
+            reload();
+            continue;
+        case RestoreOutcome::Refused:
+            MessageBox::warning(this, toQString(result.message));
+            reload();
+            return;
+        case RestoreOutcome::Restored:
+            m_status->setText(tr("The copy of %1 was restored.").arg(taken));
+            reload();
+            return;
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#include "SaveCommands.h"
+
+#include "BlockComparison.h"
+#include "SaveJson.h"
+#include "SaveSnapshot.h"
+
+#include <QJsonDocument>
+
+#include <filesystem>
+
+namespace {
+constexpr int kEqual = 0;
+constexpr int kDifferent = 1;
+constexpr int kTrouble = 2;
+
+SaveSnapshot readSave(const std::string &path) {
+    return SaveSnapshot::read(FileSystem::native(), std::filesystem::path(path));
+}
+
+void print(std::ostream &out, const QJsonDocument &document) {
+    out << document.toJson(QJsonDocument::Indented).toStdString();
+}
+} // namespace
+
+int runDiff(const std::string &before, const std::string &after, bool json, std::ostream &out,
+            std::ostream &errors) {
+    try {
+        const SaveSnapshot from = readSave(before);
+        const SaveSnapshot to = readSave(after);
+        const std::vector<Difference> differences = compareBlocks(from.block(), to.block());
+        if (json) {
+            print(out, QJsonDocument(differencesJson(differences)));
+        } else {
+            for (const Difference &difference : differences)
+                out << difference.text << '\n';
+        }
+        return differences.empty() ? kEqual : kDifferent;
+    } catch (const FileError &error) {
+        errors << "rosmer: " << error.what() << '\n';
+        return kTrouble;
+    }
+}
+
+int runShow(const std::string &save, std::ostream &out, std::ostream &errors) {
+    try {
+        print(out, QJsonDocument(partyBlockJson(readSave(save).block())));
+        return kEqual;
+    } catch (const FileError &error) {
+        errors << "rosmer: " << error.what() << '\n';
+        return kTrouble;
+    }
+}

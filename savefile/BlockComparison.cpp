@@ -1,0 +1,639 @@
+#include "BlockComparison.h"
+
+#include "AwardCatalogue.h"
+#include "FieldKey.h"
+#include "GameNames.h"
+#include "ItemCatalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+using namespace CharacterInternal;
+
+namespace {
+
+constexpr std::string_view kArrow = " \xE2\x86\x92 "; // " → "
+constexpr std::string_view kDash = "\xE2\x80\x93";    // "–"
+// Bytes no field covers are reported together when only this few equal bytes part them.
+constexpr std::size_t kRangeGap = 3;
+
+std::string number(std::int64_t value) {
+    return std::to_string(value);
+}
+
+std::string hex(std::uint64_t value, int digits) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%0*llX", digits, static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::string hexBytes(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        char pair[4];
+        std::snprintf(pair, sizeof pair, "%02x", byte);
+        if (!text.empty())
+            text += ' ';
+        text += pair;
+    }
+    return text;
+}
+
+std::string join(const std::vector<std::string> &parts, std::string_view separator) {
+    std::string text;
+    for (const std::string &part : parts) {
+        if (!text.empty())
+            text += separator;
+        text += part;
+    }
+    return text;
+}
+
+// Two renderings that read the same although the stored values differ show the stored values.
+void distinguish(std::string &before, std::string &after, const std::string &storedBefore,
+                 const std::string &storedAfter) {
+    if (before != after)
+        return;
+    before += " (" + storedBefore + ")";
+    after += " (" + storedAfter + ")";
+}
+
+std::string className(std::int64_t number) {
+    if (number >= 0 && static_cast<std::size_t>(number) < kClassNames.size())
+        return std::string(kClassNames[static_cast<std::size_t>(number)]);
+    return "class " + std::to_string(number);
+}
+
+// The mastery of a skill word, whose codes differ from those of timed spells.
+std::string skillText(SkillValue value) {
+    const std::string_view mastery = value.masteryName();
+    return number(value.level()) + ' ' +
+           (mastery.empty() ? "(mastery code " + number(value.masteryCode()) + ")" : std::string(mastery));
+}
+
+// The skill of a buff or timed spell: 0 none, 1 novice to 4 grand.
+std::string castingSkill(std::int64_t skill) {
+    static constexpr std::array<std::string_view, 5> kNames = {"", "Novice", "Expert", "Master", "Grand"};
+    if (skill >= 0 && skill < 5)
+        return std::string(kNames[static_cast<std::size_t>(skill)]);
+    return "skill " + number(skill);
+}
+
+// A timed entry told against its own side's game time: "none", "2 h 5 min left" or
+// "expired 3 h ago", then whatever else it stores.
+std::string timedState(GameTime expiry, GameTime now, std::int64_t power, std::int64_t skill,
+                       std::optional<std::int64_t> caster) {
+    std::string state;
+    if (expiry == 0)
+        state = "none";
+    else if (expiry >= now)
+        state = durationText(durationFromTicks(wrappingSubtract(expiry, now))) + " left";
+    else
+        state = "expired " + durationText(durationFromTicks(wrappingSubtract(now, expiry))) + " ago";
+    std::vector<std::string> details;
+    if (power != 0)
+        details.push_back("power " + number(power));
+    if (skill != 0)
+        details.push_back(castingSkill(skill));
+    if (caster && *caster >= 1 && *caster <= MemberNumber::kCount)
+        details.push_back("cast by member " + number(*caster));
+    else if (caster && *caster != 0)
+        details.push_back("caster " + number(*caster));
+    if (!details.empty())
+        state += " (" + join(details, ", ") + ")";
+    return state;
+}
+
+std::string conditionState(GameTime onset, GameTime now) {
+    const std::int64_t elapsed = wrappingSubtract(now, onset);
+    if (elapsed >= 0)
+        return "set " + durationText(durationFromTicks(elapsed)) + " ago";
+    return "set " + durationText(durationFromTicks(wrappingSubtract(onset, now))) + " from now";
+}
+
+std::string standardEnchantment(std::int64_t value) {
+    if (value >= 0 && static_cast<std::size_t>(value) < kStandardEnchantments.size())
+        return std::string(kStandardEnchantments[static_cast<std::size_t>(value)]);
+    return number(value);
+}
+
+std::string specialEnchantment(std::int64_t value) {
+    if (value >= 0 && static_cast<std::size_t>(value) < kSpecialEnchantments.size())
+        return std::string(kSpecialEnchantments[static_cast<std::size_t>(value)]);
+    return number(value);
+}
+
+struct FlagName {
+    std::int32_t mask;
+    std::string_view name;
+};
+constexpr std::array<FlagName, 4> kItemFlags = {{{ItemSlot::kIdentified, "identified"},
+                                                 {ItemSlot::kDamaged, "damaged"},
+                                                 {ItemSlot::kStolen, "stolen"},
+                                                 {ItemSlot::kHardened, "hardened"}}};
+constexpr std::int32_t kKnownItemFlags =
+    ItemSlot::kIdentified | ItemSlot::kDamaged | ItemSlot::kStolen | ItemSlot::kHardened;
+
+// Where an item lies: its anchor cell, counted from 1 as the player counts, or its slot when no
+// grid cell names it.
+std::string itemPlace(int anchor, int slot) {
+    if (anchor >= 0)
+        return "column " + number(anchor % kGridColumns + 1) + ", row " + number(anchor / kGridColumns + 1);
+    return "slot " + number(slot) + ", outside the grid";
+}
+
+std::string itemAt(int anchor, int slot) {
+    return (anchor >= 0 ? "at " : "in ") + itemPlace(anchor, slot);
+}
+
+// The item with everything it stores that is not zero.
+std::string itemDescription(const ItemSlot &item, int anchor, int slot) {
+    std::vector<std::string> details;
+    if (item.enchantment1 != 0)
+        details.push_back(ItemCatalogue::isPotion(item.kind) ? "power " + number(item.enchantment1)
+                                                             : standardEnchantment(item.enchantment1));
+    if (item.modifier != 0)
+        details.push_back("modifier " + number(item.modifier));
+    if (item.enchantment2 != 0)
+        details.push_back(specialEnchantment(item.enchantment2));
+    if (item.charges != 0)
+        details.push_back("charges " + number(item.charges));
+    for (const FlagName &flag : kItemFlags)
+        if (item.flags & flag.mask)
+            details.push_back(std::string(flag.name));
+    if (item.flags & ~kKnownItemFlags)
+        details.push_back("flags " + hex(static_cast<std::uint32_t>(item.flags), 8));
+    for (std::size_t i = 0; i < item.reserved.size(); ++i)
+        if (item.reserved[i] != 0)
+            details.push_back("reserved word " + number(static_cast<std::int64_t>(i) + 1) + " " +
+                              number(item.reserved[i]));
+    std::string text = ItemCatalogue::instance().displayName(item.kind) + ' ' + itemAt(anchor, slot);
+    if (!details.empty())
+        text += " (" + join(details, ", ") + ")";
+    return text;
+}
+
+std::vector<std::string> itemChanges(const ItemSlot &before, const ItemSlot &after) {
+    std::vector<std::string> changes;
+    const auto change = [&](const std::string &what, const std::string &from, const std::string &to) {
+        if (from != to)
+            changes.push_back(what + ' ' + from + std::string(kArrow) + to);
+    };
+    if (ItemCatalogue::isPotion(after.kind))
+        change("power", number(before.enchantment1), number(after.enchantment1));
+    else
+        change("enchantment 1", standardEnchantment(before.enchantment1),
+               standardEnchantment(after.enchantment1));
+    change("modifier", number(before.modifier), number(after.modifier));
+    change("enchantment 2", specialEnchantment(before.enchantment2), specialEnchantment(after.enchantment2));
+    change("charges", number(before.charges), number(after.charges));
+    for (const FlagName &flag : kItemFlags)
+        change(std::string(flag.name), before.flags & flag.mask ? "yes" : "no",
+               after.flags & flag.mask ? "yes" : "no");
+    change("other flags", hex(static_cast<std::uint32_t>(before.flags & ~kKnownItemFlags), 8),
+           hex(static_cast<std::uint32_t>(after.flags & ~kKnownItemFlags), 8));
+    for (std::size_t i = 0; i < before.reserved.size(); ++i)
+        change("reserved word " + number(static_cast<std::int64_t>(i) + 1), number(before.reserved[i]),
+               number(after.reserved[i]));
+    return changes;
+}
+
+// Which cell anchors each slot, and which slot each cell belongs to, as one side's grid says.
+struct Backpack {
+    std::array<int, kItemSlotCount + 1> anchorOf;
+    std::array<int, kGridCells> ownerOf{}; // 0: no slot
+
+    Backpack(const PartyBlockView &view, MemberNumber member) {
+        anchorOf.fill(-1);
+        std::array<std::int32_t, kGridCells> cells;
+        for (int cell = 0; cell < kGridCells; ++cell)
+            cells[static_cast<std::size_t>(cell)] = view.gridCell(member, cell);
+        for (int cell = 0; cell < kGridCells; ++cell) {
+            const std::int32_t value = cells[static_cast<std::size_t>(cell)];
+            int owner = 0;
+            if (isSlotNumber(value)) {
+                owner = value;
+                // A slot named by two anchors is at the first, as the inventory list finds it.
+                if (anchorOf[static_cast<std::size_t>(value)] < 0)
+                    anchorOf[static_cast<std::size_t>(value)] = cell;
+            } else if (value < 0) {
+                const std::int32_t anchor = ~value;
+                if (anchor < kGridCells && isSlotNumber(cells[static_cast<std::size_t>(anchor)]))
+                    owner = cells[static_cast<std::size_t>(anchor)];
+            }
+            ownerOf[static_cast<std::size_t>(cell)] = owner;
+        }
+    }
+};
+
+class Comparison {
+public:
+    Comparison(const PartyBlockView &before, const PartyBlockView &after)
+        : m_before(before)
+        , m_after(after) {}
+
+    std::vector<Difference> run() {
+        if (std::equal(m_before.bytes().begin(), m_before.bytes().end(), m_after.bytes().begin()))
+            return {};
+        compareParty();
+        for (const MemberNumber member : MemberNumber::all())
+            compareMember(member);
+        reportUncoveredBytes();
+        std::stable_sort(m_differences.begin(), m_differences.end(),
+                         [](const Difference &a, const Difference &b) { return a.offset < b.offset; });
+        return std::move(m_differences);
+    }
+
+private:
+    struct Member {
+        MemberNumber number;
+        std::size_t base;    // the record's first block byte
+        std::string subject; // "Member 2 (Brisel)"
+        std::string owner;   // " of Brisel"
+        std::string path;    // "members.2"
+    };
+
+    bool differs(std::size_t offset, std::size_t width) const {
+        return std::memcmp(m_before.bytes().data() + offset, m_after.bytes().data() + offset, width) != 0;
+    }
+    void claim(std::size_t offset, std::size_t width) {
+        std::fill_n(m_covered.begin() + static_cast<std::ptrdiff_t>(offset), width, true);
+    }
+    // Claims the field's bytes; true when they differ.
+    bool claimDiffers(std::size_t offset, std::size_t width) {
+        claim(offset, width);
+        return differs(offset, width);
+    }
+
+    void addParty(std::size_t offset, const std::string &key, const std::string &name,
+                  const std::string &change, Difference::Value before, Difference::Value after) {
+        m_differences.push_back(
+            {offset, "party." + key, name, name, "Party: " + change, std::move(before), std::move(after)});
+    }
+    void addMember(const Member &member, std::size_t recordOffset, const std::string &key,
+                   const std::string &name, const std::string &change, Difference::Value before,
+                   Difference::Value after) {
+        m_differences.push_back({member.base + recordOffset, member.path + "." + key, name,
+                                 name + member.owner, member.subject + ": " + change, std::move(before),
+                                 std::move(after)});
+    }
+
+    void compareParty() {
+        const auto before = m_before.partyArea();
+        const auto after = m_after.partyArea();
+
+        const auto &time = PartyField::GameTime;
+        if (claimDiffers(kPartyAreaOffset + time.offset, time.kWidth)) {
+            const GameTime from = time.read(before);
+            const GameTime to = time.read(after);
+            std::string fromText = dateText(dateFromTime(from));
+            std::string toText = dateText(dateFromTime(to));
+            distinguish(fromText, toText, "tick " + number(from), "tick " + number(to));
+            addParty(kPartyAreaOffset + time.offset, fieldKey(time.name), std::string(time.name),
+                     std::string(time.name) + ' ' + fromText + std::string(kArrow) + toText, fromText,
+                     toText);
+        }
+        for (const AnyField &field : PartyField::kNumbers) {
+            if (!claimDiffers(kPartyAreaOffset + field.offset(), field.width()))
+                continue;
+            const std::int64_t from = field.read(before);
+            const std::int64_t to = field.read(after);
+            addParty(kPartyAreaOffset + field.offset(), fieldKey(field.name()), std::string(field.name()),
+                     std::string(field.name()) + ' ' + number(from) + std::string(kArrow) + number(to), from,
+                     to);
+        }
+        for (const PartyBuff buff : allPartyBuffs())
+            compareBuff(buff);
+    }
+
+    void compareBuff(PartyBuff buff) {
+        namespace Entry = PartyBuffField;
+        const std::size_t entry = kPartyAreaOffset + partyBuffOffset(buff);
+        bool changed = false;
+        for (const AnyField field : {AnyField(Entry::Expiry), AnyField(Entry::Power), AnyField(Entry::Skill),
+                                     AnyField(Entry::Caster)})
+            changed = claimDiffers(entry + field.offset(), field.width()) || changed;
+        if (!changed)
+            return;
+        const auto state = [](const PartyBlockView &view, PartyBuff which) {
+            const auto bytes = view.partyBuffEntry(which);
+            return timedState(Entry::Expiry.read(bytes), view.gameTime(), Entry::Power.read(bytes),
+                              Entry::Skill.read(bytes), Entry::Caster.read(bytes));
+        };
+        std::string from = state(m_before, buff);
+        std::string to = state(m_after, buff);
+        distinguish(from, to, "expiry " + number(Entry::Expiry.read(m_before.partyBuffEntry(buff))),
+                    "expiry " + number(Entry::Expiry.read(m_after.partyBuffEntry(buff))));
+        const std::string name = "Party buff " + std::string(partyBuffName(buff));
+        m_differences.push_back({entry, "party.buffs." + fieldKey(partyBuffName(buff)), name, name,
+                                 name + ": " + from + std::string(kArrow) + to, from, to});
+    }
+
+    void compareMember(MemberNumber which) {
+        const std::string name = m_after.name(which);
+        const std::string numbered = "Member " + std::to_string(which.number());
+        Member member{which, RecordAddress::ofMember(which),
+                      name.empty() ? numbered : numbered + " (" + name + ")",
+                      " of " + (name.empty() ? "member " + std::to_string(which.number()) : name),
+                      "members." + std::to_string(which.number())};
+        compareConditions(member);
+        compareNumbers(member);
+        compareName(member);
+        compareSkills(member);
+        compareAwards(member);
+        compareSpellBook(member);
+        compareItems(member);
+        compareActiveSpells(member);
+    }
+
+    void compareConditions(const Member &member) {
+        for (int k = 0; k < kConditionCount; ++k) {
+            const auto condition = static_cast<Condition>(k);
+            const auto slot = RecordAddress::conditionSlot(condition);
+            if (!claimDiffers(member.base + slot.offset, slot.kWidth))
+                continue;
+            const GameTime from = m_before.conditionOnset(member.number, condition);
+            const GameTime to = m_after.conditionOnset(member.number, condition);
+            std::string fromText = from == 0 ? std::string() : conditionState(from, m_before.gameTime());
+            std::string toText = to == 0 ? std::string() : conditionState(to, m_after.gameTime());
+            const std::string name = conditionName(condition);
+            std::string change;
+            if (from == 0) {
+                change = name + ' ' + toText;
+            } else if (to == 0) {
+                change = name + " cleared";
+            } else {
+                distinguish(fromText, toText, "onset " + number(from), "onset " + number(to));
+                change = name + ' ' + fromText + std::string(kArrow) + toText;
+            }
+            const auto value = [](const std::string &text) {
+                return text.empty() ? Difference::Value() : Difference::Value(text);
+            };
+            addMember(member, slot.offset, "conditions." + fieldKey(name), name, change, value(fromText),
+                      value(toText));
+        }
+    }
+
+    void compareNumbers(const Member &member) {
+        const auto before = m_before.record(member.number);
+        const auto after = m_after.record(member.number);
+        for (const AnyField &field : kCharacterNumbers) {
+            if (!claimDiffers(member.base + field.offset(), field.width()))
+                continue;
+            const std::int64_t from = field.read(before);
+            const std::int64_t to = field.read(after);
+            const std::string name(field.name());
+            if (field.offset() == CharacterField::Class.offset) {
+                addMember(member, field.offset(), fieldKey(name), name,
+                          name + ' ' + className(from) + std::string(kArrow) + className(to), className(from),
+                          className(to));
+                continue;
+            }
+            addMember(member, field.offset(), fieldKey(name), name,
+                      name + ' ' + number(from) + std::string(kArrow) + number(to), from, to);
+        }
+    }
+
+    void compareName(const Member &member) {
+        if (!claimDiffers(member.base + kNameOffset, kNameBytes))
+            return;
+        std::string from = "\"" + m_before.name(member.number) + "\"";
+        std::string to = "\"" + m_after.name(member.number) + "\"";
+        distinguish(from, to, "bytes " + hexBytes(m_before.nameBytes(member.number)),
+                    "bytes " + hexBytes(m_after.nameBytes(member.number)));
+        addMember(member, kNameOffset, "name", "Name", "Name " + from + std::string(kArrow) + to,
+                  m_before.name(member.number), m_after.name(member.number));
+    }
+
+    void compareSkills(const Member &member) {
+        for (const Skill skill : allSkills()) {
+            const auto word = RecordAddress::skillWord(skill);
+            if (!claimDiffers(member.base + word.offset, word.kWidth))
+                continue;
+            const SkillValue from = m_before.skill(member.number, skill);
+            const SkillValue to = m_after.skill(member.number, skill);
+            std::string fromText = skillText(from);
+            std::string toText = skillText(to);
+            distinguish(fromText, toText, "word " + hex(static_cast<std::uint16_t>(from.word), 4),
+                        "word " + hex(static_cast<std::uint16_t>(to.word), 4));
+            const std::string name = std::string(skillName(skill)) + " skill";
+            addMember(member, word.offset, "skills." + fieldKey(skillName(skill)), name,
+                      name + ' ' + fromText + std::string(kArrow) + toText, fromText, toText);
+        }
+    }
+
+    void compareAwards(const Member &member) {
+        if (!claimDiffers(member.base + kAwardsOffset, kAwardBytes))
+            return;
+        for (int award = 0; award < kAwardCount; ++award) {
+            const bool from = m_before.testAward(member.number, award) != 0;
+            const bool to = m_after.testAward(member.number, award) != 0;
+            if (from == to)
+                continue;
+            const std::string text(AwardCatalogue::instance().label(award).value_or(""));
+            m_differences.push_back(
+                {member.base + kAwardsOffset + static_cast<std::size_t>(award / 8),
+                 member.path + ".awards." + std::to_string(award), text, "Award" + member.owner,
+                 member.subject + (to ? ": award added: " : ": award removed: ") + text, from, to});
+        }
+    }
+
+    void compareSpellBook(const Member &member) {
+        for (int g = 0; g < kMagicSchoolCount; ++g) {
+            const auto school = static_cast<MagicSchool>(g);
+            const std::size_t first = RecordAddress::ofSchool(school);
+            if (!claimDiffers(member.base + first, kSpellsPerSchool))
+                continue;
+            const SchoolSpells from = m_before.schoolSpells(member.number, school);
+            const SchoolSpells to = m_after.schoolSpells(member.number, school);
+            for (std::size_t k = 0; k < from.size(); ++k) {
+                if (from[k] == to[k])
+                    continue;
+                const std::string name(kSpellNames[static_cast<std::size_t>(g)][k]);
+                const std::string key =
+                    "spells." + fieldKey(kSchoolNames[static_cast<std::size_t>(g)]) + "." + fieldKey(name);
+                if ((from[k] == 0 && to[k] == 1) || (from[k] == 1 && to[k] == 0))
+                    addMember(member, first + k, key, name, (to[k] ? "learned " : "forgot ") + name,
+                              from[k] != 0, to[k] != 0);
+                else
+                    addMember(member, first + k, key, name,
+                              name + " stored " + number(from[k]) + std::string(kArrow) + number(to[k]),
+                              std::int64_t{from[k]}, std::int64_t{to[k]});
+            }
+        }
+    }
+
+    void compareItems(const Member &member) {
+        const Backpack before(m_before, member.number);
+        const Backpack after(m_after, member.number);
+        const auto cellOffset = [&](int cell) { return member.base + RecordAddress::gridCell(cell).offset; };
+
+        std::array<bool, kItemSlotCount + 1> cellsChanged{};
+        for (int cell = 0; cell < kGridCells; ++cell) {
+            if (!differs(cellOffset(cell), 4))
+                continue;
+            cellsChanged[static_cast<std::size_t>(before.ownerOf[static_cast<std::size_t>(cell)])] = true;
+            cellsChanged[static_cast<std::size_t>(after.ownerOf[static_cast<std::size_t>(cell)])] = true;
+        }
+        cellsChanged[0] = false;
+
+        std::array<bool, kItemSlotCount + 1> reported{};
+        for (int slot = 1; slot <= kItemSlotCount; ++slot) {
+            const auto s = static_cast<std::size_t>(slot);
+            const std::size_t offset = RecordAddress::ofItemSlot(slot);
+            const int fromAnchor = before.anchorOf[s];
+            const int toAnchor = after.anchorOf[s];
+            const bool bytesDiffer = differs(member.base + offset, kItemSlotSize);
+            if (!bytesDiffer && fromAnchor == toAnchor && !cellsChanged[s]) {
+                claim(member.base + offset, kItemSlotSize);
+                continue;
+            }
+            const ItemSlot from = m_before.itemSlot(member.number, slot);
+            const ItemSlot to = m_after.itemSlot(member.number, slot);
+            const bool had = from.kind != 0 || fromAnchor >= 0;
+            const bool has = to.kind != 0 || toAnchor >= 0;
+            // Words left behind in a free slot belong to no item; they are told as bytes.
+            if (!had && !has)
+                continue;
+            claim(member.base + offset, kItemSlotSize);
+            reported[s] = true;
+            compareItem(member, slot, offset, had ? std::optional(from) : std::nullopt, fromAnchor,
+                        has ? std::optional(to) : std::nullopt, toAnchor);
+        }
+
+        // A grid cell that changed is told with the item it belongs to; one that belongs to no
+        // reported item is told as bytes.
+        for (int cell = 0; cell < kGridCells; ++cell) {
+            const auto c = static_cast<std::size_t>(cell);
+            if (reported[static_cast<std::size_t>(before.ownerOf[c])] ||
+                reported[static_cast<std::size_t>(after.ownerOf[c])] || !differs(cellOffset(cell), 4))
+                claim(cellOffset(cell), 4);
+        }
+    }
+
+    void compareItem(const Member &member, int slot, std::size_t offset, const std::optional<ItemSlot> &from,
+                     int fromAnchor, const std::optional<ItemSlot> &to, int toAnchor) {
+        const std::string key = "items." + std::to_string(slot);
+        const auto nameOf = [](const ItemSlot &item) {
+            return ItemCatalogue::instance().displayName(item.kind);
+        };
+        const auto removed = [&] {
+            addMember(member, offset, key, nameOf(*from),
+                      nameOf(*from) + " removed from " + itemPlace(fromAnchor, slot),
+                      itemDescription(*from, fromAnchor, slot), Difference::Value());
+        };
+        const auto added = [&] {
+            addMember(member, offset, key, nameOf(*to), nameOf(*to) + " added " + itemAt(toAnchor, slot),
+                      Difference::Value(), itemDescription(*to, toAnchor, slot));
+        };
+        if (!to || !from || from->kind != to->kind) {
+            if (from)
+                removed();
+            if (to)
+                added();
+            return;
+        }
+        std::string change = nameOf(*to);
+        const std::vector<std::string> values = itemChanges(*from, *to);
+        if (fromAnchor != toAnchor)
+            change += " moved from " + itemPlace(fromAnchor, slot) + " to " + itemPlace(toAnchor, slot);
+        else
+            change += ' ' + itemAt(toAnchor, slot);
+        if (!values.empty())
+            change += (fromAnchor != toAnchor ? "; " : ": ") + join(values, ", ");
+        else if (fromAnchor == toAnchor)
+            change += ": covered cells changed";
+        addMember(member, offset, key, nameOf(*to), change, itemDescription(*from, fromAnchor, slot),
+                  itemDescription(*to, toAnchor, slot));
+    }
+
+    void compareActiveSpells(const Member &member) {
+        namespace Entry = ActiveSpellField;
+        for (int e = 0; e < kActiveSpellCount; ++e) {
+            const auto spell = static_cast<ActiveSpell>(e);
+            const std::size_t entry = RecordAddress::ofActiveSpell(spell);
+            bool changed = false;
+            for (const AnyField field :
+                 {AnyField(Entry::Expiry), AnyField(Entry::Power), AnyField(Entry::Skill)})
+                changed = claimDiffers(member.base + entry + field.offset(), field.width()) || changed;
+            if (!changed)
+                continue;
+            const auto state = [&](const PartyBlockView &view) {
+                const auto bytes = view.activeSpellEntry(member.number, spell);
+                return timedState(Entry::Expiry.read(bytes), view.gameTime(), Entry::Power.read(bytes),
+                                  Entry::Skill.read(bytes), std::nullopt);
+            };
+            std::string from = state(m_before);
+            std::string to = state(m_after);
+            distinguish(
+                from, to,
+                "expiry " + number(Entry::Expiry.read(m_before.activeSpellEntry(member.number, spell))),
+                "expiry " + number(Entry::Expiry.read(m_after.activeSpellEntry(member.number, spell))));
+            const std::string name = "Active spell " + std::string(activeSpellName(spell));
+            addMember(member, entry, "activeSpells." + fieldKey(activeSpellName(spell)), name,
+                      name + ' ' + from + std::string(kArrow) + to, from, to);
+        }
+    }
+
+    void reportUncoveredBytes() {
+        const std::uint8_t *before = m_before.bytes().data();
+        const std::uint8_t *after = m_after.bytes().data();
+        const auto differsAt = [&](std::size_t i) { return !m_covered[i] && before[i] != after[i]; };
+        for (std::size_t i = 0; i < kPartyBlockSize;) {
+            if (!differsAt(i)) {
+                ++i;
+                continue;
+            }
+            std::size_t last = i;
+            for (std::size_t next = i + 1;
+                 next < kPartyBlockSize && next <= last + kRangeGap + 1 && !m_covered[next]; ++next)
+                if (before[next] != after[next])
+                    last = next;
+            reportBytes(i, last);
+            i = last + 1;
+        }
+    }
+
+    void reportBytes(std::size_t first, std::size_t last) {
+        const std::string range = first == last
+                                      ? "byte " + number(static_cast<std::int64_t>(first))
+                                      : "bytes " + number(static_cast<std::int64_t>(first)) +
+                                            std::string(kDash) + number(static_cast<std::int64_t>(last));
+        const std::size_t count = last - first + 1;
+        m_differences.push_back({first,
+                                 "block." + number(static_cast<std::int64_t>(first)) + "-" +
+                                     number(static_cast<std::int64_t>(last)),
+                                 "Block " + range, "block " + range,
+                                 "block " + range + (first == last ? " differs" : " differ"),
+                                 hexBytes(m_before.bytes().subspan(first, count)),
+                                 hexBytes(m_after.bytes().subspan(first, count))});
+    }
+
+    const PartyBlockView &m_before;
+    const PartyBlockView &m_after;
+    std::array<bool, kPartyBlockSize> m_covered{};
+    std::vector<Difference> m_differences;
+};
+
+} // namespace
+
+std::vector<Difference> compareBlocks(const PartyBlockView &before, const PartyBlockView &after) {
+    return Comparison(before, after).run();
+}
+
+std::string summarizeDifferences(const std::vector<Difference> &differences) {
+    switch (differences.size()) {
+    case 0:
+        return {};
+    case 1:
+        return differences[0].label;
+    case 2:
+        return differences[0].label + " and " + differences[1].label;
+    default:
+        return differences[0].label + ", " + differences[1].label + " and " +
+               std::to_string(differences.size() - 2) + " more";
+    }
+}

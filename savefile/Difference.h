@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+// One way two party blocks differ, in the words of the save's fields.
+struct Difference {
+    // Absent (std::monostate), a flag, a stored number or a text.
+    using Value = std::variant<std::monostate, bool, std::int64_t, std::string>;
+
+    std::size_t offset = 0; // the first block byte it concerns; lists are in this order
+    std::string path;       // where `rosmer show` has the field: "party.gold", "members.2.skills.fire"
+    std::string name;       // the field's name: "Gold", "Fire skill"
+    std::string label;      // short, for a summary: "Gold", "Might of Ardan"
+    std::string text;       // the whole line: "Member 2 (Brisel): Might 11 → 50"
+    Value before;
+    Value after;
+
+    friend bool operator==(const Difference &, const Difference &) = default;
+};

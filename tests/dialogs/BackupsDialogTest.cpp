@@ -1,0 +1,234 @@
+#include "BackupsDialog.h"
+#include "ControlFinder.h"
+#include "MemoryFile.h"
+#include "MessageBox.h"
+#include "PartySave.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// In the past: the backup a restore takes now must sort as the newest.
+const auto kStart = std::chrono::system_clock::from_time_t(1'600'000'000);
+
+// A slot file and a backup store of its own.
+struct Slot {
+    TempDir dir;
+    fs::path save = dir / "Saves" / "save003.qel";
+    BackupStore store{dir / "backups"};
+
+    Slot() {
+        fs::create_directories(save.parent_path());
+        writeFile(save, partySave());
+    }
+    fs::path backUp(const std::vector<std::uint8_t> &bytes, int seconds) {
+        MemoryFile file(bytes);
+        return store.backUp(file, save, kStart + std::chrono::seconds(seconds));
+    }
+    QString taken(int seconds) const {
+        return BackupsDialog::localTime(kStart + std::chrono::seconds(seconds));
+    }
+};
+
+QTreeWidget *backupList(const BackupsDialog &dialog) {
+    return dialog.findChild<QTreeWidget *>("backups");
+}
+
+QStringList rows(const BackupsDialog &dialog) {
+    QStringList result;
+    for (int i = 0; i < backupList(dialog)->topLevelItemCount(); ++i)
+        result << backupList(dialog)->topLevelItem(i)->text(0) + " | " +
+                      backupList(dialog)->topLevelItem(i)->text(1);
+    return result;
+}
+
+void select(const BackupsDialog &dialog, int row) {
+    backupList(dialog)->setCurrentItem(backupList(dialog)->topLevelItem(row));
+}
+
+QString comparison(const BackupsDialog &dialog) {
+    return dialog.findChild<QPlainTextEdit *>("comparison")->toPlainText();
+}
+
+QPushButton *restoreButton(const BackupsDialog &dialog) {
+    return dialog.findChild<QPushButton *>("restore");
+}
+
+QString question(const QString &taken) {
+    return QString("Restore the copy of %1? The save as it is now is backed up first.").arg(taken);
+}
+
+} // namespace
+
+class BackupsDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saysWhenThereAreNone();
+    void listsNewestFirstWithWhatDiffers();
+    void restoringTheOldestOfTwentyPutsItBackAndBacksUpTheSave();
+    void answeringNoChangesNothing();
+    void aLockedSaveRefusesAndStaysAsItWas();
+    void aSaveChangedOnDiskIsComparedAgainAndAskedAgain();
+    void aMissingSaveIsRestored();
+};
+
+void BackupsDialogTest::saysWhenThereAreNone() {
+    Slot slot;
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    dialog.show();
+    QVERIFY(dialog.findChild<QLabel *>("none")->isVisible());
+    QCOMPARE(dialog.findChild<QLabel *>("none")->text(), QString("No backups of this save yet."));
+    QVERIFY(!backupList(dialog)->isVisible());
+    QVERIFY(!restoreButton(dialog)->isEnabled());
+}
+
+void BackupsDialogTest::listsNewestFirstWithWhatDiffers() {
+    Slot slot;
+    slot.backUp(partySave([](SaveDocument &d) { d.setGold(99999); }), 0);
+    slot.backUp(partySave(), 10);
+    slot.backUp(partySave([](SaveDocument &d) {
+                    d.setGold(5);
+                    for (const MemberNumber member : MemberNumber::all())
+                        d.setCharacterField(member, CharacterField::Might, 50);
+                }),
+                20);
+    std::ofstream(slot.store.folderFor(slot.save) / "save004.qel.2020-01-01T00-00-00Z.bak");
+
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    dialog.show();
+    QVERIFY(!dialog.findChild<QLabel *>("none")->isVisible());
+    QCOMPARE(rows(dialog), (QStringList{
+                               slot.taken(20) + " | Gold, Might of Ardan and 3 more",
+                               slot.taken(10) + " | Same as the save now",
+                               slot.taken(0) + " | Gold",
+                           }));
+    QVERIFY(!restoreButton(dialog)->isEnabled());
+    select(dialog, 0);
+    QVERIFY(restoreButton(dialog)->isEnabled());
+    QCOMPARE(comparison(dialog), QString("Party: Gold 1234 → 5\n"
+                                         "Member 1 (Ardan): Might 11 → 50\n"
+                                         "Member 2 (Brisel): Might 11 → 50\n"
+                                         "Member 3 (Corwyn): Might 11 → 50\n"
+                                         "Member 4 (Dalia): Might 11 → 50"));
+    select(dialog, 1);
+    QCOMPARE(comparison(dialog), QString("Same as the save now"));
+    QCOMPARE(spokenName(backupList(dialog)), QString("Backups, newest first:"));
+}
+
+void BackupsDialogTest::restoringTheOldestOfTwentyPutsItBackAndBacksUpTheSave() {
+    Slot slot;
+    std::vector<fs::path> copies;
+    for (int i = 0; i < BackupStore::kKeptPerSave; ++i)
+        copies.push_back(slot.backUp(partySave([i](SaveDocument &d) { d.setGold(i); }), i));
+    const auto before = readFile(slot.save);
+
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    select(dialog, BackupStore::kKeptPerSave - 1);
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+
+    QCOMPARE(recorder.texts(), QStringList{question(slot.taken(0))});
+    QCOMPARE(readFile(slot.save), readFile(copies.front()));
+    const auto kept = slot.store.copiesOf(slot.save);
+    QCOMPARE(kept.size(), std::size_t(BackupStore::kKeptPerSave));
+    QVERIFY(readFile(kept.front().path) == before);
+    QCOMPARE(kept.back().path, copies.front());
+    // The list shows the new backup first, and the restored copy is now the same as the save.
+    QCOMPARE(backupList(dialog)->topLevelItemCount(), BackupStore::kKeptPerSave);
+    QCOMPARE(backupList(dialog)->topLevelItem(0)->text(1), QString("Gold"));
+    QCOMPARE(backupList(dialog)->topLevelItem(BackupStore::kKeptPerSave - 1)->text(1),
+             QString("Same as the save now"));
+    QCOMPARE(dialog.findChild<QLabel *>("status")->text(),
+             QString("The copy of %1 was restored.").arg(slot.taken(0)));
+}
+
+void BackupsDialogTest::answeringNoChangesNothing() {
+    Slot slot;
+    slot.backUp(partySave([](SaveDocument &d) { d.setGold(7); }), 0);
+    const auto before = readFile(slot.save);
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    select(dialog, 0);
+    MessageBox::Recorder recorder;
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages()[0].kind, MessageBox::Recorder::Kind::Question);
+    QVERIFY(readFile(slot.save) == before);
+    QCOMPARE(slot.store.copiesOf(slot.save).size(), std::size_t(1));
+}
+
+void BackupsDialogTest::aLockedSaveRefusesAndStaysAsItWas() {
+    Slot slot;
+    slot.backUp(partySave([](SaveDocument &d) { d.setGold(7); }), 0);
+    const auto before = readFile(slot.save);
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    select(dialog, 0);
+
+    const int locked = ::open(slot.save.c_str(), O_RDWR);
+    QVERIFY(locked >= 0);
+    QCOMPARE(::flock(locked, LOCK_EX), 0);
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    ::close(locked);
+
+    QCOMPARE(recorder.messages().size(), 2);
+    QCOMPARE(recorder.messages()[1].kind, MessageBox::Recorder::Kind::Warning);
+    const QString refusal = recorder.messages()[1].text;
+    QVERIFY2(
+        refusal.startsWith("The copy was not restored: the save is read-only or in use by another program"),
+        qPrintable(refusal));
+    QVERIFY2(refusal.endsWith("Nothing was changed."), qPrintable(refusal));
+    QVERIFY(readFile(slot.save) == before);
+    QCOMPARE(slot.store.copiesOf(slot.save).size(), std::size_t(1));
+}
+
+void BackupsDialogTest::aSaveChangedOnDiskIsComparedAgainAndAskedAgain() {
+    Slot slot;
+    const auto copy = slot.backUp(partySave([](SaveDocument &d) { d.setGold(7); }), 0);
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    select(dialog, 0);
+    QCOMPARE(comparison(dialog), QString("Party: Gold 1234 → 7"));
+
+    // The game writes the save while the dialog is open.
+    writeFile(slot.save, partySave([](SaveDocument &d) { d.setGold(500); }));
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    recorder.queueAnswer(false);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QCOMPARE(recorder.texts(), (QStringList{question(slot.taken(0)), question(slot.taken(0))}));
+    QCOMPARE(comparison(dialog), QString("Party: Gold 500 → 7"));
+    QVERIFY(readFile(slot.save) == partySave([](SaveDocument &d) { d.setGold(500); }));
+
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QVERIFY(readFile(slot.save) == readFile(copy));
+}
+
+void BackupsDialogTest::aMissingSaveIsRestored() {
+    Slot slot;
+    const auto copy = slot.backUp(partySave([](SaveDocument &d) { d.setGold(7); }), 0);
+    fs::remove(slot.save);
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    QCOMPARE(rows(dialog), QStringList{slot.taken(0) + " | The save file is missing."});
+    select(dialog, 0);
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QVERIFY(readFile(slot.save) == readFile(copy));
+    QCOMPARE(slot.store.copiesOf(slot.save).size(), std::size_t(1));
+    QCOMPARE(rows(dialog), QStringList{slot.taken(0) + " | Same as the save now"});
+}
+
+QTEST_MAIN(BackupsDialogTest)
+#include "BackupsDialogTest.moc"

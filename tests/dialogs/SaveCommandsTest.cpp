@@ -1,0 +1,296 @@
+#include "AwardCatalogue.h"
+#include "CommandLine.h"
+#include "PartySave.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr GameTime kFarFuture = 0x7FFFFFFFFFFFFF00;
+
+QString qs(const fs::path &path) {
+    return QString::fromStdString(path.string());
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QStringList errorLines;
+};
+
+// The program itself, as a script would run it: no display, and a platform that does not exist,
+// so constructing an application object would fail.
+Run rosmer(const QStringList &arguments, const fs::path &dataHome) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "none");
+    environment.insert("XDG_DATA_HOME", qs(dataHome));
+    process.setProcessEnvironment(environment);
+    process.start(ROSMER_PROGRAM, arguments);
+    process.waitForFinished(60000);
+    Run run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.errorLines = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+// A save with something in every kind of field, so `show` has values to report.
+std::vector<std::uint8_t> fullSave() {
+    return partySave([](SaveDocument &d) {
+        d.setGameTime(529957120); // 10 Apr 1172 2:25 PM
+        d.setFood(42);
+        (void)d.setPartyBuff(PartyBuff::Haste, {{0, 2, 5}, 3, 2, 1});
+        const MemberNumber zoe = *MemberNumber::fromNumber(4);
+        (void)d.setName(zoe, "Zoë");
+        d.setSkill(zoe, Skill::Fire, SkillValue::compose(4, SkillValue::kExpert));
+        SchoolSpells fire{};
+        fire[5] = 1;
+        d.setSchoolSpells(zoe, MagicSchool::Fire, fire);
+        (void)d.setCondition(zoe, Condition::PoisonMild, true, {2, 5, 0});
+        (void)d.setActiveSpell(zoe, ActiveSpell::Bless, {{0, 1, 0}, 10, 2});
+        d.setAward(zoe, 5);
+        d.placeItem(zoe, ItemSlot{100, 0, 0, 0, 3, ItemSlot::kIdentified, {}});
+    });
+}
+
+} // namespace
+
+class SaveCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void commandWordsAreParsedFirst();
+    void diffStatusesAreThoseOfDiff();
+    void diffJsonListsPathNameAndBothValues();
+    void showPrintsEveryFieldAsJson();
+    void unreadableOrNonSaveFilesAreOneLineAndStatusTwo();
+    void nothingIsWritten();
+
+private:
+    TempDir m_dir;
+    fs::path m_dataHome = m_dir / "data-home";
+};
+
+void SaveCommandsTest::commandWordsAreParsedFirst() {
+    using Action = CommandLine::Action;
+    struct Case {
+        std::vector<std::string> arguments;
+        Action action;
+        std::vector<std::string> files;
+        bool json;
+    };
+    const std::vector<Case> cases = {
+        {{"diff", "a.qel", "b.qel"}, Action::Diff, {"a.qel", "b.qel"}, false},
+        {{"diff", "--json", "a.qel", "b.qel"}, Action::Diff, {"a.qel", "b.qel"}, true},
+        {{"diff", "a.qel", "--", "-b.qel"}, Action::Diff, {"a.qel", "-b.qel"}, false},
+        {{"show", "a.qel"}, Action::Show, {"a.qel"}, false},
+        {{"show", "--help"}, Action::ShowHelp, {}, false},
+        {{"diff", "a.qel"}, Action::Refuse, {}, false},
+        {{"diff", "a.qel", "b.qel", "c.qel"}, Action::Refuse, {}, false},
+        {{"show"}, Action::Refuse, {}, false},
+        {{"diff", "--bogus", "a.qel", "b.qel"}, Action::Refuse, {}, false},
+        // A file named like a command is not one when it is not the first word.
+        {{"--", "diff"}, Action::Refuse, {}, false},
+    };
+    for (const Case &test : cases) {
+        const CommandLine parsed = CommandLine::parse(test.arguments);
+        QCOMPARE(parsed.action, test.action);
+        QCOMPARE(parsed.files, test.files);
+        QCOMPARE(parsed.json, test.json);
+    }
+    QCOMPARE(CommandLine::parse({"--", "diff"}).error, std::string("no such save file: diff"));
+
+    const TempDir here;
+    writeFile(here / "diff", partySave());
+    const CommandLine opened = CommandLine::parse({(here / "diff").string()});
+    QCOMPARE(opened.action, Action::OpenSave);
+    QVERIFY(CommandLine::usage().find("rosmer diff [--json]") != std::string::npos);
+    QVERIFY(CommandLine::usage().find("rosmer show SAVE-FILE") != std::string::npos);
+}
+
+void SaveCommandsTest::diffStatusesAreThoseOfDiff() {
+    const fs::path a = m_dir / "a.qel", same = m_dir / "same.qel", b = m_dir / "b.qel";
+    writeFile(a, partySave());
+    // Different bytes outside the party block do not count.
+    auto outside = partySave();
+    outside[10] ^= 0xFF;
+    writeFile(same, outside);
+    writeFile(b, partySave([](SaveDocument &d) {
+                  d.setGold(99999);
+                  d.setCharacterField(*MemberNumber::fromNumber(2), CharacterField::Might, 50);
+              }));
+
+    const Run equal = rosmer({"diff", qs(a), qs(same)}, m_dataHome);
+    QCOMPARE(equal.status, 0);
+    QCOMPARE(equal.out, QString());
+    QVERIFY(equal.errorLines.isEmpty());
+
+    const Run different = rosmer({"diff", qs(a), qs(b)}, m_dataHome);
+    QCOMPARE(different.status, 1);
+    QCOMPARE(different.out, QString("Party: Gold 1234 → 99999\nMember 2 (Brisel): Might 11 → 50\n"));
+    QVERIFY(different.errorLines.isEmpty());
+
+    const Run missing = rosmer({"diff", qs(a), qs(m_dir / "missing.qel")}, m_dataHome);
+    QCOMPARE(missing.status, 2);
+    QCOMPARE(missing.errorLines, QStringList{"rosmer: missing.qel: No such file or directory"});
+    QCOMPARE(missing.out, QString());
+}
+
+void SaveCommandsTest::diffJsonListsPathNameAndBothValues() {
+    const fs::path a = m_dir / "a.qel", b = m_dir / "b.qel";
+    writeFile(a, partySave());
+    writeFile(b, partySave([](SaveDocument &d) {
+                  d.setGold(99999);
+                  (void)d.setName(*MemberNumber::fromNumber(1), "Ardanë");
+              }));
+    const Run run = rosmer({"diff", "--json", qs(a), qs(b)}, m_dataHome);
+    QCOMPARE(run.status, 1);
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(json.array(),
+             (QJsonArray{
+                 QJsonObject{{"path", "party.gold"}, {"name", "Gold"}, {"before", 1234}, {"after", 99999}},
+                 QJsonObject{{"path", "members.1.name"},
+                             {"name", "Name"},
+                             {"before", "Ardan"},
+                             {"after", QString::fromUtf8("Ardanë")}},
+             }));
+
+    const Run equal = rosmer({"diff", "--json", qs(a), qs(a)}, m_dataHome);
+    QCOMPARE(equal.status, 0);
+    QCOMPARE(QJsonDocument::fromJson(equal.out.toUtf8()).array(), QJsonArray());
+}
+
+void SaveCommandsTest::showPrintsEveryFieldAsJson() {
+    auto bytes = fullSave();
+    const fs::path save = m_dir / "full.qel";
+    writeFile(save, bytes);
+    // An expiry far beyond what a double holds exactly must come out exactly.
+    {
+        SaveDocument document(FileSystem::native(), BackupStore(m_dir / "scratch-backups"));
+        document.open(save);
+        const std::size_t at = document.blockOffset() +
+                               RecordAddress::ofMember(*MemberNumber::fromNumber(1)) +
+                               RecordAddress::ofActiveSpell(ActiveSpell::Fate);
+        for (std::size_t i = 0; i < 8; ++i)
+            bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(kFarFuture) >> (8 * i));
+        writeFile(save, bytes);
+    }
+
+    const Run run = rosmer({"show", qs(save)}, m_dataHome);
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.errorLines.isEmpty());
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    const QJsonObject party = json["party"].toObject();
+    QCOMPARE(party["gold"].toInteger(), 1234);
+    QCOMPARE(party["food"].toInteger(), 42);
+    QCOMPARE(party["bankGold"].toInteger(), 0);
+    QCOMPARE(party["date"]["ticks"].toInteger(), 529957120);
+    QCOMPARE(party["date"]["text"].toString(), QString("10 Apr 1172 2:25 PM"));
+    QCOMPARE(party["buffs"].toObject().size(), 20);
+    const QJsonObject haste = party["buffs"]["haste"].toObject();
+    QCOMPARE(haste["remaining"].toObject(), (QJsonObject{{"days", 0}, {"hours", 2}, {"minutes", 5}}));
+    QCOMPARE(haste["power"].toInteger(), 3);
+    QCOMPARE(haste["skill"].toInteger(), 2);
+    QCOMPARE(haste["caster"].toInteger(), 1);
+    QVERIFY(party["buffs"]["fly"]["remaining"].isNull());
+
+    const QJsonArray members = json["members"].toArray();
+    QCOMPARE(members.size(), 4);
+    QCOMPARE(members[1]["name"].toString(), QString("Brisel"));
+    QCOMPARE(members[1]["might"].toInteger(), 11);
+    QCOMPARE(members[0]["activeSpells"]["fate"]["expiry"].toInteger(), kFarFuture);
+    const QJsonObject zoe = members[3].toObject();
+    QCOMPARE(zoe["member"].toInteger(), 4);
+    QCOMPARE(zoe["name"].toString(), QString::fromUtf8("Zoë"));
+    for (const char *number : {"experience", "class", "portrait", "acModifier", "baseLevel", "levelBonus",
+                               "ageBonus", "fireResistance", "bodyResistance", "portraitCopy", "skillPoints",
+                               "currentHitPoints", "currentSpellPoints", "birthYear"})
+        QVERIFY2(zoe[number].isDouble(), number);
+    QCOMPARE(zoe["className"].toString(), QString("Knight"));
+    QCOMPARE(zoe["skills"].toObject().size(), 35);
+    QCOMPARE(zoe["skills"]["fire"].toObject(),
+             (QJsonObject{{"level", 4}, {"mastery", "Expert"}, {"word", 0x44}}));
+    QCOMPARE(zoe["skills"]["idMonster"]["mastery"].toString(), QString("Novice"));
+    QCOMPARE(zoe["spells"]["fire"].toArray(), QJsonArray{"Fireball"});
+    QCOMPARE(zoe["spells"]["dark"].toArray(), QJsonArray());
+    QCOMPARE(zoe["conditions"].toObject().size(), 18);
+    QCOMPARE(zoe["conditions"]["poisonMild"]["elapsed"].toObject(),
+             (QJsonObject{{"days", 2}, {"hours", 5}, {"minutes", 0}}));
+    QVERIFY(zoe["conditions"]["poisonSevere"].isNull());
+    QCOMPARE(zoe["activeSpells"].toObject().size(), 24);
+    QCOMPARE(zoe["activeSpells"]["bless"]["power"].toInteger(), 10);
+    QCOMPARE(zoe["awards"].toArray(),
+             (QJsonArray{QJsonObject{
+                 {"number", 5}, {"text", QString::fromUtf8(AwardCatalogue::instance().label(5)->data())}}}));
+    const QJsonArray items = zoe["items"].toArray();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items[0]["slot"].toInteger(), 1);
+    QCOMPARE(items[0]["column"].toInteger(), 1);
+    QCOMPARE(items[0]["row"].toInteger(), 1);
+    QCOMPARE(items[0]["kind"].toInteger(), 100);
+    QCOMPARE(items[0]["name"].toString(), QString("Leather Belt"));
+    QCOMPARE(items[0]["charges"].toInteger(), 3);
+    QCOMPARE(items[0]["identified"].toBool(), true);
+    QCOMPARE(items[0]["stolen"].toBool(), false);
+    QCOMPARE(zoe["unplacedItems"].toArray(), QJsonArray());
+}
+
+void SaveCommandsTest::unreadableOrNonSaveFilesAreOneLineAndStatusTwo() {
+    const fs::path good = m_dir / "good.qel";
+    writeFile(good, partySave());
+    writeFile(m_dir / "nosave.qel", SaveFixture().removeEntry("party.bin").bytes());
+    SaveFixture cut;
+    cut.cutAt(cut.partyOffset() + 10);
+    writeFile(m_dir / "cut.qel", cut.bytes());
+    fs::create_directories(m_dir / "folder.qel");
+
+    const std::vector<std::pair<QString, QString>> cases = {
+        {qs(m_dir / "missing.qel"), "rosmer: missing.qel: No such file or directory"},
+        {qs(m_dir / "nosave.qel"), "rosmer: nosave.qel: Invalid save game file."},
+        {qs(m_dir / "cut.qel"), "rosmer: cut.qel: the file ends before its party data"},
+        {qs(m_dir / "folder.qel"), "rosmer: folder.qel: not a regular file"},
+    };
+    for (const auto &[path, message] : cases) {
+        for (const QStringList &arguments : {QStringList{"show", path}, QStringList{"diff", qs(good), path},
+                                             QStringList{"diff", "--json", path, qs(good)}}) {
+            const Run run = rosmer(arguments, m_dataHome);
+            QCOMPARE(run.status, 2);
+            QCOMPARE(run.errorLines, QStringList{message});
+            QCOMPARE(run.out, QString());
+        }
+    }
+}
+
+void SaveCommandsTest::nothingIsWritten() {
+    const TempDir folder, dataHome;
+    const fs::path a = folder / "a.qel", b = folder / "b.qel";
+    writeFile(a, fullSave());
+    writeFile(b, partySave());
+    fs::permissions(a, fs::perms::owner_read);
+    const auto time = fs::last_write_time(b);
+
+    QCOMPARE(rosmer({"diff", qs(a), qs(b)}, dataHome.path()).status, 1);
+    QCOMPARE(rosmer({"diff", "--json", qs(b), qs(a)}, dataHome.path()).status, 1);
+    QCOMPARE(rosmer({"show", qs(a)}, dataHome.path()).status, 0);
+    QVERIFY(readFile(a) == fullSave());
+    QVERIFY(readFile(b) == partySave());
+    QCOMPARE(fs::last_write_time(b), time);
+    QVERIFY(fs::is_empty(dataHome.path()));
+    QCOMPARE(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+QTEST_GUILESS_MAIN(SaveCommandsTest)
+#include "SaveCommandsTest.moc"
