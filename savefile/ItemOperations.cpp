@@ -116,3 +116,20 @@ void SaveDocument::removeItemAtCell(MemberNumber member, int cell) {
         if (gridCell(other).read(rec) == coveredBy(cell))
             gridCell(other).write(rec, 0);
 }
+
+Backpack SaveDocument::backpack(MemberNumber member) const {
+    const auto rec = record(member);
+    BackpackCells cells{};
+    for (int cell = 0; cell < kGridCells; ++cell)
+        cells[static_cast<std::size_t>(cell)] = gridCell(cell).read(rec);
+    ItemSlots slots{};
+    for (int slot = 1; slot <= kItemSlotCount; ++slot)
+        slots[static_cast<std::size_t>(slot - 1)] = readSlot(rec, slot);
+    return Backpack(cells, slots, itemCatalogue());
+}
+
+void SaveDocument::setBackpackCells(MemberNumber member, const BackpackCells &cells) {
+    const auto rec = record(member);
+    for (int cell = 0; cell < kGridCells; ++cell)
+        gridCell(cell).write(rec, cells[static_cast<std::size_t>(cell)]);
+}

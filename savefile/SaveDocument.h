@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Backpack.h"
 #include "BackupStore.h"
 #include "BitSet.h"
 #include "CharacterLayout.h"
@@ -164,6 +165,10 @@ public:
     // The anchor cell, or -1 when no slot is free or the footprint fits nowhere.
     int placeItem(MemberNumber member, const ItemSlot &item);
     void removeItemAtCell(MemberNumber member, int cell);
+    // The member's grid cells and item slots as stored, read into one snapshot.
+    Backpack backpack(MemberNumber member) const;
+    // Writes the 126 grid cells and nothing else.
+    void setBackpackCells(MemberNumber member, const BackpackCells &cells);
 
     const ItemCatalogue &itemCatalogue() const;
     const AwardCatalogue &awardCatalogue() const;
