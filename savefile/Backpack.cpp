@@ -38,13 +38,6 @@ GridArea boundingArea(const std::vector<int> &cells) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-// Marks the area as the item's: its top-left cell names the slot, the others point at it.
-void occupy(BackpackCells &cells, const GridArea &area, int slot) {
-    const int anchor = cellAt(area.column, area.row);
-    for (const int cell : area.cells())
-        cells[static_cast<std::size_t>(cell)] = ~anchor;
-    cells[static_cast<std::size_t>(anchor)] = slot;
-}
 } // namespace
 
 bool GridArea::contains(int cell) const {
@@ -180,6 +173,13 @@ std::optional<BackpackCells> Backpack::moved(int item, int column, int row) cons
         result[static_cast<std::size_t>(cell)] = ~anchor;
     result[static_cast<std::size_t>(anchor)] = moving.slot;
     return result;
+}
+
+void occupy(BackpackCells &cells, const GridArea &area, int slot) {
+    const int anchor = cellAt(area.column, area.row);
+    for (const int cell : area.cells())
+        cells[static_cast<std::size_t>(cell)] = ~anchor;
+    cells[static_cast<std::size_t>(anchor)] = slot;
 }
 
 std::optional<int> firstFit(const BackpackCells &cells, int width, int height) {

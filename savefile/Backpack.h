@@ -70,6 +70,8 @@ struct BackpackRepair {
 // The first anchor, in row order, at which an item of this size lies wholly inside the grid on
 // empty cells.
 std::optional<int> firstFit(const BackpackCells &cells, int width, int height);
+// Marks the area as the item's: its top-left cell names the slot, the others point at it.
+void occupy(BackpackCells &cells, const GridArea &area, int slot);
 
 // One member's backpack as the save holds it, read once: the items the grid shows, every way its
 // marks contradict each other, and the grids a move or a repair would leave. It never writes; the

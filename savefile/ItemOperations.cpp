@@ -38,6 +38,13 @@ void writeSlot(std::span<std::uint8_t> record, int slot, const ItemSlot &item) {
         Field<std::int32_t>{4 * i}.write(bytes, words[i]);
 }
 
+BackpackCells readCells(std::span<const std::uint8_t> record) {
+    BackpackCells cells{};
+    for (int cell = 0; cell < kGridCells; ++cell)
+        cells[static_cast<std::size_t>(cell)] = gridCell(cell).read(record);
+    return cells;
+}
+
 void clearSlot(std::span<std::uint8_t> record, int slot) {
     const auto bytes = record.subspan(slotOffset(slot), kItemSlotSize);
     std::fill(bytes.begin(), bytes.end(), 0);
@@ -76,29 +83,16 @@ int SaveDocument::placeItem(MemberNumber member, const ItemSlot &item) {
         return -1;
     writeSlot(rec, slot, item);
 
-    auto cellIsEmpty = [&](int cell) { return gridCell(cell).read(rec) == 0; };
-    auto fitsAt = [&](int anchor) {
-        if (anchor % kGridColumns + footprint->width > kGridColumns)
-            return false;
-        if (anchor + (footprint->width - 1) + kGridColumns * (footprint->height - 1) >= kGridCells)
-            return false;
-        for (int dy = 0; dy < footprint->height; ++dy)
-            for (int dx = 0; dx < footprint->width; ++dx)
-                if (!cellIsEmpty(anchor + dx + kGridColumns * dy))
-                    return false;
-        return true;
-    };
-    for (int anchor = 0; anchor < kGridCells; ++anchor) {
-        if (!cellIsEmpty(anchor) || !fitsAt(anchor))
-            continue;
-        for (int dy = 0; dy < footprint->height; ++dy)
-            for (int dx = 0; dx < footprint->width; ++dx)
-                gridCell(anchor + dx + kGridColumns * dy).write(rec, coveredBy(anchor));
-        gridCell(anchor).write(rec, slot);
-        return anchor;
+    BackpackCells cells = readCells(rec);
+    const std::optional<int> anchor = firstFit(cells, footprint->width, footprint->height);
+    if (!anchor) {
+        clearSlot(rec, slot);
+        return -1;
     }
-    clearSlot(rec, slot);
-    return -1;
+    occupy(cells, {*anchor % kGridColumns, *anchor / kGridColumns, footprint->width, footprint->height},
+           slot);
+    setBackpackCells(member, cells);
+    return *anchor;
 }
 
 void SaveDocument::removeItemAtCell(MemberNumber member, int cell) {
@@ -119,13 +113,10 @@ void SaveDocument::removeItemAtCell(MemberNumber member, int cell) {
 
 Backpack SaveDocument::backpack(MemberNumber member) const {
     const auto rec = record(member);
-    BackpackCells cells{};
-    for (int cell = 0; cell < kGridCells; ++cell)
-        cells[static_cast<std::size_t>(cell)] = gridCell(cell).read(rec);
     ItemSlots slots{};
     for (int slot = 1; slot <= kItemSlotCount; ++slot)
         slots[static_cast<std::size_t>(slot - 1)] = readSlot(rec, slot);
-    return Backpack(cells, slots, itemCatalogue());
+    return Backpack(readCells(rec), slots, itemCatalogue());
 }
 
 void SaveDocument::setBackpackCells(MemberNumber member, const BackpackCells &cells) {
