@@ -6,6 +6,7 @@
 #include "ListPosition.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
+#include "TimeLeftMark.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -57,6 +58,8 @@ ActiveSpellsPage::ActiveSpellsPage(SaveDocument &document, MemberNumber member, 
     auto *buttons = new QGridLayout;
     for (int e = 0; e < kActiveSpellCount; ++e) {
         auto *button = new QPushButton(tr(kSpellNames[static_cast<std::size_t>(e)]), this);
+        nameControl(button, button->text());
+        reserveTimeLeftRoom(button);
         // A press must take the focus, so that the field being left is stored before the click.
         button->setFocusPolicy(Qt::StrongFocus);
         buttons->addWidget(button, e % kButtonsPerColumn, e / kButtonsPerColumn);
@@ -111,11 +114,14 @@ ActiveSpellsPage::ActiveSpellsPage(SaveDocument &document, MemberNumber member, 
         if (leaveFieldsForButton())
             removeAll();
     });
+    showTimesLeft();
 }
 
 ActiveSpellsPage::~ActiveSpellsPage() = default;
 
-void ActiveSpellsPage::load() {}
+void ActiveSpellsPage::load() {
+    showTimesLeft();
+}
 
 bool ActiveSpellsPage::store() {
     return readFields().has_value();
@@ -172,6 +178,14 @@ void ActiveSpellsPage::storeSelected() {
         return;
     [[maybe_unused]] const bool stored = document().setActiveSpell(member(), *m_selected, *values);
     Q_ASSERT(stored);
+    showTimesLeft();
+}
+
+void ActiveSpellsPage::showTimesLeft() {
+    for (int e = 0; e < kActiveSpellCount; ++e) {
+        const auto spell = static_cast<ActiveSpell>(e);
+        showTimeLeft(spellButton(spell), document().activeSpellTimeLeft(member(), spell));
+    }
 }
 
 void ActiveSpellsPage::selectSpell(ActiveSpell spell) {
@@ -188,6 +202,7 @@ void ActiveSpellsPage::addAll() {
             document().setActiveSpell(member(), static_cast<ActiveSpell>(e), *values);
         Q_ASSERT(stored);
     }
+    showTimesLeft();
 }
 
 void ActiveSpellsPage::removeAll() {
@@ -198,4 +213,5 @@ void ActiveSpellsPage::removeAll() {
     }
     showFields({});
     m_selected.reset();
+    showTimesLeft();
 }

@@ -125,6 +125,10 @@ ActiveSpellValues SaveDocument::activeSpell(MemberNumber member, ActiveSpell spe
             ActiveSpellField::Skill.read(entry)};
 }
 
+std::optional<Duration> SaveDocument::activeSpellTimeLeft(MemberNumber member, ActiveSpell spell) const {
+    return timeLeft(ActiveSpellField::Expiry.read(activeSpellEntry(member, spell)), gameTime());
+}
+
 bool SaveDocument::setActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values) {
     const auto ticks = ticksFromDuration(values.remaining);
     if (!ticks)

@@ -113,6 +113,8 @@ public:
     BuffValues partyBuff(PartyBuff buff) const;
     // False, with nothing written, when the duration's minute count does not fit 32 bits.
     [[nodiscard]] bool setPartyBuff(PartyBuff buff, const BuffValues &values);
+    // Empty when the buff is not running: never set, or its expiry is not after the game time.
+    std::optional<Duration> partyBuffTimeLeft(PartyBuff buff) const;
 
     // Plain character numbers (the CharacterField declarations).
     template <std::signed_integral Stored>
@@ -151,6 +153,8 @@ public:
     ActiveSpellValues activeSpell(MemberNumber member, ActiveSpell spell) const;
     [[nodiscard]] bool setActiveSpell(MemberNumber member, ActiveSpell spell,
                                       const ActiveSpellValues &values);
+    // Empty when the spell is not running: never set, or its expiry is not after the game time.
+    std::optional<Duration> activeSpellTimeLeft(MemberNumber member, ActiveSpell spell) const;
 
     SchoolSpells schoolSpells(MemberNumber member, MagicSchool school) const;
     void setSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells);

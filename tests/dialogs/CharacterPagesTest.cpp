@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "OpenedSave.h"
+#include "ShownTimeLeft.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -163,6 +164,7 @@ private slots:
     void activeSpellsLeavingAFieldStoresIntoTheSelectedSpell();
     void activeSpellsAddAllAndRemoveAll();
     void activeSpellsRefusedFieldKeepsTheFocusAndTheSelection();
+    void activeSpellsRunningAreMarked();
 
     void sheetStoresValidatesAndKeepsPageValues();
 };
@@ -736,6 +738,41 @@ void CharacterPagesTest::activeSpellsRefusedFieldKeepsTheFocusAndTheSelection() 
     typeInto(page->daysEdit(), "1");
     QTest::keyClick(page->daysEdit(), Qt::Key_Tab);
     QCOMPARE(read<std::int64_t>(doc, spellAt(1)), kNow + kDay);
+}
+
+void CharacterPagesTest::activeSpellsRunningAreMarked() {
+    auto block = baseBlock();
+    OpenedSave::put<std::int64_t>(block, spellAt(1), kNow + kDay + 2 * kHour + 3 * kMinute); // Bless
+    OpenedSave::put<std::int64_t>(block, spellAt(2), kNow - kMinute);                        // ended
+    OpenedSave::put<std::int64_t>(block, spellAt(4), kNow);                                  // ends now
+    OpenedSave::put<std::int64_t>(block, spellAt(23), kNow + 45 * kMinute); // Water Breathing
+    OpenedSave save(block);
+    auto page = shownPage<ActiveSpellsPage>(save.document);
+    const auto marks = [&] {
+        QStringList shown;
+        for (int e = 0; e < kActiveSpellCount; ++e) {
+            const QPushButton *button = page->spellButton(static_cast<ActiveSpell>(e));
+            shown.append(shownTimeLeft(button, button->text()));
+        }
+        return shown;
+    };
+    const auto all = [](const QString &mark) { return QStringList(kActiveSpellCount, mark); };
+    auto expected = all("");
+    expected[1] = "1 d 2 h 3 min left";
+    expected[23] = "45 min left";
+    QCOMPARE(marks(), expected);
+    QCOMPARE(page->spellButton(ActiveSpell::Bless)->text(), QString("Bless"));
+
+    QTest::mouseClick(page->spellButton(ActiveSpell::Haste), Qt::LeftButton);
+    typeInto(page->minutesEdit(), "90");
+    QTest::keyClick(page->minutesEdit(), Qt::Key_Tab);
+    expected[7] = "1 h 30 min left";
+    QCOMPARE(marks(), expected);
+
+    QTest::mouseClick(page->addAllButton(), Qt::LeftButton);
+    QCOMPARE(marks(), all("1 h 30 min left"));
+    QTest::mouseClick(page->removeAllButton(), Qt::LeftButton);
+    QCOMPARE(marks(), all(""));
 }
 
 void CharacterPagesTest::sheetStoresValidatesAndKeepsPageValues() {
