@@ -15,20 +15,11 @@ std::size_t cellAt(int cell) {
     return OpenedSave::at(kMember, 5500 + 4 * static_cast<std::size_t>(cell));
 }
 
-int kindWithFootprint(int width, int height) {
-    const auto &catalogue = ItemCatalogue::instance();
-    for (int kind = ItemCatalogue::kFirstKind; kind <= ItemCatalogue::kLastKind; ++kind)
-        if (catalogue.footprint(kind) == Footprint{width, height})
-            return kind;
-    ADD_FAILURE() << "no " << width << "x" << height << " kind";
-    return 0;
-}
-
-const int kRing = kindWithFootprint(1, 1);
-const int kBoots = kindWithFootprint(2, 2);
-const int kDagger = 15;   // 1 x 3
-const int kPoleaxe = 28;  // 2 x 9
-const int kUnnamed = 165; // no footprint
+constexpr int kRing = 120;    // 1 x 1
+constexpr int kBoots = 115;   // 2 x 2
+constexpr int kDagger = 15;   // 1 x 3
+constexpr int kPoleaxe = 28;  // 2 x 9
+constexpr int kUnnamed = 165; // no footprint
 
 // A backpack built cell by cell: the smallest grid that shows each fault.
 struct Grid {

@@ -643,14 +643,10 @@ void PartyDataDialogTest::runningBuffsAreMarked() {
     Party party(block);
     const QSize size = party.dialog->size();
     const auto *editor = party.dialog->findChild<PartyBuffEditor *>();
-    const auto marks = [&] {
-        QStringList shown;
-        for (const PartyBuff buff : allPartyBuffs()) {
-            const QPushButton *button = editor->buffButton(buff);
-            shown.append(shownTimeLeft(button, button->text()));
-        }
-        return shown;
-    };
+    QList<const QPushButton *> buttons;
+    for (const PartyBuff buff : allPartyBuffs())
+        buttons.append(editor->buffButton(buff));
+    const auto marks = [&] { return shownTimesLeft(buttons); };
     const auto all = [](const QString &mark) { return QStringList(kPartyBuffCount, mark); };
     auto expected = all("");
     expected[0] = "1 h 30 min left";

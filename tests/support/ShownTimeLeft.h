@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QStringList>
 
 // What a buff or spell button tells of its entry: "" when it is plain, the time left ("1 h 30 min
 // left") when it carries the running mark. The mark must be whole and never colour alone: bold
@@ -15,4 +16,12 @@ inline QString shownTimeLeft(const QPushButton *button, const QString &name) {
     if (button->text() != name || button->accessibleName() != name || button->isCheckable())
         return "renamed or checkable";
     return button->toolTip();
+}
+
+// The marks of a row of buttons, each named by its own caption.
+inline QStringList shownTimesLeft(const QList<const QPushButton *> &buttons) {
+    QStringList marks;
+    for (const QPushButton *button : buttons)
+        marks.append(shownTimeLeft(button, button->text()));
+    return marks;
 }
