@@ -77,7 +77,6 @@ BackpackGrid::BackpackGrid(QWidget *parent)
     m_backpack.emplace(BackpackCells{}, ItemSlots{}, ItemCatalogue::instance());
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setMouseTracking(false);
     BackpackGridAccessible::install();
 }
 
