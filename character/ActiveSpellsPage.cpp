@@ -6,6 +6,7 @@
 #include "ListPosition.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
+#include "TimeLeftMark.h"
 #include "Utf8Text.h"
 
 #include <QComboBox>
@@ -32,6 +33,8 @@ ActiveSpellsPage::ActiveSpellsPage(SaveDocument &document, MemberNumber member, 
     auto *buttons = new QGridLayout;
     for (int e = 0; e < kActiveSpellCount; ++e) {
         auto *button = new QPushButton(toQString(activeSpellName(static_cast<ActiveSpell>(e))), this);
+        nameControl(button, button->text());
+        reserveTimeLeftRoom(button);
         // A press must take the focus, so that the field being left is stored before the click.
         button->setFocusPolicy(Qt::StrongFocus);
         buttons->addWidget(button, e % kButtonsPerColumn, e / kButtonsPerColumn);
@@ -86,11 +89,14 @@ ActiveSpellsPage::ActiveSpellsPage(SaveDocument &document, MemberNumber member, 
         if (leaveFieldsForButton())
             removeAll();
     });
+    showTimesLeft();
 }
 
 ActiveSpellsPage::~ActiveSpellsPage() = default;
 
-void ActiveSpellsPage::load() {}
+void ActiveSpellsPage::load() {
+    showTimesLeft();
+}
 
 bool ActiveSpellsPage::store() {
     return readFields().has_value();
@@ -147,6 +153,14 @@ void ActiveSpellsPage::storeSelected() {
         return;
     [[maybe_unused]] const bool stored = document().setActiveSpell(member(), *m_selected, *values);
     Q_ASSERT(stored);
+    showTimesLeft();
+}
+
+void ActiveSpellsPage::showTimesLeft() {
+    for (int e = 0; e < kActiveSpellCount; ++e) {
+        const auto spell = static_cast<ActiveSpell>(e);
+        showTimeLeft(spellButton(spell), document().activeSpellTimeLeft(member(), spell));
+    }
 }
 
 void ActiveSpellsPage::selectSpell(ActiveSpell spell) {
@@ -163,6 +177,7 @@ void ActiveSpellsPage::addAll() {
             document().setActiveSpell(member(), static_cast<ActiveSpell>(e), *values);
         Q_ASSERT(stored);
     }
+    showTimesLeft();
 }
 
 void ActiveSpellsPage::removeAll() {
@@ -173,4 +188,5 @@ void ActiveSpellsPage::removeAll() {
     }
     showFields({});
     m_selected.reset();
+    showTimesLeft();
 }

@@ -42,6 +42,7 @@ private:
     bool fieldHasFocus() const;
     bool leaveFieldsForButton();
     void storeSelected();
+    void showTimesLeft();
     void selectSpell(ActiveSpell spell);
     void addAll();
     void removeAll();

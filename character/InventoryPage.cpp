@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "AwardCatalogue.h"
+#include "BackpackGrid.h"
 #include "FieldReader.h"
 #include "ItemCatalogue.h"
 #include "ListPosition.h"
@@ -40,6 +41,9 @@ InventoryPage::InventoryPage(SaveDocument &document, MemberNumber member, QWidge
     , m_hardened(new QComboBox(this))
     , m_add(new QPushButton(tr("&Add Item"), this))
     , m_delete(new QPushButton(tr("&Delete Item"), this))
+    , m_grid(new BackpackGrid(this))
+    , m_problems(new QLabel(this))
+    , m_repair(new QPushButton(tr("&Repair Grid"), this))
     , m_form(new QFormLayout) {
     m_inventory->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_inventory->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
@@ -63,28 +67,56 @@ InventoryPage::InventoryPage(SaveDocument &document, MemberNumber member, QWidge
     addLabelledRow(m_form, tr("Power:"), m_power);
     addLabelledRow(m_form, tr("Enchantment 2:"), m_enchantment2);
     addLabelledRow(m_form, tr("Charges:"), m_charges);
-    addLabelledRow(m_form, tr("Identified:"), m_identified);
-    addLabelledRow(m_form, tr("Stolen:"), m_stolen);
-    addLabelledRow(m_form, tr("Damaged:"), m_damaged);
-    addLabelledRow(m_form, tr("Hardened:"), m_hardened);
+    auto *flags = new QFormLayout;
+    addLabelledRow(flags, tr("Identified:"), m_identified);
+    addLabelledRow(flags, tr("Stolen:"), m_stolen);
+    addLabelledRow(flags, tr("Damaged:"), m_damaged);
+    addLabelledRow(flags, tr("Hardened:"), m_hardened);
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     nameControl(m_add, tr("Add Item"));
     nameControl(m_delete, tr("Delete Item"));
+    nameControl(m_grid, tr("Backpack"));
+    nameControl(m_repair, tr("Repair Grid"));
+    m_problems->setWordWrap(true);
+    // Room for both lines at all times, so that the sheet keeps its size when problems come and go.
+    m_problems->setMinimumHeight(fontMetrics().lineSpacing() * 2);
+    m_problems->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(inventoryLabel);
-    left->addWidget(m_inventory, 1);
+    // The list and the grid side by side on top, the values of the next item to add below.
+    auto *list = new QVBoxLayout;
+    list->addWidget(inventoryLabel);
+    list->addWidget(m_inventory, 1);
+    auto *repairRow = new QHBoxLayout;
+    repairRow->addWidget(m_problems, 1);
+    repairRow->addWidget(m_repair, 0, Qt::AlignTop);
+    auto *backpack = new QVBoxLayout;
+    backpack->addWidget(m_grid);
+    backpack->addLayout(repairRow);
+    auto *top = new QHBoxLayout;
+    top->addLayout(list, 1);
+    top->addLayout(backpack);
+    auto *values = new QHBoxLayout;
+    values->addLayout(m_form, 3);
+    values->addSpacing(12);
+    values->addLayout(flags, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_add);
     buttons->addWidget(m_delete);
-    auto *right = new QVBoxLayout;
-    right->addLayout(m_form);
-    right->addStretch(1);
-    right->addLayout(buttons);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(values);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    // The keyboard takes the controls in the order shown.
+    QWidget *previous = m_inventory;
+    for (QWidget *next : std::initializer_list<QWidget *>{
+             m_grid, m_repair, m_item, m_enchantment1, m_modifier, m_power, m_enchantment2, m_charges,
+             m_identified, m_stolen, m_damaged, m_hardened, m_add, m_delete}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     // The values of a fresh page: the first kind, identified, everything else none or zero.
     m_item->setCurrentIndex(0);
@@ -99,6 +131,10 @@ InventoryPage::InventoryPage(SaveDocument &document, MemberNumber member, QWidge
 
     connect(m_item, &QComboBox::currentIndexChanged, this, &InventoryPage::showControlsForKind);
     connect(m_inventory, &QListWidget::itemSelectionChanged, this, &InventoryPage::copySelectedItem);
+    connect(m_inventory, &QListWidget::itemSelectionChanged, this, &InventoryPage::showSelectionInGrid);
+    connect(m_grid, &BackpackGrid::itemPressed, this, &InventoryPage::selectFromGrid);
+    connect(m_grid, &BackpackGrid::moveRequested, this, &InventoryPage::moveItem);
+    connect(m_repair, &QPushButton::clicked, this, &InventoryPage::repairGrid);
     connect(m_add, &QPushButton::clicked, this, &InventoryPage::addItem);
     connect(m_delete, &QPushButton::clicked, this, &InventoryPage::deleteItems);
 }
@@ -131,18 +167,111 @@ std::optional<InventoryPage::Numbers> InventoryPage::readNumbers() {
 }
 
 void InventoryPage::rebuild() {
+    // One reading serves both views, so list row i is always the grid's item i.
+    const Backpack backpack = document().backpack(member());
     m_inventory->clear();
+    m_grid->setBackpack(backpack);
     const auto &catalogue = document().itemCatalogue();
-    for (int cell = 0;; ++cell) {
-        const ItemAtCell found = document().itemAtCell(member(), cell);
-        if (found.code == -1)
-            break;
-        if (found.item.kind == 0)
-            continue;
+    for (const BackpackItem &item : backpack.items()) {
         auto *entry =
-            new QListWidgetItem(QString::fromStdString(catalogue.displayName(found.item.kind)), m_inventory);
-        entry->setData(Qt::UserRole, cell);
+            new QListWidgetItem(QString::fromStdString(catalogue.displayName(item.kind)), m_inventory);
+        entry->setData(Qt::UserRole, item.anchor);
     }
+    showSelectionInGrid();
+    showProblems();
+}
+
+void InventoryPage::showProblems() {
+    const Backpack &backpack = m_grid->backpack();
+    QList<int> damagedCells;
+    QStringList details;
+    for (const CellProblem &problem : backpack.problems()) {
+        if (!damagedCells.contains(problem.cell))
+            damagedCells.append(problem.cell);
+        details.append(tr("Column %1, row %2: %3")
+                           .arg(problem.cell % kGridColumns + 1)
+                           .arg(problem.cell / kGridColumns + 1)
+                           .arg(m_grid->problemText(problem)));
+    }
+    QStringList lines;
+    if (damagedCells.size() == 1)
+        lines.append(tr("1 damaged cell is hatched; point at it to see why."));
+    else if (damagedCells.size() > 1)
+        lines.append(tr("%1 damaged cells are hatched; point at one to see why.").arg(damagedCells.size()));
+    const auto &unshown = backpack.unshownSlots();
+    if (unshown.size() == 1)
+        lines.append(tr("1 item is in a slot the backpack does not show"));
+    else if (unshown.size() > 1)
+        lines.append(tr("%1 items are in slots the backpack does not show").arg(unshown.size()));
+    QStringList unshownNames;
+    for (const int slot : unshown)
+        unshownNames.append(tr("Slot %1: %2")
+                                .arg(slot)
+                                .arg(QString::fromStdString(
+                                    document().itemCatalogue().displayName(backpack.slot(slot).kind))));
+
+    m_problems->setText(lines.join(u'\n'));
+    m_problems->setToolTip(unshownNames.join(u'\n'));
+    m_grid->setAccessibleDescription((lines + details + unshownNames).join(u'\n'));
+    m_repair->setEnabled(backpack.hasProblems());
+}
+
+void InventoryPage::showSelectionInGrid() {
+    QList<int> selected;
+    for (int row = 0; row < m_inventory->count(); ++row)
+        if (m_inventory->item(row)->isSelected())
+            selected.append(row);
+    m_grid->setSelectedItems(selected);
+}
+
+void InventoryPage::selectFromGrid(int item, bool toggle) {
+    if (item < 0) {
+        if (!toggle)
+            m_inventory->clearSelection();
+        return;
+    }
+    m_inventory->setCurrentItem(m_inventory->item(item),
+                                toggle ? QItemSelectionModel::Toggle : QItemSelectionModel::ClearAndSelect);
+    m_inventory->scrollToItem(m_inventory->item(item));
+}
+
+void InventoryPage::moveItem(int item, int column, int row) {
+    // A refused move changes nothing and says nothing: the grid shows where the item stays.
+    const std::optional<BackpackCells> moved = m_grid->backpack().moved(item, column, row);
+    if (!moved)
+        return;
+    document().setBackpackCells(member(), *moved);
+    rebuild();
+    const int now = m_grid->backpack().itemAnchoredAt(column + kGridColumns * row);
+    selectFromGrid(now, false);
+    m_grid->setFocusedItem(now);
+    m_grid->announceName(now);
+}
+
+void InventoryPage::repairGrid() {
+    const BackpackRepair repair = m_grid->backpack().repaired();
+    document().setBackpackCells(member(), repair.cells);
+    rebuild();
+    MessageBox::information(this, repairMessage(repair));
+}
+
+QString InventoryPage::repairMessage(const BackpackRepair &repair) const {
+    const auto count = [](int n, const QString &one, const QString &many) {
+        return n == 1 ? one : many.arg(n);
+    };
+    QStringList done;
+    done.append(count(repair.marksCleared, tr("1 mark cleared"), tr("%1 marks cleared")));
+    if (repair.itemsReshaped > 0)
+        done.append(count(repair.itemsReshaped, tr("1 item reshaped"), tr("%1 items reshaped")));
+    done.append(count(repair.itemsPlaced, tr("1 item placed"), tr("%1 items placed")));
+    QString text = tr("Repaired the backpack: %1.").arg(done.join(tr(", ")));
+    if (!repair.unplacedNames.empty()) {
+        QStringList names;
+        for (const std::string &name : repair.unplacedNames)
+            names.append(QString::fromStdString(name));
+        text += u' ' + tr("Could not place: %1.").arg(names.join(tr(", ")));
+    }
+    return text;
 }
 
 void InventoryPage::showControlsForKind() {

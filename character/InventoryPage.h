@@ -4,14 +4,19 @@
 
 #include <optional>
 
+class BackpackGrid;
 class NumberEdit;
 class QComboBox;
 class QFormLayout;
+class QLabel;
 class QListWidget;
 class QPushButton;
+struct BackpackRepair;
 
-// The "Inventory" page: the items in a member's backpack. Add and Delete change the record at
-// once; the controls keep the values of the next item to add for as long as the sheet is open.
+// The "Inventory" page: the items in a member's backpack, as a list and as the grid they lie in.
+// Add, Delete, a move in the grid and Repair Grid change the record at once; the controls keep
+// the values of the next item to add for as long as the sheet is open. The list and the grid
+// share one selection: list row i is the grid's item i.
 class InventoryPage : public CharacterPage {
     Q_OBJECT
 public:
@@ -35,6 +40,9 @@ public:
     QComboBox *hardenedList() const { return m_hardened; }
     QPushButton *addButton() const { return m_add; }
     QPushButton *deleteButton() const { return m_delete; }
+    BackpackGrid *grid() const { return m_grid; }
+    QLabel *problemLine() const { return m_problems; }
+    QPushButton *repairButton() const { return m_repair; }
 
 private:
     struct Numbers {
@@ -50,6 +58,12 @@ private:
     void copySelectedItem();
     void addItem();
     void deleteItems();
+    void showProblems();
+    void showSelectionInGrid();
+    void selectFromGrid(int item, bool toggle);
+    void moveItem(int item, int column, int row);
+    void repairGrid();
+    QString repairMessage(const BackpackRepair &repair) const;
 
     QListWidget *m_inventory;
     QComboBox *m_item;
@@ -64,5 +78,8 @@ private:
     QComboBox *m_hardened;
     QPushButton *m_add;
     QPushButton *m_delete;
+    BackpackGrid *m_grid;
+    QLabel *m_problems;
+    QPushButton *m_repair;
     QFormLayout *m_form;
 };

@@ -4,6 +4,7 @@
 #include "FieldReader.h"
 #include "ListPosition.h"
 #include "NumberEdit.h"
+#include "TimeLeftMark.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -27,6 +28,8 @@ PartyBuffEditor::PartyBuffEditor(QWidget *parent)
     for (const PartyBuff buff : allPartyBuffs()) {
         const int e = static_cast<int>(buff);
         auto *button = new QPushButton(tr(kPartyBuffNames[static_cast<std::size_t>(e)].data()), this);
+        nameControl(button, button->text());
+        reserveTimeLeftRoom(button);
         connect(button, &QPushButton::clicked, this, [this, buff] { emit buffClicked(buff); });
         buttons->addWidget(button, e % kRows, e / kRows);
         m_buttons[static_cast<std::size_t>(e)] = button;
@@ -95,6 +98,10 @@ void PartyBuffEditor::setMemberNames(const QStringList &names) {
     m_caster->addItem(tr("None"));
     m_caster->addItems(names);
     selectPosition(m_caster, position);
+}
+
+void PartyBuffEditor::showTimeLeft(PartyBuff buff, const std::optional<Duration> &left) {
+    ::showTimeLeft(buffButton(buff), left);
 }
 
 std::int32_t PartyBuffEditor::readPower(FieldReader &form) {

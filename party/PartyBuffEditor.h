@@ -34,6 +34,10 @@ public:
     std::int32_t readPower(FieldReader &form);
     Duration readDuration(FieldReader &form);
 
+    // Marks the buff's button as running with this much time left, or plain when it is not running.
+    void showTimeLeft(PartyBuff buff, const std::optional<Duration> &left);
+    QPushButton *buffButton(PartyBuff buff) const { return m_buttons[static_cast<std::size_t>(buff)]; }
+
     std::optional<PartyBuff> selectedBuff() const { return m_selected; }
     void setSelectedBuff(std::optional<PartyBuff> buff) { m_selected = buff; }
 

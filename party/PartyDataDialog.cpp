@@ -192,6 +192,7 @@ void PartyDataDialog::loadFields() {
     m_amPm->setCurrentIndex(pm ? 1 : 0);
 
     m_buffs->showValues(m_buffValues);
+    showBuffTimesLeft();
 
     const std::int64_t minutes = now >> 8;
     m_timeOutOfReach = minutes < 0 || minutes > kLastReachableMinute;
@@ -255,6 +256,12 @@ BuffValues PartyDataDialog::shownBuff() const {
     return values;
 }
 
+// Every store may change a buff or the time it is measured from.
+void PartyDataDialog::showBuffTimesLeft() {
+    for (const PartyBuff buff : allPartyBuffs())
+        m_buffs->showTimeLeft(buff, m_document->partyBuffTimeLeft(buff));
+}
+
 void PartyDataDialog::fieldLeft(QWidget *control) {
     if (!storeFields())
         return;
@@ -268,6 +275,7 @@ void PartyDataDialog::fieldLeft(QWidget *control) {
         [[maybe_unused]] const bool stored = m_document->setPartyBuff(*buff, shownBuff());
         Q_ASSERT(stored);
     }
+    showBuffTimesLeft();
 }
 
 void PartyDataDialog::selectBuff(PartyBuff buff) {
@@ -286,6 +294,7 @@ void PartyDataDialog::addAll() {
         [[maybe_unused]] const bool stored = m_document->setPartyBuff(buff, values);
         Q_ASSERT(stored);
     }
+    showBuffTimesLeft();
 }
 
 void PartyDataDialog::removeAll() {

@@ -49,6 +49,7 @@ private:
     DateTexts dateTexts() const;
     BuffValues shownBuff() const;
 
+    void showBuffTimesLeft();
     void fieldLeft(QWidget *control);
     void selectBuff(PartyBuff buff);
     void addAll();

@@ -96,6 +96,10 @@ ActiveSpellValues SaveDocument::activeSpell(MemberNumber member, ActiveSpell spe
     return view().activeSpell(member, spell);
 }
 
+std::optional<Duration> SaveDocument::activeSpellTimeLeft(MemberNumber member, ActiveSpell spell) const {
+    return timeLeft(ActiveSpellField::Expiry.read(activeSpellEntry(member, spell)), gameTime());
+}
+
 bool SaveDocument::setActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values) {
     const auto ticks = ticksFromDuration(values.remaining);
     if (!ticks)

@@ -1,5 +1,6 @@
 #include "GameTime.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <limits>
@@ -59,6 +60,16 @@ std::optional<std::int64_t> ticksFromDuration(const Duration &duration) {
     const std::int64_t total = std::int64_t{duration.days} * kMinutesPerDay +
                                std::int64_t{duration.hours} * kMinutesPerHour + duration.minutes;
     return ticksFromMinutes(total);
+}
+
+std::optional<Duration> timeLeft(GameTime expiry, GameTime now) {
+    if (expiry == 0 || expiry <= now)
+        return std::nullopt;
+    // The difference of two signed times always fits unsigned; only one beyond the signed range
+    // (an expiry near the end of time seen from before its start) is held at that range's end.
+    const std::uint64_t ticks = static_cast<std::uint64_t>(expiry) - static_cast<std::uint64_t>(now);
+    return durationFromTicks(static_cast<std::int64_t>(std::min<std::uint64_t>(
+        ticks, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))));
 }
 
 std::string durationText(const Duration &duration) {

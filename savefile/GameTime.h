@@ -53,6 +53,9 @@ Duration durationFromTicks(std::int64_t ticks);
 // Empty when the duration's minute count does not fit in 32 signed bits.
 std::optional<std::int64_t> ticksFromDuration(const Duration &duration);
 
+// The time from now until a stored expiry; empty when the expiry is 0 (never set) or not after now.
+std::optional<Duration> timeLeft(GameTime expiry, GameTime now);
+
 // "2 d 5 h 30 min": the parts that are not zero, each with its own sign; "0 min" for no time.
 std::string durationText(const Duration &duration);
 // "10 Apr 1172 2:25 PM", the date as the party dialog shows it (days counted from 1).

@@ -21,6 +21,13 @@ void writeSlot(std::span<std::uint8_t> record, int slot, const ItemSlot &item) {
         Reserved[i].write(bytes, item.reserved[i]);
 }
 
+BackpackCells readCells(std::span<const std::uint8_t> record) {
+    BackpackCells cells{};
+    for (int cell = 0; cell < kGridCells; ++cell)
+        cells[static_cast<std::size_t>(cell)] = gridCell(cell).read(record);
+    return cells;
+}
+
 void clearSlot(std::span<std::uint8_t> record, int slot) {
     const auto bytes = record.subspan(RecordAddress::ofItemSlot(slot), kItemSlotSize);
     std::fill(bytes.begin(), bytes.end(), 0);
@@ -49,29 +56,16 @@ int SaveDocument::placeItem(MemberNumber member, const ItemSlot &item) {
         return -1;
     writeSlot(rec, slot, item);
 
-    auto cellIsEmpty = [&](int cell) { return gridCell(cell).read(rec) == 0; };
-    auto fitsAt = [&](int anchor) {
-        if (anchor % kGridColumns + footprint->width > kGridColumns)
-            return false;
-        if (anchor + (footprint->width - 1) + kGridColumns * (footprint->height - 1) >= kGridCells)
-            return false;
-        for (int dy = 0; dy < footprint->height; ++dy)
-            for (int dx = 0; dx < footprint->width; ++dx)
-                if (!cellIsEmpty(anchor + dx + kGridColumns * dy))
-                    return false;
-        return true;
-    };
-    for (int anchor = 0; anchor < kGridCells; ++anchor) {
-        if (!cellIsEmpty(anchor) || !fitsAt(anchor))
-            continue;
-        for (int dy = 0; dy < footprint->height; ++dy)
-            for (int dx = 0; dx < footprint->width; ++dx)
-                gridCell(anchor + dx + kGridColumns * dy).write(rec, coveredBy(anchor));
-        gridCell(anchor).write(rec, slot);
-        return anchor;
+    BackpackCells cells = readCells(rec);
+    const std::optional<int> anchor = firstFit(cells, footprint->width, footprint->height);
+    if (!anchor) {
+        clearSlot(rec, slot);
+        return -1;
     }
-    clearSlot(rec, slot);
-    return -1;
+    occupy(cells, {*anchor % kGridColumns, *anchor / kGridColumns, footprint->width, footprint->height},
+           slot);
+    setBackpackCells(member, cells);
+    return *anchor;
 }
 
 void SaveDocument::removeItemAtCell(MemberNumber member, int cell) {
@@ -88,4 +82,18 @@ void SaveDocument::removeItemAtCell(MemberNumber member, int cell) {
     for (int other = 0; other < kGridCells; ++other)
         if (gridCell(other).read(rec) == coveredBy(cell))
             gridCell(other).write(rec, 0);
+}
+
+Backpack SaveDocument::backpack(MemberNumber member) const {
+    const auto rec = record(member);
+    ItemSlots slots{};
+    for (int slot = 1; slot <= kItemSlotCount; ++slot)
+        slots[static_cast<std::size_t>(slot - 1)] = readSlot(rec, slot);
+    return Backpack(readCells(rec), slots, itemCatalogue());
+}
+
+void SaveDocument::setBackpackCells(MemberNumber member, const BackpackCells &cells) {
+    const auto rec = record(member);
+    for (int cell = 0; cell < kGridCells; ++cell)
+        gridCell(cell).write(rec, cells[static_cast<std::size_t>(cell)]);
 }

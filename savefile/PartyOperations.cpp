@@ -40,6 +40,10 @@ BuffValues SaveDocument::partyBuff(PartyBuff buff) const {
     return view().partyBuff(buff);
 }
 
+std::optional<Duration> SaveDocument::partyBuffTimeLeft(PartyBuff buff) const {
+    return timeLeft(PartyBuffField::Expiry.read(partyBuffEntry(buff)), gameTime());
+}
+
 bool SaveDocument::setPartyBuff(PartyBuff buff, const BuffValues &values) {
     const auto ticks = ticksFromDuration(values.duration);
     if (!ticks)

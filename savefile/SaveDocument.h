@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Backpack.h"
 #include "BackupStore.h"
 #include "BitSet.h"
 #include "CharacterLayout.h"
@@ -87,6 +88,8 @@ public:
     BuffValues partyBuff(PartyBuff buff) const;
     // False, with nothing written, when the duration's minute count does not fit 32 bits.
     [[nodiscard]] bool setPartyBuff(PartyBuff buff, const BuffValues &values);
+    // Empty when the buff is not running: never set, or its expiry is not after the game time.
+    std::optional<Duration> partyBuffTimeLeft(PartyBuff buff) const;
 
     // Plain character numbers (the CharacterField declarations).
     template <std::signed_integral Stored>
@@ -125,6 +128,8 @@ public:
     ActiveSpellValues activeSpell(MemberNumber member, ActiveSpell spell) const;
     [[nodiscard]] bool setActiveSpell(MemberNumber member, ActiveSpell spell,
                                       const ActiveSpellValues &values);
+    // Empty when the spell is not running: never set, or its expiry is not after the game time.
+    std::optional<Duration> activeSpellTimeLeft(MemberNumber member, ActiveSpell spell) const;
 
     SchoolSpells schoolSpells(MemberNumber member, MagicSchool school) const;
     void setSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells);
@@ -139,6 +144,10 @@ public:
     // The anchor cell, or -1 when no slot is free or the footprint fits nowhere.
     int placeItem(MemberNumber member, const ItemSlot &item);
     void removeItemAtCell(MemberNumber member, int cell);
+    // The member's grid cells and item slots as stored, read into one snapshot.
+    Backpack backpack(MemberNumber member) const;
+    // Writes the 126 grid cells and nothing else.
+    void setBackpackCells(MemberNumber member, const BackpackCells &cells);
 
     const ItemCatalogue &itemCatalogue() const;
     const AwardCatalogue &awardCatalogue() const;

@@ -19,6 +19,15 @@ void MessageBox::warning(QWidget *parent, const QString &text) {
     box.exec();
 }
 
+void MessageBox::information(QWidget *parent, const QString &text) {
+    if (s_recorder) {
+        s_recorder->record(Recorder::Kind::Information, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, kCaption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 bool MessageBox::question(QWidget *parent, const QString &text) {
     if (s_recorder)
         return s_recorder->record(Recorder::Kind::Question, text);

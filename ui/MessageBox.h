@@ -7,13 +7,15 @@
 
 class QWidget;
 
-// Every message the program shows goes through here: a modal box with a warning icon and the
-// caption "rosmer". Nothing else calls QMessageBox, so tests can catch every message with a
-// Recorder instead of blocking on a box.
+// Every message the program shows goes through here: a modal box with the caption "rosmer", a
+// warning icon unless it only reports what was done. Nothing else calls QMessageBox, so tests can catch every
+// message with a Recorder instead of blocking on a box.
 class MessageBox {
 public:
     // One OK button.
     static void warning(QWidget *parent, const QString &text);
+    // One OK button, an information icon: what an action did.
+    static void information(QWidget *parent, const QString &text);
     // Yes and No, No the default; true for Yes.
     static bool question(QWidget *parent, const QString &text);
 
@@ -22,7 +24,7 @@ public:
     // when it dies.
     class Recorder {
     public:
-        enum class Kind { Warning, Question };
+        enum class Kind { Warning, Information, Question };
         struct Message {
             Kind kind;
             QString text;

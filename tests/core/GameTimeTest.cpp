@@ -82,6 +82,24 @@ TEST(GameTime, ExtremeTimesConvertWithoutUndefinedBehaviour) {
     }
 }
 
+TEST(Duration, TimeLeftOnlyForAnExpiryAfterNow) {
+    constexpr std::int64_t now = 529957120;
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    const std::pair<std::int64_t, std::optional<Duration>> cases[] = {
+        {now + 90 * 256 + 255, Duration{0, 1, 30}}, // whole minutes only
+        {now + 1, Duration{}},                      // running, under a minute
+        {now, std::nullopt},
+        {now - 256, std::nullopt},
+        {0, std::nullopt}, // never set
+        {max, durationFromTicks(max - now)},
+    };
+    for (const auto &[expiry, left] : cases)
+        EXPECT_EQ(timeLeft(expiry, now), left) << expiry;
+    // A difference beyond the signed range is held at its end instead of turning negative.
+    EXPECT_EQ(timeLeft(max, -now), durationFromTicks(max));
+    EXPECT_EQ(timeLeft(0, -5), std::nullopt);
+}
+
 TEST(GameTimeText, NamesTheNonZeroPartsOfADuration) {
     const std::pair<Duration, std::string> cases[] = {
         {{0, 2, 5}, "2 h 5 min"},   {{2, 5, 0}, "2 d 5 h"}, {{0, 0, 0}, "0 min"},

@@ -1,6 +1,7 @@
 #include "ActiveSpellsPage.h"
 #include "AwardCatalogue.h"
 #include "AwardsPage.h"
+#include "BackpackGrid.h"
 #include "CharacterSheet.h"
 #include "ConditionPage.h"
 #include "InventoryPage.h"
@@ -8,7 +9,9 @@
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "OpenedSave.h"
+#include "ShownTimeLeft.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <memory>
@@ -129,6 +133,88 @@ QStringList listTexts(const QListWidget *list) {
     return texts;
 }
 
+QList<int> selectedRows(const QListWidget *list) {
+    QList<int> rows;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected())
+            rows.append(row);
+    return rows;
+}
+
+QList<int> selectedInGrid(const BackpackGrid *grid) {
+    QList<int> items;
+    for (int item = 0; item < grid->itemCount(); ++item)
+        if (grid->isSelected(item))
+            items.append(item);
+    return items;
+}
+
+constexpr int kBoots = 115;   // Leather Boots, 2 x 2
+constexpr int kDagger = 15;   // 1 x 3
+constexpr int kRing = 120;    // Brass Ring, 1 x 1
+constexpr int kLongsword = 2; // 1 x 5
+
+// An item placed the way the game places one: the anchor names the slot, the other cells of its
+// width x height point at the anchor.
+void putPlaced(std::vector<std::uint8_t> &block, int slot, int kind, int anchor, int width, int height) {
+    putSlot(block, slot, {kind, 0, 0, 0, 0, 1});
+    for (int dy = 0; dy < height; ++dy)
+        for (int dx = 0; dx < width; ++dx)
+            OpenedSave::put<std::int32_t>(block, cellAt(anchor + dx + kGridColumns * dy), ~anchor);
+    OpenedSave::put<std::int32_t>(block, cellAt(anchor), slot);
+}
+
+// A dagger at cell 0, boots at 16 and a ring at 125. The boots are 2 x 2 in the catalogue; the save
+// placed them as 2 x 1, which is no damage.
+std::vector<std::uint8_t> threeItems() {
+    auto block = baseBlock();
+    putPlaced(block, 4, kBoots, 16, 2, 1);
+    putPlaced(block, 1, kDagger, 0, 1, 3);
+    putPlaced(block, 7, kRing, 125, 1, 1);
+    return block;
+}
+
+// The block with the member's grid cells set as given and nothing else changed.
+std::vector<std::uint8_t> withCells(std::vector<std::uint8_t> block,
+                                    std::initializer_list<std::pair<int, std::int32_t>> cells) {
+    for (const auto &[cell, value] : cells)
+        OpenedSave::put<std::int32_t>(block, cellAt(cell), value);
+    return block;
+}
+
+QPoint cellCentre(const BackpackGrid *grid, int column, int row) {
+    const QRect first = grid->cellRect(0);
+    return {column * (first.width() - 1) + first.width() / 2,
+            row * (first.height() - 1) + first.height() / 2};
+}
+
+// A drag from one place of the grid to another, which may lie outside it.
+void drag(BackpackGrid *grid, QPoint from, QPoint to) {
+    QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, from);
+    for (const QPoint at : {from + QPoint(QApplication::startDragDistance() + 1, 0), to}) {
+        QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid, &move);
+    }
+    QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+QString toolTipAt(BackpackGrid *grid, QPoint at) {
+    QHelpEvent help(QEvent::ToolTip, at, grid->mapToGlobal(at));
+    QApplication::sendEvent(grid, &help);
+    const QString text = QToolTip::text();
+    QToolTip::hideText();
+    return text;
+}
+
+// What a screen reader finds on the focused item of the grid.
+QString focusedItemName(BackpackGrid *grid) {
+    const QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(grid)->focusChild();
+    if (!focused || !focused->state().focused)
+        return "no focused item";
+    return focused->text(QAccessible::Name);
+}
+
 QStringList treeTexts(const QTreeWidget *tree) {
     QStringList texts;
     for (int row = 0; row < tree->topLevelItemCount(); ++row)
@@ -149,6 +235,13 @@ private slots:
     void inventoryOutOfListEnchantmentsStoreMinusOne();
     void inventoryDeletesEverySelectedEntry();
     void inventoryRefusesANonIntegerBeforeAdding();
+    void inventoryGridShowsEachItemOverItsMarkedCells();
+    void inventoryListAndGridShareOneSelection();
+    void inventoryGridMovesByKeyboardAndMouse();
+    void inventoryRefusedMovesChangeNoByte_data();
+    void inventoryRefusedMovesChangeNoByte();
+    void inventoryGridFlagsDamageAndRepairs();
+    void inventoryMoveReachesTheFileOnApply();
 
     void awardsListAddAndSelect();
     void awardsDeleteClearsOnlyTheSelectedFlags();
@@ -163,6 +256,7 @@ private slots:
     void activeSpellsLeavingAFieldStoresIntoTheSelectedSpell();
     void activeSpellsAddAllAndRemoveAll();
     void activeSpellsRefusedFieldKeepsTheFocusAndTheSelection();
+    void activeSpellsRunningAreMarked();
 
     void sheetStoresValidatesAndKeepsPageValues();
 };
@@ -377,6 +471,256 @@ void CharacterPagesTest::inventoryRefusesANonIntegerBeforeAdding() {
     QVERIFY(page->modifierEdit()->hasFocus());
     QCOMPARE(blockOf(save.document), before);
     QVERIFY(!page->store());
+}
+
+void CharacterPagesTest::inventoryGridShowsEachItemOverItsMarkedCells() {
+    const auto block = threeItems();
+    OpenedSave save(block);
+    auto page = shownPage<InventoryPage>(save.document);
+    BackpackGrid *grid = page->grid();
+
+    QCOMPARE(listTexts(page->inventoryList()), QStringList({"Dagger", "Leather Boots", "Brass Ring"}));
+    QCOMPARE(grid->itemCount(), 3);
+    QCOMPARE(grid->itemRect(0), grid->cellRect(0).united(grid->cellRect(28)));
+    QCOMPARE(grid->itemRect(1), grid->cellRect(16).united(grid->cellRect(17)));
+    QCOMPARE(grid->itemRect(2), grid->cellRect(125));
+    QCOMPARE(grid->rect().bottomRight(), grid->cellRect(125).bottomRight());
+    QCOMPARE(toolTipAt(grid, cellCentre(grid, 0, 2)), QString("Dagger"));
+    QCOMPARE(page->problemLine()->text(), QString());
+    QVERIFY(!page->repairButton()->isEnabled());
+
+    // One focusable control for the keyboard and screen readers, its items as children.
+    QCOMPARE(grid->focusPolicy(), Qt::StrongFocus);
+    QAccessibleInterface *backpack = QAccessible::queryAccessibleInterface(grid);
+    QCOMPARE(backpack->text(QAccessible::Name), QString("Backpack"));
+    QCOMPARE(backpack->childCount(), 3);
+    QStringList names;
+    for (int i = 0; i < backpack->childCount(); ++i)
+        names.append(backpack->child(i)->text(QAccessible::Name));
+    QCOMPARE(names, QStringList({"Dagger, column 1, row 1, 1 by 3", "Leather Boots, column 3, row 2, 2 by 1",
+                                 "Brass Ring, column 14, row 9, 1 by 1"}));
+    const QPoint dagger = grid->mapToGlobal(cellCentre(grid, 0, 2));
+    QCOMPARE(backpack->childAt(dagger.x(), dagger.y()), backpack->child(0));
+    QCOMPARE(backpack->indexOfChild(backpack->child(2)), 2);
+    QCOMPARE(backpack->child(1)->rect(),
+             QRect(grid->mapToGlobal(grid->itemRect(1).topLeft()), grid->itemRect(1).size()));
+}
+
+void CharacterPagesTest::inventoryListAndGridShareOneSelection() {
+    const auto block = threeItems();
+    OpenedSave save(block);
+    auto &doc = save.document;
+    auto page = shownPage<InventoryPage>(doc);
+    BackpackGrid *grid = page->grid();
+    QListWidget *list = page->inventoryList();
+
+    clickRow(list, 0);
+    clickRow(list, 2, Qt::ControlModifier);
+    QCOMPARE(selectedInGrid(grid), QList<int>({0, 2}));
+
+    // A click on any cell of an item selects it; with Ctrl it joins the selection.
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, cellCentre(grid, 3, 1));
+    QCOMPARE(selectedRows(list), QList<int>{1});
+    QCOMPARE(page->itemList()->currentData().toInt(), kBoots);
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::ControlModifier, cellCentre(grid, 0, 1));
+    QCOMPARE(selectedRows(list), QList<int>({0, 1}));
+    QCOMPARE(selectedInGrid(grid), QList<int>({0, 1}));
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, cellCentre(grid, 8, 4));
+    QCOMPARE(selectedRows(list), QList<int>());
+
+    // The arrow keys move the focus from item to item, and the selection with it.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Home);
+    QCOMPARE(grid->focusedItem(), 0);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->focusedItem(), 1);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->focusedItem(), 2);
+    QCOMPARE(selectedRows(list), QList<int>{2});
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(grid->focusedItem(), 1);
+    QCOMPARE(focusedItemName(grid), QString("Leather Boots, column 3, row 2, 2 by 1"));
+    QTest::keyClick(grid, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(selectedRows(list), QList<int>());
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(selectedRows(list), QList<int>{1});
+    QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(grid->focusedItem(), 0);
+    QTest::keyClick(grid, Qt::Key_End);
+    QCOMPARE(grid->focusedItem(), 2);
+    QCOMPARE(selectedRows(list), QList<int>{2});
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::ControlModifier, cellCentre(grid, 0, 0));
+    QCOMPARE(selectedInGrid(grid), QList<int>({0, 2}));
+
+    // Delete Item works on what the grid selected; Add and Delete redraw the grid.
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    auto expected = block;
+    for (int slot : {1, 7})
+        std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(slotAt(slot)), 36, 0);
+    expected = withCells(expected, {{0, 0}, {14, 0}, {28, 0}, {125, 0}});
+    QCOMPARE(blockOf(doc), expected);
+    QCOMPARE(listTexts(list), QStringList{"Leather Boots"});
+    QCOMPARE(grid->itemCount(), 1);
+    QCOMPARE(grid->itemRect(0), grid->cellRect(16).united(grid->cellRect(17)));
+    page->itemList()->setCurrentIndex(page->itemList()->findData(kRing));
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QCOMPARE(grid->itemCount(), 2);
+    QCOMPARE(grid->itemRect(0), grid->cellRect(0));
+}
+
+void CharacterPagesTest::inventoryGridMovesByKeyboardAndMouse() {
+    auto block = baseBlock();
+    putPlaced(block, 3, kBoots, 0, 2, 2);
+    putPlaced(block, 1, kRing, 4, 1, 1);
+    OpenedSave save(block);
+    auto &doc = save.document;
+    auto page = shownPage<InventoryPage>(doc);
+    BackpackGrid *grid = page->grid();
+    MessageBox::Recorder messages;
+
+    // Ctrl with an arrow: one cell, partly onto the item's own cells.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Home);
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ControlModifier);
+    const auto once = withCells(block, {{0, 0}, {14, 0}, {1, 3}, {2, ~1}, {15, ~1}, {16, ~1}});
+    QCOMPARE(blockOf(doc), once);
+    QCOMPARE(focusedItemName(grid), QString("Leather Boots, column 2, row 1, 2 by 2"));
+    QCOMPARE(grid->focusedItem(), 0);
+    QCOMPARE(selectedRows(page->inventoryList()), QList<int>{0});
+
+    // A drag, taken by the item's lower right cell and let go where that cell should land.
+    drag(grid, cellCentre(grid, 2, 1), cellCentre(grid, 8, 5));
+    const auto twice =
+        withCells(once, {{1, 0}, {2, 0}, {15, 0}, {16, 0}, {63, 3}, {64, ~63}, {77, ~63}, {78, ~63}});
+    QCOMPARE(blockOf(doc), twice);
+    QCOMPARE(listTexts(page->inventoryList()), QStringList({"Brass Ring", "Leather Boots"}));
+    QCOMPARE(selectedRows(page->inventoryList()), QList<int>{1});
+    QCOMPARE(grid->focusedItem(), 1);
+    QCOMPARE(focusedItemName(grid), QString("Leather Boots, column 8, row 5, 2 by 2"));
+    QCOMPARE(messages.texts(), QStringList());
+}
+
+void CharacterPagesTest::inventoryRefusedMovesChangeNoByte_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("key");
+    // The boots (item 0) lie at columns 0-1 of rows 0-1, the ring (item 1) at column 4 of row 0.
+    QTest::newRow("onto another item") << 0 << 3 << 0 << 0;
+    QTest::newRow("across the right edge") << 0 << 13 << 3 << 0;
+    QTest::newRow("past the bottom") << 0 << 5 << 8 << 0;
+    QTest::newRow("out of the grid on the left") << 0 << -1 << 0 << 0;
+    QTest::newRow("out of the grid by Ctrl+Up") << 0 << 0 << 0 << int(Qt::Key_Up);
+    QTest::newRow("out of the grid by Ctrl+Left") << 0 << 0 << 0 << int(Qt::Key_Left);
+    QTest::newRow("a damaged item") << 2 << 10 << 6 << 0;
+}
+
+void CharacterPagesTest::inventoryRefusedMovesChangeNoByte() {
+    QFETCH(int, item);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, key);
+    auto block = baseBlock();
+    putPlaced(block, 3, kBoots, 0, 2, 2);
+    putPlaced(block, 1, kRing, 4, 1, 1);
+    putPlaced(block, 5, kRing, 40, 1, 1);
+    OpenedSave::put<std::int32_t>(block, cellAt(50), 5); // slot 5 named twice: both rings damaged
+    OpenedSave save(block);
+    auto page = shownPage<InventoryPage>(save.document);
+    BackpackGrid *grid = page->grid();
+    MessageBox::Recorder messages;
+
+    if (key != 0) {
+        grid->setFocus();
+        grid->setFocusedItem(item);
+        QTest::keyClick(grid, Qt::Key(key), Qt::ControlModifier);
+    } else {
+        const QRect at = grid->itemRect(item);
+        const QPoint anchor = cellCentre(grid, at.x() / (grid->cellRect(0).width() - 1),
+                                         at.y() / (grid->cellRect(0).height() - 1));
+        drag(grid, anchor, cellCentre(grid, column, row));
+    }
+    QCOMPARE(blockOf(save.document), block);
+    QCOMPARE(messages.texts(), QStringList());
+    QCOMPARE(grid->itemCount(), 4);
+}
+
+void CharacterPagesTest::inventoryGridFlagsDamageAndRepairs() {
+    auto block = baseBlock();
+    // A ring on every cell of row 4: no column has room for a 1 x 5 sword.
+    for (int column = 0; column < kGridColumns; ++column)
+        putPlaced(block, 10 + column, kRing, 56 + column, 1, 1);
+    OpenedSave::put<std::int32_t>(block, cellAt(0), ~50); // covered by an item at an empty cell
+    OpenedSave::put<std::int32_t>(block, cellAt(1), 9);   // slot 9 is empty
+    OpenedSave::put<std::int32_t>(block, cellAt(2), 200); // there is no slot 200
+    putSlot(block, 4, {kRing, 0, 0, 0, 0, 1});            // in slots no cell names
+    putSlot(block, 5, {kLongsword, 0, 0, 0, 0, 1});
+    OpenedSave save(block);
+    auto &doc = save.document;
+    auto page = shownPage<InventoryPage>(doc);
+    BackpackGrid *grid = page->grid();
+
+    QCOMPARE(page->problemLine()->text(), QString("3 damaged cells are hatched; point at one to see why.\n"
+                                                  "2 items are in slots the backpack does not show"));
+    QVERIFY(page->repairButton()->isEnabled());
+    QCOMPARE(toolTipAt(grid, cellCentre(grid, 0, 0)),
+             QString("Marked as covered by an item at column 9, row 4, but no item starts there."));
+    QCOMPARE(toolTipAt(grid, cellCentre(grid, 1, 0)),
+             QString("Names slot 9 as the item starting here, but that slot is empty."));
+    QCOMPARE(toolTipAt(grid, cellCentre(grid, 2, 0)),
+             QString("Names slot 200 as the item starting here, but there are only 138 slots."));
+    QVERIFY(grid->accessibleDescription().contains("Column 3, row 1: Names slot 200"));
+    QCOMPARE(listTexts(page->inventoryList()).size(), kGridColumns);
+
+    MessageBox::Recorder messages;
+    QTest::mouseClick(page->repairButton(), Qt::LeftButton);
+    const QList<MessageBox::Recorder::Message> report = {
+        {MessageBox::Recorder::Kind::Information,
+         "Repaired the backpack: 3 marks cleared, 1 item placed. Could not place: Longsword."}};
+    QCOMPARE(messages.messages(), report);
+    // The ring of slot 4 went to the first free cell; nothing but the grid changed.
+    QCOMPARE(blockOf(doc), withCells(block, {{0, 4}, {1, 0}, {2, 0}}));
+    QCOMPARE(listTexts(page->inventoryList()).size(), kGridColumns + 1);
+    QCOMPARE(page->problemLine()->text(), QString("1 item is in a slot the backpack does not show"));
+    QCOMPARE(page->problemLine()->toolTip(), QString("Slot 5: Longsword"));
+    QVERIFY(page->repairButton()->isEnabled());
+
+    // Once the sword has room, a second repair places it and the grid is sound.
+    grid->setFocus();
+    grid->setFocusedItem(1);
+    QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier); // the ring at column 0 up to row 3
+    messages.clear();
+    QTest::mouseClick(page->repairButton(), Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{"Repaired the backpack: 0 marks cleared, 1 item placed."});
+    QCOMPARE(page->problemLine()->text(), QString());
+    QVERIFY(!page->repairButton()->isEnabled());
+    QCOMPARE(listTexts(page->inventoryList()).at(2), QString("Longsword")); // at column 0, row 4
+}
+
+void CharacterPagesTest::inventoryMoveReachesTheFileOnApply() {
+    auto block = baseBlock();
+    putPlaced(block, 2, kDagger, 3, 1, 3);
+    OpenedSave save(block);
+    CharacterSheet sheet(save.document, member(kMember), "save003.qel");
+    sheet.show();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    auto *page = sheet.findChild<InventoryPage *>();
+    for (int tab = 0; tab < sheet.pageCount(); ++tab)
+        if (sheet.page(tab) == page)
+            sheet.setCurrentTab(tab);
+
+    page->grid()->setFocus();
+    QTest::keyClick(page->grid(), Qt::Key_Home);
+    QTest::keyClick(page->grid(), Qt::Key_Down, Qt::ControlModifier);
+    QTest::mouseClick(sheet.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+
+    const auto file = save.fileBytes();
+    const std::size_t party = save.fixture.partyOffset();
+    const std::vector<std::uint8_t> written(file.begin() + static_cast<std::ptrdiff_t>(party),
+                                            file.begin() + static_cast<std::ptrdiff_t>(party) +
+                                                SaveDocument::kBlockSize);
+    QCOMPARE(written, withCells(block, {{3, 0}, {17, 2}, {31, ~17}, {45, ~17}}));
 }
 
 void CharacterPagesTest::awardsListAddAndSelect() {
@@ -736,6 +1080,37 @@ void CharacterPagesTest::activeSpellsRefusedFieldKeepsTheFocusAndTheSelection() 
     typeInto(page->daysEdit(), "1");
     QTest::keyClick(page->daysEdit(), Qt::Key_Tab);
     QCOMPARE(read<std::int64_t>(doc, spellAt(1)), kNow + kDay);
+}
+
+void CharacterPagesTest::activeSpellsRunningAreMarked() {
+    auto block = baseBlock();
+    OpenedSave::put<std::int64_t>(block, spellAt(1), kNow + kDay + 2 * kHour + 3 * kMinute); // Bless
+    OpenedSave::put<std::int64_t>(block, spellAt(2), kNow - kMinute);                        // ended
+    OpenedSave::put<std::int64_t>(block, spellAt(4), kNow);                                  // ends now
+    OpenedSave::put<std::int64_t>(block, spellAt(23), kNow + 45 * kMinute); // Water Breathing
+    OpenedSave save(block);
+    auto page = shownPage<ActiveSpellsPage>(save.document);
+    QList<const QPushButton *> buttons;
+    for (int e = 0; e < kActiveSpellCount; ++e)
+        buttons.append(page->spellButton(static_cast<ActiveSpell>(e)));
+    const auto marks = [&] { return shownTimesLeft(buttons); };
+    const auto all = [](const QString &mark) { return QStringList(kActiveSpellCount, mark); };
+    auto expected = all("");
+    expected[1] = "1 d 2 h 3 min left";
+    expected[23] = "45 min left";
+    QCOMPARE(marks(), expected);
+    QCOMPARE(page->spellButton(ActiveSpell::Bless)->text(), QString("Bless"));
+
+    QTest::mouseClick(page->spellButton(ActiveSpell::Haste), Qt::LeftButton);
+    typeInto(page->minutesEdit(), "90");
+    QTest::keyClick(page->minutesEdit(), Qt::Key_Tab);
+    expected[7] = "1 h 30 min left";
+    QCOMPARE(marks(), expected);
+
+    QTest::mouseClick(page->addAllButton(), Qt::LeftButton);
+    QCOMPARE(marks(), all("1 h 30 min left"));
+    QTest::mouseClick(page->removeAllButton(), Qt::LeftButton);
+    QCOMPARE(marks(), all(""));
 }
 
 void CharacterPagesTest::sheetStoresValidatesAndKeepsPageValues() {

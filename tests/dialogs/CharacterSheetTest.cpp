@@ -270,7 +270,7 @@ void CharacterSheetTest::accessibleNamesAreUniquePerPage_data() {
     QTest::newRow("Spells") << kSpells << 99;
     QTest::newRow("Condition") << kCondition << 54;
     QTest::newRow("Active Spells") << kActiveSpells << 31;
-    QTest::newRow("Inventory") << kInventory << 13;
+    QTest::newRow("Inventory") << kInventory << 15; // with the grid and Repair Grid
     QTest::newRow("Awards") << kAwards << 4;
 }
 

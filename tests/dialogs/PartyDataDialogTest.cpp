@@ -5,6 +5,8 @@
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "OpenedSave.h"
+#include "PartyBuffEditor.h"
+#include "ShownTimeLeft.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -197,6 +199,7 @@ private slots:
     void addAllGivesEveryBuffTheShownValues();
     void removeAllEndsEveryBuff();
     void buffButtonReplacesUncommittedEdits();
+    void runningBuffsAreMarked();
 
     void editCharacterOpensTheSelectedMember();
     void editCharacterWithoutRowDoesNothing();
@@ -648,6 +651,53 @@ void PartyDataDialogTest::buffButtonReplacesUncommittedEdits() {
     party.click("OK");
     QCOMPARE(get<std::int32_t>(party.fileBlock(), kFood), 500);
     QCOMPARE(get<std::int32_t>(party.fileBlock(), kBank), 99);
+}
+
+void PartyDataDialogTest::runningBuffsAreMarked() {
+    std::vector<std::uint8_t> block = partyBlock();
+    const GameTime now = ticks(kNow);
+    OpenedSave::put<std::int64_t>(block, buffAt(0), now + 90 * 256);             // Air Res
+    OpenedSave::put<std::int64_t>(block, buffAt(1), now - 256);                  // Body Res: ended
+    OpenedSave::put<std::int64_t>(block, buffAt(3), now);                        // Detect Life: ends now
+    OpenedSave::put<std::int64_t>(block, buffAt(4), now + (2 * 24 + 5) * 15360); // Earth Res
+    OpenedSave::put<std::int64_t>(block, buffAt(5), now + 100);                  // Fly: under a minute
+    Party party(block);
+    const QSize size = party.dialog->size();
+    const auto *editor = party.dialog->findChild<PartyBuffEditor *>();
+    QList<const QPushButton *> buttons;
+    for (const PartyBuff buff : allPartyBuffs())
+        buttons.append(editor->buffButton(buff));
+    const auto marks = [&] { return shownTimesLeft(buttons); };
+    const auto all = [](const QString &mark) { return QStringList(kPartyBuffCount, mark); };
+    auto expected = all("");
+    expected[0] = "1 h 30 min left";
+    expected[4] = "2 d 5 h left";
+    expected[5] = "0 min left";
+    QCOMPARE(marks(), expected);
+    // The caption stays the plain name, by which the buttons are found.
+    QCOMPARE(party.button("Air Res"), editor->buffButton(PartyBuff::AirRes));
+
+    // A buff stored when its field is left.
+    party.click("Body Res");
+    party.type("Hours:", "3");
+    party.leave();
+    expected[1] = "3 h left";
+    QCOMPARE(marks(), expected);
+
+    // An hour later every running buff has an hour less, and one has ended.
+    party.type("Hour", "3");
+    party.leave();
+    expected[0] = "30 min left";
+    expected[1] = "2 h left";
+    expected[4] = "2 d 4 h left";
+    expected[5] = "";
+    QCOMPARE(marks(), expected);
+
+    party.click("Add All");
+    QCOMPARE(marks(), all("3 h left"));
+    party.click("Remove All");
+    QCOMPARE(marks(), all(""));
+    QCOMPARE(party.dialog->size(), size);
 }
 
 void PartyDataDialogTest::editCharacterOpensTheSelectedMember() {
