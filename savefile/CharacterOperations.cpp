@@ -97,7 +97,7 @@ ActiveSpellValues SaveDocument::activeSpell(MemberNumber member, ActiveSpell spe
 }
 
 std::optional<Duration> SaveDocument::activeSpellTimeLeft(MemberNumber member, ActiveSpell spell) const {
-    return timeLeft(ActiveSpellField::Expiry.read(activeSpellEntry(member, spell)), gameTime());
+    return timeLeft(ActiveSpellField::Expiry.read(view().activeSpellEntry(member, spell)), gameTime());
 }
 
 bool SaveDocument::setActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values) {

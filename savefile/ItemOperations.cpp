@@ -85,11 +85,14 @@ void SaveDocument::removeItemAtCell(MemberNumber member, int cell) {
 }
 
 Backpack SaveDocument::backpack(MemberNumber member) const {
-    const auto rec = record(member);
+    const PartyBlockView block = view();
+    BackpackCells cells{};
+    for (int cell = 0; cell < kGridCells; ++cell)
+        cells[static_cast<std::size_t>(cell)] = block.gridCell(member, cell);
     ItemSlots slots{};
     for (int slot = 1; slot <= kItemSlotCount; ++slot)
-        slots[static_cast<std::size_t>(slot - 1)] = readSlot(rec, slot);
-    return Backpack(readCells(rec), slots, itemCatalogue());
+        slots[static_cast<std::size_t>(slot - 1)] = block.itemSlot(member, slot);
+    return Backpack(cells, slots, itemCatalogue());
 }
 
 void SaveDocument::setBackpackCells(MemberNumber member, const BackpackCells &cells) {

@@ -41,7 +41,7 @@ BuffValues SaveDocument::partyBuff(PartyBuff buff) const {
 }
 
 std::optional<Duration> SaveDocument::partyBuffTimeLeft(PartyBuff buff) const {
-    return timeLeft(PartyBuffField::Expiry.read(partyBuffEntry(buff)), gameTime());
+    return timeLeft(PartyBuffField::Expiry.read(view().partyBuffEntry(buff)), gameTime());
 }
 
 bool SaveDocument::setPartyBuff(PartyBuff buff, const BuffValues &values) {
