@@ -2,13 +2,17 @@
 
 #include "AboutDialog.h"
 #include "Accessibility.h"
+#include "FolderHistory.h"
+#include "FolderPicker.h"
 #include "MessageBox.h"
 #include "PartyDataDialog.h"
 #include "ProgramIcon.h"
 #include "SaveDocument.h"
 #include "SaveOpener.h"
 
-#include <QFileDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,9 +38,31 @@ std::filesystem::path toPath(const QString &text) {
     return std::filesystem::path(text.toStdU16String());
 }
 
+QString startFolder(const std::vector<Installation> &installations) {
+    const QString lastUsed = FolderHistory::lastUsed();
+    if (!lastUsed.isEmpty() || installations.empty())
+        return lastUsed;
+    return QString::fromStdString(installations.front().folder);
+}
+
+// One entry of the folder's drop-down: the folder alone, where it came from beside it.
+void addFolderEntry(QComboBox *box, const QString &folder, const QString &foundIn) {
+    const int row = box->count();
+    box->addItem(folder);
+    box->setItemData(row, foundIn, Qt::ToolTipRole);
+    box->setItemData(row, foundIn, Qt::AccessibleDescriptionRole);
+}
+
 } // namespace
 
+SaveSelectDialog::SaveSelectDialog(const std::vector<Installation> &installations, QWidget *parent)
+    : SaveSelectDialog(startFolder(installations), installations, parent) {}
+
 SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
+    : SaveSelectDialog(folder, {}, parent) {}
+
+SaveSelectDialog::SaveSelectDialog(const QString &folder, const std::vector<Installation> &installations,
+                                   QWidget *parent)
     : QDialog(parent)
     , m_editorFactory([](std::unique_ptr<SaveDocument> document, QWidget *owner) -> std::unique_ptr<QDialog> {
         return std::make_unique<PartyDataDialog>(std::move(document), owner);
@@ -50,9 +76,23 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
 
     auto *group = new QGroupBox(tr("Select Savegame:"), this);
     auto *pathLabel = new QLabel(tr("Path:"), group);
-    m_folder = new QLineEdit(group);
-    m_folder->setObjectName("folder");
+    m_folder = new QComboBox(group);
+    m_folder->setObjectName("path");
+    m_folder->setEditable(true);
+    // Enter opens the selected slot; it neither adds to the list nor completes what was typed.
+    m_folder->setInsertPolicy(QComboBox::NoInsert);
+    m_folder->setCompleter(nullptr);
+    m_folder->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_folder->lineEdit()->setObjectName("folder");
     labelControl(pathLabel, m_folder);
+    nameControl(m_folder->lineEdit(), m_folder->accessibleName());
+    for (const Installation &installation : installations)
+        addFolderEntry(m_folder, QString::fromStdString(installation.folder),
+                       QString::fromStdString(installation.foundIn));
+    for (const QString &used : FolderHistory::folders()) {
+        if (m_folder->findText(used, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+            addFolderEntry(m_folder, used, tr("Used before"));
+    }
     auto *browse = new QPushButton(tr("Browse..."), group);
     browse->setObjectName("browse");
 
@@ -96,16 +136,19 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
     layout->addWidget(group, 1);
     layout->addLayout(buttons);
 
-    connect(m_folder, &QLineEdit::textChanged, this, &SaveSelectDialog::refreshSlots);
+    m_folder->setCurrentIndex(m_folder->findText(folder, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    m_folder->setEditText(folder);
+    refreshSlots();
+
+    connect(m_folder, &QComboBox::editTextChanged, this, &SaveSelectDialog::refreshSlots);
+    // Choosing an entry refreshes the list even when it changes no text.
+    connect(m_folder, &QComboBox::activated, this, &SaveSelectDialog::refreshSlots);
     connect(browse, &QPushButton::clicked, this, &SaveSelectDialog::browseForFolder);
     // Only the double-click: Enter in the list already reaches the default button, Open.
     connect(m_slotList, &QTreeWidget::itemDoubleClicked, this, &SaveSelectDialog::openSelectedSlot);
     connect(open, &QPushButton::clicked, this, &SaveSelectDialog::openSelectedSlot);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(about, &QPushButton::clicked, this, &SaveSelectDialog::showAbout);
-
-    m_folder->setText(folder);
-    refreshSlots(); // also for an empty folder, where setText changed nothing
 }
 
 SaveSelectDialog::~SaveSelectDialog() = default;
@@ -116,7 +159,7 @@ void SaveSelectDialog::setEditorFactory(EditorFactory factory) {
 
 void SaveSelectDialog::refreshSlots() {
     m_slotList->clear();
-    m_slots = listSaveSlots(toPath(m_folder->text()));
+    m_slots = listSaveSlots(toPath(m_folder->currentText()));
     for (const SaveSlot &slot : m_slots)
         m_slotList->addTopLevelItem(new QTreeWidgetItem(
             {QString::fromStdString(slot.fileName), QString::fromStdString(slot.saveName)}));
@@ -138,6 +181,7 @@ void SaveSelectDialog::openSelectedSlot() {
     }
     if (opened.outcome != SaveOpener::Outcome::Opened)
         return;
+    FolderHistory::remember(m_folder->currentText());
     auto document = std::move(opened.document);
 
     const std::unique_ptr<QDialog> editor = m_editorFactory(std::move(document), this);
@@ -145,14 +189,16 @@ void SaveSelectDialog::openSelectedSlot() {
 }
 
 void SaveSelectDialog::browseForFolder() {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select your QEL Folder:"));
+    const QString typed = m_folder->currentText();
+    const QString start = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QDir::homePath();
+    const QString folder = FolderPicker::pick(this, tr("Select your QEL Folder:"), start);
     if (folder.isEmpty())
         return;
-    const QString text = QDir::toNativeSeparators(folder);
-    if (text == m_folder->text())
+    FolderHistory::remember(folder);
+    if (folder == typed)
         refreshSlots();
     else
-        m_folder->setText(text);
+        m_folder->setEditText(folder);
 }
 
 void SaveSelectDialog::showAbout() {

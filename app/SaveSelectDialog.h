@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Installation.h"
 #include "SaveSlotList.h"
 
 #include <QDialog>
@@ -8,12 +9,13 @@
 #include <memory>
 #include <vector>
 
-class QLineEdit;
+class QComboBox;
 class QTreeWidget;
 class SaveDocument;
 
 // The program's main window: the game folder, the save slots found in its Saves subfolder, and
-// the buttons to open a slot, to end the program and to show the About box.
+// the buttons to open a slot, to end the program and to show the About box. The folder's
+// drop-down lists the installations found, then the folders used before.
 class SaveSelectDialog : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SaveSelectDialog)
@@ -23,6 +25,9 @@ public:
     using EditorFactory =
         std::function<std::unique_ptr<QDialog>(std::unique_ptr<SaveDocument> document, QWidget *parent)>;
 
+    // Starts on the folder used last when it still exists, otherwise on the first installation.
+    explicit SaveSelectDialog(const std::vector<Installation> &installations, QWidget *parent = nullptr);
+    // Starts on the folder given.
     explicit SaveSelectDialog(const QString &folder, QWidget *parent = nullptr);
     ~SaveSelectDialog() override;
 
@@ -43,7 +48,9 @@ protected:
 #endif
 
 private:
-    QLineEdit *m_folder;
+    SaveSelectDialog(const QString &folder, const std::vector<Installation> &installations, QWidget *parent);
+
+    QComboBox *m_folder;
     QTreeWidget *m_slotList;
     std::vector<SaveSlot> m_slots;
     EditorFactory m_editorFactory;
