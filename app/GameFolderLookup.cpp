@@ -90,10 +90,10 @@ fs::path defaultWinePrefix(const char *winePrefix, const char *home) {
 }
 
 std::string findGameFolderInPrefix(const fs::path &prefix) {
-    const std::optional<std::string> text = readSmallFile(prefix / "system.reg", kRegistrySizeLimit);
-    if (!text)
+    const std::optional<SmallFile> file = SmallFile::read(prefix / "system.reg", kRegistrySizeLimit);
+    if (!file)
         return {};
-    const std::optional<WineRegistry> registry = WineRegistry::parse(*text);
+    const std::optional<WineRegistry> registry = WineRegistry::parse(file->text());
     if (!registry)
         return {};
     // Lenient where Wine is not: an installer may have written the 64-bit view.

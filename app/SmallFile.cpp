@@ -3,22 +3,21 @@
 #include <fstream>
 #include <system_error>
 
-std::optional<std::string> readSmallFile(const std::filesystem::path &path, std::uintmax_t maxSize) {
+std::optional<SmallFile> SmallFile::read(const std::filesystem::path &path, std::uintmax_t maxSize) {
+    // Checked first: opening a named pipe would wait for a writer.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    const std::uintmax_t listedSize = std::filesystem::file_size(path, error);
-    if (error || listedSize > maxSize)
         return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    // The file may have grown since it was listed.
     if (!in || size < 0 || static_cast<std::uintmax_t>(size) > maxSize)
         return std::nullopt;
-    std::string text(static_cast<std::size_t>(size), '\0');
+    SmallFile file;
+    file.m_size = static_cast<std::size_t>(size);
+    file.m_bytes = std::make_unique_for_overwrite<char[]>(file.m_size);
     in.seekg(0);
-    if (!in.read(text.data(), size))
+    if (!in.read(file.m_bytes.get(), size))
         return std::nullopt;
-    return text;
+    return file;
 }

@@ -8,13 +8,13 @@
 namespace {
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool isNumber(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 } // namespace
@@ -50,7 +50,8 @@ std::vector<std::string> steamLibraryFolders(std::string_view vdf) {
         }
         if (value.kind != VdfTokenizer::Kind::String)
             return {};
-        if (objects.empty() || !equalsIgnoringAsciiCase(objects.front(), "libraryfolders") || value.text.empty())
+        if (objects.empty() || !equalsIgnoringAsciiCase(objects.front(), "libraryfolders") ||
+            value.text.empty())
             continue;
         const bool numberedPath =
             objects.size() == 2 && isNumber(objects[1]) && equalsIgnoringAsciiCase(key.text, "path");

@@ -62,8 +62,8 @@ private:
     void addLutris() {
         for (const char *games : {".config/lutris/games", ".local/share/lutris/games"}) {
             for (const fs::path &file : filesIn(m_home / games, ".yml")) {
-                const auto text = readSmallFile(file, kLauncherFileLimit);
-                const auto written = text ? lutrisWinePrefix(*text) : std::nullopt;
+                const auto text = SmallFile::read(file, kLauncherFileLimit);
+                const auto written = text ? lutrisWinePrefix(text->text()) : std::nullopt;
                 if (const auto folder = written ? expanded(*written) : std::nullopt)
                     addPrefix(*folder, "Lutris, prefix " + shown(*folder));
             }
@@ -73,11 +73,12 @@ private:
     }
 
     void addHeroic() {
-        for (const char *configs :
-             {".config/heroic/GamesConfig", ".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig"}) {
+        for (const char *configs : {".config/heroic/GamesConfig",
+                                    ".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig"}) {
             for (const fs::path &file : filesIn(m_home / configs, ".json")) {
-                const auto text = readSmallFile(file, kLauncherFileLimit);
-                for (const std::string &written : text ? heroicWinePrefixes(*text) : std::vector<std::string>())
+                const auto text = SmallFile::read(file, kLauncherFileLimit);
+                for (const std::string &written :
+                     text ? heroicWinePrefixes(text->text()) : std::vector<std::string>())
                     if (const auto folder = expanded(written))
                         addHeroicPrefix(*folder);
             }
@@ -97,8 +98,9 @@ private:
         if (!firstVisit(root, m_steamRoots))
             return;
         std::vector<fs::path> libraries{root};
-        if (const auto text = readSmallFile(root / "steamapps" / "libraryfolders.vdf", kLauncherFileLimit)) {
-            for (const std::string &written : steamLibraryFolders(*text))
+        if (const auto text =
+                SmallFile::read(root / "steamapps" / "libraryfolders.vdf", kLauncherFileLimit)) {
+            for (const std::string &written : steamLibraryFolders(text->text()))
                 if (auto library = expanded(written))
                     libraries.push_back(std::move(*library));
         }
