@@ -139,8 +139,10 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, const std::vector<Inst
     m_folder->setCurrentIndex(m_folder->findText(folder, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     m_folder->setEditText(folder);
     refreshSlots();
+    describeFolder();
 
     connect(m_folder, &QComboBox::editTextChanged, this, &SaveSelectDialog::refreshSlots);
+    connect(m_folder, &QComboBox::editTextChanged, this, &SaveSelectDialog::describeFolder);
     // Choosing an entry refreshes the list even when it changes no text.
     connect(m_folder, &QComboBox::activated, this, &SaveSelectDialog::refreshSlots);
     connect(browse, &QPushButton::clicked, this, &SaveSelectDialog::browseForFolder);
@@ -164,6 +166,15 @@ void SaveSelectDialog::refreshSlots() {
         m_slotList->addTopLevelItem(new QTreeWidgetItem(
             {QString::fromStdString(slot.fileName), QString::fromStdString(slot.saveName)}));
     m_slotList->setCurrentItem(nullptr);
+}
+
+// The box itself tells where the folder it holds was found, as that folder's entry does.
+void SaveSelectDialog::describeFolder() {
+    const int entry =
+        m_folder->findText(m_folder->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const QString foundIn = entry < 0 ? QString() : m_folder->itemData(entry, Qt::ToolTipRole).toString();
+    m_folder->setToolTip(foundIn);
+    m_folder->setAccessibleDescription(foundIn);
 }
 
 void SaveSelectDialog::openSelectedSlot() {

@@ -49,6 +49,7 @@ protected:
 
 private:
     SaveSelectDialog(const QString &folder, const std::vector<Installation> &installations, QWidget *parent);
+    void describeFolder();
 
     QComboBox *m_folder;
     QTreeWidget *m_slotList;

@@ -74,8 +74,9 @@ Walk writeFullHome(const fs::path &root) {
     BenchHome home(root / "home");
     const fs::path library = root / "disk2";
     home.file(home / ".local/share/Steam/steamapps/libraryfolders.vdf",
-              "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + (home / ".local/share/Steam").string() +
-                  "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library.string() + "\"\n\t}\n}\n");
+              "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                  (home / ".local/share/Steam").string() + "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
+                  library.string() + "\"\n\t}\n}\n");
     home.prefixesIn(home / ".local/share/Steam/steamapps/compatdata", 20, "pfx");
     home.prefixesIn(library / "steamapps/compatdata", 10, "pfx");
     home.walk.folders.push_back(home / ".config/lutris/games");
@@ -91,8 +92,10 @@ Walk writeFullHome(const fs::path &root) {
     for (int i = 0; i < 3; ++i) {
         const fs::path prefix = root / "heroic" / std::to_string(i);
         home.file(home / ".config/heroic/GamesConfig" / ("Game" + std::to_string(i) + ".json").c_str(),
-                  "{\n  \"Game\": {\n    \"autoInstallDxvk\": true,\n    \"winePrefix\": \"" + prefix.string() +
-                      "\",\n    \"wineVersion\": {\n      \"type\": \"wine\"\n    }\n  },\n  \"version\": \"v0\"\n}\n");
+                  "{\n  \"Game\": {\n    \"autoInstallDxvk\": true,\n    \"winePrefix\": \"" +
+                      prefix.string() +
+                      "\",\n    \"wineVersion\": {\n      \"type\": \"wine\"\n    }\n  },\n  \"version\": "
+                      "\"v0\"\n}\n");
         home.prefix(prefix);
     }
     home.walk.folders.push_back(home / "Games/Heroic/Prefixes");

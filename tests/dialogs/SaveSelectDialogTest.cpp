@@ -132,7 +132,6 @@ private slots:
     void aboutShowsTheReadme();
     void listsInstallationsThenFoldersUsedBefore();
     void startsOnTheLastFolderElseTheFirstInstallation();
-    void enterInThePathOpensTheSelectedSlot();
     void remembersTenFoldersNewestFirst();
     void remembersTheFolderOfAnOpenedSlot();
     void browseStartsInThePathsFolderAndRemembersTheChoice();
@@ -273,14 +272,22 @@ void SaveSelectDialogTest::enterAndDoubleClickOpen() {
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(editor.openedFiles.size(), 1);
 
+    // Enter in the Path box opens the selected slot too, and adds nothing to its list.
+    QComboBox *path = pathBox(dialog);
+    path->setFocus();
+    QTest::keyClick(path->lineEdit(), Qt::Key_Return);
+    QCOMPARE(editor.openedFiles.size(), 2);
+    QCOMPARE(path->count(), 0);
+    QCOMPARE(path->currentText(), qs(game.path()));
+
     const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     // The view takes a double-click only on the row its last press hit.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
-    QCOMPARE(editor.openedFiles.size(), 1);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
     QCOMPARE(editor.openedFiles.size(), 2);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    QCOMPARE(editor.openedFiles.size(), 3);
     QVERIFY(dialog.isVisible());
 }
 
@@ -399,6 +406,7 @@ void SaveSelectDialogTest::listsInstallationsThenFoldersUsedBefore() {
     QCOMPARE(entries(path, Qt::ToolTipRole), foundIn);
     QCOMPARE(entries(path, Qt::AccessibleDescriptionRole), foundIn);
     QCOMPARE(path->currentText(), qs(root / "used"));
+    QCOMPARE(path->accessibleDescription(), QString("Used before"));
     QCOMPARE(rows(dialog), QStringList{"save001.qel Used"});
 
     // Typing still refreshes the list at every keystroke; choosing an entry refreshes it too,
@@ -406,10 +414,13 @@ void SaveSelectDialogTest::listsInstallationsThenFoldersUsedBefore() {
     path->clearEditText();
     QTest::keyClicks(path->lineEdit(), qs(root / "steam"));
     QCOMPARE(rows(dialog), QStringList{"save000.qel Steam"});
+    QCOMPARE(path->toolTip(), QString("Steam (Proton), prefix 1234"));
     QTest::keyClick(path->lineEdit(), Qt::Key_Backspace);
     QVERIFY(rows(dialog).isEmpty());
+    QCOMPARE(path->accessibleDescription(), QString());
     choose(path, 1);
     QCOMPARE(path->currentText(), qs(root / "bottle"));
+    QCOMPARE(path->accessibleDescription(), QString("Bottles, bottle Games"));
     QCOMPARE(rows(dialog), QStringList{"save000.qel Bottle"});
     writeSave(root / "bottle" / "Saves" / "save002.qel", "Later");
     choose(path, 1);
@@ -447,24 +458,6 @@ void SaveSelectDialogTest::startsOnTheLastFolderElseTheFirstInstallation() {
         SaveSelectDialog dialog(c.installations);
         QVERIFY2(pathBox(dialog)->currentText() == c.expected, c.name);
     }
-}
-
-void SaveSelectDialogTest::enterInThePathOpensTheSelectedSlot() {
-    TempSettings settings;
-    TempDir game;
-    writeSave(game / "Saves" / "save000.qel", "Start");
-    SaveSelectDialog dialog(std::vector<Installation>{{game.path().string(), "Wine prefix ~/.wine"}});
-    EditorProbe editor;
-    dialog.setEditorFactory(editor.factory());
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QComboBox *path = pathBox(dialog);
-    select(dialog, 0);
-    path->setFocus();
-    QTest::keyClick(path->lineEdit(), Qt::Key_Return);
-    QCOMPARE(editor.openedFiles, QStringList{qs(game / "Saves" / "save000.qel")});
-    QCOMPARE(path->count(), 1); // nothing inserted
-    QCOMPARE(path->currentText(), qs(game.path()));
 }
 
 void SaveSelectDialogTest::remembersTenFoldersNewestFirst() {

@@ -76,11 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "label x } \"1\" { \"path\" \"/srv/b\" [!$WIN32] } }",
                 {"/srv/steam", "/srv/b"}},
         VdfCase{"Escapes", R"("libraryfolders" { "0" { "path" "/srv/a \"b\"\\c" } })", {"/srv/a \"b\"\\c"}},
-        VdfCase{"CrLfAndNoTrailingNewLine", "\"libraryfolders\"\r\n{\r\n\t\"0\"\r\n\t{\r\n\t\t\"path\"\t\"/srv/a\"\r\n\t}\r\n}",
+        VdfCase{"CrLfAndNoTrailingNewLine",
+                "\"libraryfolders\"\r\n{\r\n\t\"0\"\r\n\t{\r\n\t\t\"path\"\t\"/srv/a\"\r\n\t}\r\n}",
                 {"/srv/a"}},
-        VdfCase{"PathOutsideANumberedEntry",
-                R"("libraryfolders" { "path" "/srv/x" "contentstats" { "path" "/srv/y" } "0" { "apps" { "path" "/srv/z" } } })",
-                {}},
+        VdfCase{
+            "PathOutsideANumberedEntry",
+            R"("libraryfolders" { "path" "/srv/x" "contentstats" { "path" "/srv/y" } "0" { "apps" { "path" "/srv/z" } } })",
+            {}},
         VdfCase{"OtherRoot", R"("config" { "0" { "path" "/srv/a" } })", {}},
         VdfCase{"EmptyPath", R"("libraryfolders" { "0" { "path" "" } "1" { "path" "/srv/b" } })", {"/srv/b"}},
         VdfCase{"Empty", "", {}},
@@ -91,22 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
         VdfCase{"ExtraClose", kLibraryFolders + "}", {}},
         VdfCase{"KeyWithoutValue", R"("libraryfolders" { "0" { "path" } })", {}},
         VdfCase{"BraceAsKey", R"("libraryfolders" { { "path" "/srv/a" } })", {}},
-        VdfCase{"DeepNesting", [] {
+        VdfCase{"DeepNesting",
+                [] {
                     std::string text = "\"libraryfolders\" {";
                     for (int i = 0; i < 100000; ++i)
                         text += "\"0\" {";
                     return text + "\"path\" \"/srv/a\"";
-                }(), {}},
+                }(),
+                {}},
         VdfCase{"Binary", std::string("\0\x01\x02\"\xff{", 6), {}}),
     [](const testing::TestParamInfo<VdfCase> &param) { return param.param.name; });
 
 TEST(VdfTokenizer, TellsStringsBracesAndConditionsApart) {
     VdfTokenizer tokens("\"a b\" bare{}[$X]// note\n\"\\t\\n\\q\"");
     const std::vector<std::pair<VdfTokenizer::Kind, std::string>> expected{
-        {VdfTokenizer::Kind::String, "a b"},    {VdfTokenizer::Kind::String, "bare"},
-        {VdfTokenizer::Kind::Open, ""},         {VdfTokenizer::Kind::Close, ""},
-        {VdfTokenizer::Kind::Condition, "$X"},  {VdfTokenizer::Kind::String, "\t\nq"},
-        {VdfTokenizer::Kind::End, ""},          {VdfTokenizer::Kind::End, ""},
+        {VdfTokenizer::Kind::String, "a b"},   {VdfTokenizer::Kind::String, "bare"},
+        {VdfTokenizer::Kind::Open, ""},        {VdfTokenizer::Kind::Close, ""},
+        {VdfTokenizer::Kind::Condition, "$X"}, {VdfTokenizer::Kind::String, "\t\nq"},
+        {VdfTokenizer::Kind::End, ""},         {VdfTokenizer::Kind::End, ""},
     };
     for (const auto &[kind, text] : expected) {
         const VdfTokenizer::Token token = tokens.next();
@@ -149,11 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LutrisFile,
     testing::Values(
         YamlCase{"AsWritten", kLutrisGame, "/home/ann/Games/thornreach-vii"},
-        YamlCase{"EscapedAndFoldedInQuotes",
-                 "game:\n  prefix: \"/home/ann/Spiele/Caf\\xE9 \\xE9t\\xE9 with a rather long folder name that\\\n"
-                 "    \\ goes on and on/prefix\"\n",
-                 "/home/ann/Spiele/Caf\xC3\xA9 \xC3\xA9t\xC3\xA9 with a rather long folder name that goes on and "
-                 "on/prefix"},
+        YamlCase{
+            "EscapedAndFoldedInQuotes",
+            "game:\n  prefix: \"/home/ann/Spiele/Caf\\xE9 \\xE9t\\xE9 with a rather long folder name that\\\n"
+            "    \\ goes on and on/prefix\"\n",
+            "/home/ann/Spiele/Caf\xC3\xA9 \xC3\xA9t\xC3\xA9 with a rather long folder name that goes on and "
+            "on/prefix"},
         YamlCase{"FoldedPlain",
                  "game:\n  prefix: /home/ann/it's a very long folder name that goes on and on and on beyond\n"
                  "    eighty/prefix\n",
@@ -166,14 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
         YamlCase{"NullPrefix", "game:\n  prefix: null\n", std::nullopt},
         YamlCase{"TildeIsNull", "game:\n  prefix: ~\n", std::nullopt},
         YamlCase{"QuotedTildeIsText", "game:\n  prefix: \"~\"\n", "~"},
-        YamlCase{"PrefixElsewhere", "prefix: /srv/a\nwine:\n  prefix: /srv/b\ngame:\n  options:\n    prefix: /srv/c\n",
+        YamlCase{"PrefixElsewhere",
+                 "prefix: /srv/a\nwine:\n  prefix: /srv/b\ngame:\n  options:\n    prefix: /srv/c\n",
                  std::nullopt},
         YamlCase{"PrefixNotAText", "game:\n  prefix: [/srv/a]\n", std::nullopt},
-        YamlCase{"CollectionsAsKeys", "? [game]\n: {prefix: /srv/a}\ngame:\n  ? {prefix: /srv/b}\n  : x\n  prefix: /srv/c\n",
+        YamlCase{"CollectionsAsKeys",
+                 "? [game]\n: {prefix: /srv/a}\ngame:\n  ? {prefix: /srv/b}\n  : x\n  prefix: /srv/c\n",
                  "/srv/c"},
         YamlCase{"Alias", "paths:\n  p: &p /srv/a\ngame:\n  prefix: *p\n", std::nullopt},
-        YamlCase{"NotAMapping", "- game\n- prefix\n", std::nullopt},
-        YamlCase{"Empty", "", std::nullopt},
+        YamlCase{"NotAMapping", "- game\n- prefix\n", std::nullopt}, YamlCase{"Empty", "", std::nullopt},
         // Malformed: Lutris would refuse the file, and so do we.
         YamlCase{"BadIndent", "game:\n  prefix: /srv/a\n exe: b\n", std::nullopt},
         YamlCase{"UnclosedQuote", "game:\n  prefix: \"/srv/a\n", std::nullopt},
@@ -219,11 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
     Files, HeroicFile,
     testing::Values(
         JsonCase{"AsWritten", kHeroicGame, {"/home/ann/Games/Heroic/Prefixes/default/Thornreach VII"}},
-        JsonCase{"Escapes", R"({"a": {"winePrefix": "~/Games/Caf\u00e9 \"x\""}})", {"~/Games/Caf\xC3\xA9 \"x\""}},
-        JsonCase{"TwoGames", R"({"a": {"winePrefix": "/srv/a"}, "b": {"winePrefix": "/srv/b"}})",
+        JsonCase{
+            "Escapes", R"({"a": {"winePrefix": "~/Games/Caf\u00e9 \"x\""}})", {"~/Games/Caf\xC3\xA9 \"x\""}},
+        JsonCase{"TwoGames",
+                 R"({"a": {"winePrefix": "/srv/a"}, "b": {"winePrefix": "/srv/b"}})",
                  {"/srv/a", "/srv/b"}},
         JsonCase{"NoPrefix", R"({"a": {"wineVersion": {}}, "version": "v0"})", {}},
-        JsonCase{"NotAString", R"({"a": {"winePrefix": 12}, "b": {"winePrefix": null}, "c": {"winePrefix": ""}})",
+        JsonCase{"NotAString",
+                 R"({"a": {"winePrefix": 12}, "b": {"winePrefix": null}, "c": {"winePrefix": ""}})",
                  {}},
         JsonCase{"PrefixAtTheTop", R"({"winePrefix": "/srv/a"})", {}},
         JsonCase{"NotAnObject", R"(["/srv/a"])", {}},

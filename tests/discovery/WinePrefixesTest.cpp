@@ -1,8 +1,8 @@
 // Finding the game in a player's home: real registry files made by Wine in each launcher's
 // prefixes, and the launchers' files as they write them.
+#include "WinePrefixes.h"
 #include "FakeHome.h"
 #include "InstallationDiscovery.h"
-#include "WinePrefixes.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +32,16 @@ std::string libraryFolders(const std::vector<std::string> &paths) {
 }
 
 std::string lutrisGame(const std::string &prefix) {
-    return "game:\n  arch: win64\n  exe: " + prefix + "/drive_c/Games/Thornreach VII/TR7.exe\n  prefix: " + prefix +
+    return "game:\n  arch: win64\n  exe: " + prefix +
+           "/drive_c/Games/Thornreach VII/TR7.exe\n  prefix: " + prefix +
            "\ngame_slug: thornreach-vii\nname: Thornreach VII\nslug: thornreach-vii\nsystem: {}\nwine:\n"
            "  version: lutris-GE-Proton8-26-x86_64\n";
 }
 
 std::string heroicGame(const std::string &prefix) {
     return "{\n  \"Thornreach7\": {\n    \"autoInstallDxvk\": true,\n    \"winePrefix\": \"" + prefix +
-           "\",\n    \"wineVersion\": {\n      \"bin\": \"/usr/bin/wine\",\n      \"name\": \"Wine Default\",\n"
+           "\",\n    \"wineVersion\": {\n      \"bin\": \"/usr/bin/wine\",\n      \"name\": \"Wine "
+           "Default\",\n"
            "      \"type\": \"wine\"\n    }\n  },\n  \"version\": \"v0\",\n  \"explicit\": true\n}\n";
 }
 
@@ -54,8 +56,10 @@ std::map<fs::path, std::string> snapshot(const fs::path &folder) {
             state = std::to_string(entry.last_write_time().time_since_epoch().count());
             if (entry.is_regular_file()) {
                 std::string content(entry.file_size(), '\0');
-                std::ifstream(entry.path(), std::ios::binary).read(content.data(), static_cast<std::streamsize>(content.size()));
-                state += " " + std::to_string(content.size()) + " " + std::to_string(std::hash<std::string>()(content));
+                std::ifstream(entry.path(), std::ios::binary)
+                    .read(content.data(), static_cast<std::streamsize>(content.size()));
+                state += " " + std::to_string(content.size()) + " " +
+                         std::to_string(std::hash<std::string>()(content));
             }
         }
         entries[entry.path()] = state;
@@ -78,16 +82,20 @@ protected:
         // second disk.
         fake.link(steam, home / ".steam/steam");
         fake.link(steam, home / ".steam/root");
-        fake.write(steam / "steamapps/libraryfolders.vdf", libraryFolders({steam.string(), otherDisk.string()}));
+        fake.write(steam / "steamapps/libraryfolders.vdf",
+                   libraryFolders({steam.string(), otherDisk.string()}));
         expect(fake.makePrefix(steam / "steamapps/compatdata/1234/pfx"), "Steam (Proton), prefix 1234");
         expect(fake.makePrefix(steam / "steamapps/compatdata/228980/pfx"), "Steam (Proton), prefix 228980");
         expect(fake.makePrefix(otherDisk / "steamapps/compatdata/5678/pfx"), "Steam (Proton), prefix 5678");
-        expect(fake.makePrefix(flatpakSteam / "steamapps/compatdata/4321/pfx"), "Steam Flatpak (Proton), prefix 4321");
+        expect(fake.makePrefix(flatpakSteam / "steamapps/compatdata/4321/pfx"),
+               "Steam Flatpak (Proton), prefix 4321");
 
         const fs::path lutrisElsewhere = fake.root() / "lutris-disk" / "thornreach";
-        fake.write(home / ".config/lutris/games/thornreach-vii-1700000000.yml", lutrisGame(lutrisElsewhere.string()));
+        fake.write(home / ".config/lutris/games/thornreach-vii-1700000000.yml",
+                   lutrisGame(lutrisElsewhere.string()));
         expect(fake.makePrefix(lutrisElsewhere), "Lutris, prefix " + lutrisElsewhere.string());
-        fake.write(home / ".local/share/lutris/games/thornreach-copy-1700000001.yml", lutrisGame("~/Games/zz-copy"));
+        fake.write(home / ".local/share/lutris/games/thornreach-copy-1700000001.yml",
+                   lutrisGame("~/Games/zz-copy"));
         expect(fake.makePrefix(home / "Games/zz-copy"), "Lutris, prefix ~/Games/zz-copy");
         expect(fake.makePrefix(home / "Games/thornreach-vii"), "Lutris, prefix ~/Games/thornreach-vii");
 
@@ -106,13 +114,16 @@ protected:
         expect(fake.makePrefix(home / ".local/share/bottles/bottles/Games"), "Bottles, bottle Games");
         expect(fake.makePrefix(home / ".var/app/com.usebottles.bottles/data/bottles/bottles/RPG"),
                "Bottles Flatpak, bottle RPG");
-        expect(fake.makePrefix(home / ".PlayOnLinux/wineprefix/Thornreach"), "PlayOnLinux, prefix Thornreach");
+        expect(fake.makePrefix(home / ".PlayOnLinux/wineprefix/Thornreach"),
+               "PlayOnLinux, prefix Thornreach");
         expect(fake.makePrefix(home / ".cxoffice/Thornreach"), "CrossOver, bottle Thornreach");
     }
 
     fs::path customPrefix() const { return fake.root() / "custom-prefix"; }
 
-    void expect(const std::string &folder, const std::string &foundIn) { expected.push_back({folder, foundIn}); }
+    void expect(const std::string &folder, const std::string &foundIn) {
+        expected.push_back({folder, foundIn});
+    }
 
     FakeHome fake;
     std::vector<Installation> expected;
@@ -126,7 +137,8 @@ TEST_F(EveryLauncher, ReadsHomeAndWinePrefixFromTheEnvironment) {
     const auto restore = [](const char *name, const char *old) {
         old ? setenv(name, old, 1) : unsetenv(name);
     };
-    const std::optional<std::string> oldHome = std::getenv("HOME") ? std::getenv("HOME") : std::optional<std::string>();
+    const std::optional<std::string> oldHome =
+        std::getenv("HOME") ? std::getenv("HOME") : std::optional<std::string>();
     const std::optional<std::string> oldPrefix =
         std::getenv("WINEPREFIX") ? std::getenv("WINEPREFIX") : std::optional<std::string>();
     setenv("HOME", fake.home().c_str(), 1);
@@ -150,7 +162,8 @@ TEST(WinePrefixes, WinePrefixMustBeAbsoluteAndHomeMayBeMissing) {
     EXPECT_EQ(findWinePrefixes(fake.home(), "custom").size(), 1u);
     EXPECT_EQ(findWinePrefixes(fake.home(), "").size(), 1u);
     EXPECT_EQ(findWinePrefixes(fs::path(), (fake.root() / "custom").c_str()),
-              (std::vector<WinePrefix>{{fs::canonical(fake.root() / "custom"), "Wine prefix " + (fake.root() / "custom").string()}}));
+              (std::vector<WinePrefix>{{fs::canonical(fake.root() / "custom"),
+                                        "Wine prefix " + (fake.root() / "custom").string()}}));
     EXPECT_TRUE(findWinePrefixes("relative/home", nullptr).empty());
 }
 
@@ -163,12 +176,14 @@ TEST(WinePrefixes, SkipsWhatCannotBeRead) {
                libraryFolders({(fake.root() / "disk2").string()}).substr(0, 40));
     const std::string steamGame = fake.makePrefix(steam / "steamapps/compatdata/10/pfx");
     fake.makePrefix(fake.root() / "disk2/steamapps/compatdata/20/pfx");
-    fake.write(home / ".config/lutris/games/bad.yml", "game:\n  prefix: \"" + (fake.root() / "lutris").string() + "\n");
+    fake.write(home / ".config/lutris/games/bad.yml",
+               "game:\n  prefix: \"" + (fake.root() / "lutris").string() + "\n");
     fake.makePrefix(fake.root() / "lutris");
     // A relative name means nothing, not even under the home folder.
     fake.write(home / ".config/lutris/games/relative.yml", lutrisGame("relative-prefix"));
     fake.makePrefix(home / "relative-prefix");
-    fake.write(home / ".config/heroic/GamesConfig/bad.json", "{\"a\": {\"winePrefix\": \"" + (fake.root() / "heroic").string() + "\"");
+    fake.write(home / ".config/heroic/GamesConfig/bad.json",
+               "{\"a\": {\"winePrefix\": \"" + (fake.root() / "heroic").string() + "\"");
     fake.makePrefix(fake.root() / "heroic");
     // A prefix without the game, one whose registry is no registry, a folder without one.
     fake.makePrefix(home / ".local/share/bottles/bottles/Empty", false);
@@ -180,7 +195,8 @@ TEST(WinePrefixes, SkipsWhatCannotBeRead) {
     fake.write(home / ".cxoffice/file", "not a prefix");
     fs::create_directories(home / ".config/heroic/GamesConfig/folder.json");
 
-    EXPECT_EQ(findInstallations(home, nullptr), (std::vector<Installation>{{steamGame, "Steam (Proton), prefix 10"}}));
+    EXPECT_EQ(findInstallations(home, nullptr),
+              (std::vector<Installation>{{steamGame, "Steam (Proton), prefix 10"}}));
     const std::vector<WinePrefix> prefixes = findWinePrefixes(home, nullptr);
     ASSERT_EQ(prefixes.size(), 3u);
     EXPECT_EQ(prefixes[1].foundIn, "Bottles, bottle Empty");
@@ -206,7 +222,8 @@ TEST(WinePrefixes, SameFolderFoundTwiceCountsOnce) {
     // A second prefix whose drive c: is the first one's.
     fake.makePrefix(home / ".cxoffice/Games");
     fs::remove(home / ".cxoffice/Games/dosdevices/c:");
-    fs::create_directory_symlink(home / ".local/share/bottles/bottles/Games/drive_c", home / ".cxoffice/Games/dosdevices/c:");
+    fs::create_directory_symlink(home / ".local/share/bottles/bottles/Games/drive_c",
+                                 home / ".cxoffice/Games/dosdevices/c:");
     // The same prefix under three names.
     fake.link(home / ".local/share/bottles/bottles/Games", home / ".PlayOnLinux/wineprefix/Games");
     fake.write(home / ".config/lutris/games/games.yml", lutrisGame("~/.PlayOnLinux/wineprefix/Games/"));
@@ -223,13 +240,15 @@ TEST(WinePrefixes, LinkLoopsEnd) {
     fake.link(home / "Games", home / "Games/up");
     fake.link(home / "Games/self", home / "Games/self");
     fake.link(home / ".steam", home / ".steam/steam");
-    fake.link(home / ".local/share/Steam/steamapps/compatdata", home / ".local/share/Steam/steamapps/compatdata/1/pfx");
+    fake.link(home / ".local/share/Steam/steamapps/compatdata",
+              home / ".local/share/Steam/steamapps/compatdata/1/pfx");
     fake.write(home / ".local/share/Steam/steamapps/libraryfolders.vdf",
                libraryFolders({(home / "Games/self/lib").string(), (home / ".local/share/Steam").string()}));
     fake.link(home / ".PlayOnLinux/wineprefix", home / ".PlayOnLinux/wineprefix/again");
     fake.write(home / ".config/lutris/games/loop.yml", lutrisGame("~/Games/self"));
 
-    EXPECT_EQ(findInstallations(home, nullptr), (std::vector<Installation>{{folder, "Lutris, prefix ~/Games/thornreach"}}));
+    EXPECT_EQ(findInstallations(home, nullptr),
+              (std::vector<Installation>{{folder, "Lutris, prefix ~/Games/thornreach"}}));
 }
 
 } // namespace
