@@ -2,6 +2,7 @@
 
 #include "AboutDialog.h"
 #include "Accessibility.h"
+#include "FolderBox.h"
 #include "FolderHistory.h"
 #include "FolderPicker.h"
 #include "MessageBox.h"
@@ -76,13 +77,8 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, const std::vector<Inst
 
     auto *group = new QGroupBox(tr("Select Savegame:"), this);
     auto *pathLabel = new QLabel(tr("Path:"), group);
-    m_folder = new QComboBox(group);
+    m_folder = new FolderBox(group);
     m_folder->setObjectName("path");
-    m_folder->setEditable(true);
-    // Enter opens the selected slot; it neither adds to the list nor completes what was typed.
-    m_folder->setInsertPolicy(QComboBox::NoInsert);
-    m_folder->setCompleter(nullptr);
-    m_folder->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_folder->lineEdit()->setObjectName("folder");
     labelControl(pathLabel, m_folder);
     nameControl(m_folder->lineEdit(), m_folder->accessibleName());

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class QComboBox;
+class FolderBox;
 class QTreeWidget;
 class SaveDocument;
 
@@ -51,7 +51,7 @@ private:
     SaveSelectDialog(const QString &folder, const std::vector<Installation> &installations, QWidget *parent);
     void describeFolder();
 
-    QComboBox *m_folder;
+    FolderBox *m_folder;
     QTreeWidget *m_slotList;
     std::vector<SaveSlot> m_slots;
     EditorFactory m_editorFactory;
