@@ -146,7 +146,8 @@ double median(std::vector<double> times) {
 }
 
 // Runs alternate, so that a busy moment of the machine weighs on both sides alike.
-void compare(const char *figure, const fs::path &home, const Walk &walk, std::size_t installations) {
+void compare(const char *figure, const char *goal, const fs::path &home, const Walk &walk,
+             std::size_t installations) {
     const auto ours = [&] {
         if (findInstallations(home, nullptr).size() != installations)
             std::abort();
@@ -159,7 +160,7 @@ void compare(const char *figure, const fs::path &home, const Walk &walk, std::si
         floorTimes.push_back(seconds(floor));
         oursTimes.push_back(seconds(ours));
     }
-    report(figure, median(oursTimes), median(floorTimes), "time ≤2×");
+    report(figure, median(oursTimes), median(floorTimes), goal);
 }
 
 } // namespace
@@ -167,8 +168,9 @@ void compare(const char *figure, const fs::path &home, const Walk &walk, std::si
 int main(int argc, char **argv) {
     const fs::path work = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "rosmer-bench";
     const Walk full = writeFullHome(work);
-    compare("discovery, 50 prefixes", work / "home", full, 2);
+    compare("discovery, 50 prefixes", "time ≤2×", work / "home", full, 2);
     const Walk small = writeSmallHome(work);
-    compare("discovery, Steam + Lutris + Bottles", work / "small-home", small, 2);
+    // No goal of its own: it counts inside the start-up figure.
+    compare("discovery, Steam + Lutris + Bottles", "start-up", work / "small-home", small, 2);
     return 0;
 }
