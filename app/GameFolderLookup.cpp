@@ -1,10 +1,10 @@
 #include "GameFolderLookup.h"
 
+#include "SmallFile.h"
 #include "Utf8.h"
 #include "WineRegistry.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -22,31 +22,8 @@ constexpr std::string_view kFolderValue = "AppPath";
 // The game reads its value into this many bytes of its 8-bit code page, NUL included, and takes
 // nothing when the value does not fit. Characters that code page lacks still take one byte each.
 constexpr std::size_t kValueBufferSize = 200;
-
-fs::path pathFromUtf8(std::string_view text) {
-    return fs::path(std::u8string(text.begin(), text.end()));
-}
-
-std::string utf8FromPath(const fs::path &path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-std::optional<std::string> readWholeFile(const fs::path &path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (!in || size < 0)
-        return std::nullopt;
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), size))
-        return std::nullopt;
-    return text;
-}
+// Fresh prefixes hold about 2 MB; anything near this is no registry Wine wrote.
+constexpr std::uintmax_t kRegistrySizeLimit = std::uintmax_t{64} << 20;
 
 std::optional<std::string> folderFromValue(std::string value) {
     if (countCodePoints(value) + 1 > kValueBufferSize)
@@ -113,10 +90,10 @@ fs::path defaultWinePrefix(const char *winePrefix, const char *home) {
 }
 
 std::string findGameFolderInPrefix(const fs::path &prefix) {
-    const std::optional<std::string> text = readWholeFile(prefix / "system.reg");
-    if (!text)
+    const std::optional<SmallFile> file = SmallFile::read(prefix / "system.reg", kRegistrySizeLimit);
+    if (!file)
         return {};
-    const std::optional<WineRegistry> registry = WineRegistry::parse(*text);
+    const std::optional<WineRegistry> registry = WineRegistry::parse(file->text());
     if (!registry)
         return {};
     // Lenient where Wine is not: an installer may have written the 64-bit view.

@@ -1,5 +1,6 @@
 #include "SaveOpener.h"
 
+#include "FolderHistory.h"
 #include "MessageBox.h"
 #include "PartyDataDialog.h"
 #include "SaveDocument.h"
@@ -29,6 +30,7 @@ int editSaveDirectly(const std::filesystem::path &path) {
     SaveOpener opened = SaveOpener::open(nullptr, path);
     if (opened.outcome != SaveOpener::Outcome::Opened)
         return 1;
+    FolderHistory::rememberGameFolderOf(path);
     PartyDataDialog dialog(std::move(opened.document));
     dialog.exec();
     return 0;

@@ -3,13 +3,18 @@
 #include "AboutDialog.h"
 #include "Accessibility.h"
 #include "BackupsDialog.h"
+#include "FolderBox.h"
+#include "FolderHistory.h"
+#include "FolderPicker.h"
 #include "MessageBox.h"
 #include "PartyDataDialog.h"
 #include "ProgramPictures.h"
 #include "SaveDocument.h"
 #include "SaveOpener.h"
 
-#include <QFileDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,9 +40,31 @@ std::filesystem::path toPath(const QString &text) {
     return std::filesystem::path(text.toStdU16String());
 }
 
+QString startFolder(const std::vector<Installation> &installations) {
+    const QString lastUsed = FolderHistory::lastUsed();
+    if (!lastUsed.isEmpty() || installations.empty())
+        return lastUsed;
+    return QString::fromStdString(installations.front().folder);
+}
+
+// One entry of the folder's drop-down: the folder alone, where it came from beside it.
+void addFolderEntry(QComboBox *box, const QString &folder, const QString &foundIn) {
+    const int row = box->count();
+    box->addItem(folder);
+    box->setItemData(row, foundIn, Qt::ToolTipRole);
+    box->setItemData(row, foundIn, Qt::AccessibleDescriptionRole);
+}
+
 } // namespace
 
+SaveSelectDialog::SaveSelectDialog(const std::vector<Installation> &installations, QWidget *parent)
+    : SaveSelectDialog(startFolder(installations), installations, parent) {}
+
 SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
+    : SaveSelectDialog(folder, {}, parent) {}
+
+SaveSelectDialog::SaveSelectDialog(const QString &folder, const std::vector<Installation> &installations,
+                                   QWidget *parent)
     : QDialog(parent)
     , m_editorFactory([](std::unique_ptr<SaveDocument> document, QWidget *owner) -> std::unique_ptr<QDialog> {
         return std::make_unique<PartyDataDialog>(std::move(document), owner);
@@ -51,9 +78,18 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
 
     auto *group = new QGroupBox(tr("Select Savegame:"), this);
     auto *pathLabel = new QLabel(tr("Path:"), group);
-    m_folder = new QLineEdit(group);
-    m_folder->setObjectName("folder");
+    m_folder = new FolderBox(group);
+    m_folder->setObjectName("path");
+    m_folder->lineEdit()->setObjectName("folder");
     labelControl(pathLabel, m_folder);
+    nameControl(m_folder->lineEdit(), m_folder->accessibleName());
+    for (const Installation &installation : installations)
+        addFolderEntry(m_folder, QString::fromStdString(installation.folder),
+                       QString::fromStdString(installation.foundIn));
+    for (const QString &used : FolderHistory::folders()) {
+        if (m_folder->findText(used, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+            addFolderEntry(m_folder, used, tr("Used before"));
+    }
     auto *browse = new QPushButton(tr("Browse..."), group);
     browse->setObjectName("browse");
 
@@ -101,7 +137,15 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
     layout->addWidget(group, 1);
     layout->addLayout(buttons);
 
-    connect(m_folder, &QLineEdit::textChanged, this, &SaveSelectDialog::refreshSlots);
+    m_folder->setCurrentIndex(m_folder->findText(folder, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    m_folder->setEditText(folder);
+    refreshSlots();
+    describeFolder();
+
+    connect(m_folder, &QComboBox::editTextChanged, this, &SaveSelectDialog::refreshSlots);
+    connect(m_folder, &QComboBox::editTextChanged, this, &SaveSelectDialog::describeFolder);
+    // Choosing an entry refreshes the list even when it changes no text.
+    connect(m_folder, &QComboBox::activated, this, &SaveSelectDialog::refreshSlots);
     connect(browse, &QPushButton::clicked, this, &SaveSelectDialog::browseForFolder);
     // Only the double-click: Enter in the list already reaches the default button, Open.
     connect(m_slotList, &QTreeWidget::itemDoubleClicked, this, &SaveSelectDialog::openSelectedSlot);
@@ -111,9 +155,6 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, QWidget *parent)
     connect(m_backupsButton, &QPushButton::clicked, this, &SaveSelectDialog::showBackups);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(about, &QPushButton::clicked, this, &SaveSelectDialog::showAbout);
-
-    m_folder->setText(folder);
-    refreshSlots(); // also for an empty folder, where setText changed nothing
 }
 
 SaveSelectDialog::~SaveSelectDialog() = default;
@@ -128,11 +169,20 @@ void SaveSelectDialog::setBackupStore(BackupStore backups) {
 
 void SaveSelectDialog::refreshSlots() {
     m_slotList->clear();
-    m_slots = listSaveSlots(toPath(m_folder->text()));
+    m_slots = listSaveSlots(toPath(m_folder->currentText()));
     for (const SaveSlot &slot : m_slots)
         m_slotList->addTopLevelItem(new QTreeWidgetItem(
             {QString::fromStdString(slot.fileName), QString::fromStdString(slot.saveName)}));
     m_slotList->setCurrentItem(nullptr);
+}
+
+// The box itself tells where the folder it holds was found, as that folder's entry does.
+void SaveSelectDialog::describeFolder() {
+    const int entry =
+        m_folder->findText(m_folder->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const QString foundIn = entry < 0 ? QString() : m_folder->itemData(entry, Qt::ToolTipRole).toString();
+    m_folder->setToolTip(foundIn);
+    m_folder->setAccessibleDescription(foundIn);
 }
 
 void SaveSelectDialog::openSelectedSlot() {
@@ -150,6 +200,7 @@ void SaveSelectDialog::openSelectedSlot() {
     }
     if (opened.outcome != SaveOpener::Outcome::Opened)
         return;
+    FolderHistory::remember(m_folder->currentText());
     auto document = std::move(opened.document);
 
     const std::unique_ptr<QDialog> editor = m_editorFactory(std::move(document), this);
@@ -174,14 +225,16 @@ void SaveSelectDialog::showBackups() {
 }
 
 void SaveSelectDialog::browseForFolder() {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select your QEL Folder:"));
+    const QString typed = m_folder->currentText();
+    const QString start = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QDir::homePath();
+    const QString folder = FolderPicker::pick(this, tr("Select your QEL Folder:"), start);
     if (folder.isEmpty())
         return;
-    const QString text = QDir::toNativeSeparators(folder);
-    if (text == m_folder->text())
+    FolderHistory::remember(folder);
+    if (folder == typed)
         refreshSlots();
     else
-        m_folder->setText(text);
+        m_folder->setEditText(folder);
 }
 
 void SaveSelectDialog::showAbout() {

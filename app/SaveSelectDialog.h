@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackupStore.h"
+#include "Installation.h"
 #include "SaveSlotList.h"
 
 #include <QDialog>
@@ -9,14 +10,14 @@
 #include <memory>
 #include <vector>
 
-class QLineEdit;
+class FolderBox;
 class QPushButton;
 class QTreeWidget;
 class SaveDocument;
 
 // The program's main window: the game folder, the save slots found in its Saves subfolder, and
 // the buttons to open a slot, to see and restore its backups, to end the program and to show the
-// About box.
+// About box. The folder's drop-down lists the installations found, then the folders used before.
 class SaveSelectDialog : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SaveSelectDialog)
@@ -26,6 +27,9 @@ public:
     using EditorFactory =
         std::function<std::unique_ptr<QDialog>(std::unique_ptr<SaveDocument> document, QWidget *parent)>;
 
+    // Starts on the folder used last when it still exists, otherwise on the first installation.
+    explicit SaveSelectDialog(const std::vector<Installation> &installations, QWidget *parent = nullptr);
+    // Starts on the folder given.
     explicit SaveSelectDialog(const QString &folder, QWidget *parent = nullptr);
     ~SaveSelectDialog() override;
 
@@ -49,7 +53,10 @@ protected:
 #endif
 
 private:
-    QLineEdit *m_folder;
+    SaveSelectDialog(const QString &folder, const std::vector<Installation> &installations, QWidget *parent);
+    void describeFolder();
+
+    FolderBox *m_folder;
     QTreeWidget *m_slotList;
     QPushButton *m_backupsButton;
     std::vector<SaveSlot> m_slots;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,3 +19,7 @@ std::size_t countCodePoints(std::string_view text);
 // Greek, Cyrillic); other characters compare as they are.
 char32_t foldCase(char32_t codePoint);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// File names as UTF-8, the same on every platform (a path's native form is UTF-16 on Windows).
+std::filesystem::path pathFromUtf8(std::string_view text);
+std::string utf8FromPath(const std::filesystem::path &path);

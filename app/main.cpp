@@ -1,5 +1,5 @@
 #include "CommandLine.h"
-#include "GameFolderLookup.h"
+#include "InstallationDiscovery.h"
 #include "ProgramPictures.h"
 #include "SaveCommands.h"
 #include "SaveOpener.h"
@@ -43,7 +43,7 @@ int main(int argc, char **argv) {
     QApplication::setWindowIcon(programIcon());
     if (commandLine.action == CommandLine::Action::OpenSave)
         return editSaveDirectly(commandLine.path);
-    SaveSelectDialog dialog(QString::fromStdString(findGameFolder()));
+    SaveSelectDialog dialog(findInstallations());
     dialog.exec();
     return dialog.exitStatus();
 }

@@ -1,7 +1,7 @@
 // Writes a demo installation for `./dev run` when no game folder is registered: a Wine-style
 // prefix whose registry names a generated game folder holding a handful of varied saves.
 //   make_demo DEMO-FOLDER    prints the prefix to use, or nothing when a game folder is known
-#include "GameFolderLookup.h"
+#include "InstallationDiscovery.h"
 #include "SaveDocument.h"
 #include "SaveFixture.h"
 
@@ -105,7 +105,7 @@ void writeSave(const fs::path &path, const DemoSave &save) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!findGameFolder().empty())
+    if (!findInstallations().empty())
         return 0;
     const fs::path demo = fs::absolute(argc > 1 ? argv[1] : "demo");
     const fs::path prefix = demo / "wine-prefix";

@@ -269,6 +269,17 @@ TEST(GameFolderLookup, BrokenPrefixesGiveNoFolder) {
     EXPECT_EQ(findGameFolderInPrefix(prefix.path()), "");
 }
 
+TEST(GameFolderLookup, RegistryOver64MiBIsSkipped) {
+    constexpr std::uintmax_t kLimit = std::uintmax_t{64} << 20;
+    for (const std::uintmax_t size : {kLimit, kLimit + 1}) {
+        TempPrefix prefix;
+        const std::string folder = prefix.makeFolder("Games");
+        prefix.writeRegistry("win32", section(kPlainKey, appPathLine("C:\\Games")));
+        fs::resize_file(prefix.path() / "system.reg", size); // zeros after the last line
+        EXPECT_EQ(findGameFolderInPrefix(prefix.path()), size == kLimit ? folder : "") << size;
+    }
+}
+
 TEST(GameFolderLookup, ReadsThePrefixNamedByTheEnvironment) {
     TempPrefix prefix;
     const std::string folder = prefix.makeFolder("Games");

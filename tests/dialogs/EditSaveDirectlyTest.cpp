@@ -1,8 +1,10 @@
+#include "FolderHistory.h"
 #include "MessageBox.h"
 #include "PartyDataDialog.h"
 #include "SaveFixture.h"
 #include "SaveOpener.h"
 #include "TempDir.h"
+#include "TempSettings.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -25,6 +27,20 @@ private slots:
         });
         QCOMPARE(editSaveDirectly(path), 0);
         QCOMPARE(title, QString("my-save.qel"));
+    }
+
+    void remembersTheGameFolderOfASaveInSaves() {
+        TempSettings settings;
+        TempDir dir;
+        for (const char *save : {"game/Saves/save000.qel", "other/SAVES/save001.qel", "loose/save002.qel"}) {
+            const auto path = dir / save;
+            std::filesystem::create_directories(path.parent_path());
+            SaveFixture().writeTo(path);
+            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+            QCOMPARE(editSaveDirectly(path), 0);
+        }
+        const auto folder = [&](const char *name) { return QString::fromStdString((dir / name).string()); };
+        QCOMPARE(FolderHistory::folders(), (QStringList{folder("other"), folder("game")}));
     }
 
     void endsWithOneAfterAFileThatIsNoSave() {

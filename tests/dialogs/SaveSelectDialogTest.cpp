@@ -1,15 +1,22 @@
 #include "SaveSelectDialog.h"
 #include "AboutDialog.h"
 #include "BackupsDialog.h"
+#include "ControlFinder.h"
+#include "FolderHistory.h"
+#include "FolderPicker.h"
 #include "MemoryFile.h"
 #include "MessageBox.h"
 #include "SaveDocument.h"
 #include "SaveFixture.h"
 #include "SaveSlotList.h"
 #include "TempDir.h"
+#include "TempSettings.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,6 +60,25 @@ QPushButton *button(const SaveSelectDialog &dialog, const char *name) {
 
 void select(const SaveSelectDialog &dialog, int row) {
     slotList(dialog)->setCurrentItem(slotList(dialog)->topLevelItem(row));
+}
+
+QComboBox *pathBox(const SaveSelectDialog &dialog) {
+    return control<QComboBox>(&dialog, "Path:");
+}
+
+QStringList entries(const QComboBox *box, int role = Qt::DisplayRole) {
+    QStringList result;
+    for (int i = 0; i < box->count(); ++i)
+        result << box->itemData(i, role).toString();
+    return result;
+}
+
+// Picks an entry from the open drop-down, as the player does with the keyboard.
+void choose(QComboBox *box, int row) {
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    view->setCurrentIndex(view->model()->index(row, 0));
+    QTest::keyClick(view, Qt::Key_Return);
 }
 
 // Stands in for the party data dialog: closes as soon as it runs and reports what it was given.
@@ -107,6 +133,11 @@ private slots:
     void escapeEndsTheProgramNormally();
     void backupsFollowTheSelectionAndARestoreRefreshesTheList();
     void aboutShowsTheReadme();
+    void listsInstallationsThenFoldersUsedBefore();
+    void startsOnTheLastFolderElseTheFirstInstallation();
+    void remembersTenFoldersNewestFirst();
+    void remembersTheFolderOfAnOpenedSlot();
+    void browseStartsInThePathsFolderAndRemembersTheChoice();
 };
 
 void SaveSelectDialogTest::looksAsDesigned() {
@@ -244,14 +275,22 @@ void SaveSelectDialogTest::enterAndDoubleClickOpen() {
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(editor.openedFiles.size(), 1);
 
+    // Enter in the Path box opens the selected slot too, and adds nothing to its list.
+    QComboBox *path = pathBox(dialog);
+    path->setFocus();
+    QTest::keyClick(path->lineEdit(), Qt::Key_Return);
+    QCOMPARE(editor.openedFiles.size(), 2);
+    QCOMPARE(path->count(), 0);
+    QCOMPARE(path->currentText(), qs(game.path()));
+
     const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     // The view takes a double-click only on the row its last press hit.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
-    QCOMPARE(editor.openedFiles.size(), 1);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
     QCOMPARE(editor.openedFiles.size(), 2);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    QCOMPARE(editor.openedFiles.size(), 3);
     QVERIFY(dialog.isVisible());
 }
 
@@ -382,6 +421,155 @@ void SaveSelectDialogTest::aboutShowsTheReadme() {
     QVERIFY(readOnly);
     QCOMPARE(text, expected);
     QVERIFY(dialog.isVisible());
+}
+
+void SaveSelectDialogTest::listsInstallationsThenFoldersUsedBefore() {
+    TempSettings settings;
+    TempDir root;
+    writeSave(root / "steam" / "Saves" / "save000.qel", "Steam");
+    writeSave(root / "bottle" / "Saves" / "save000.qel", "Bottle");
+    writeSave(root / "used" / "Saves" / "save001.qel", "Used");
+    FolderHistory::remember(qs(root / "gone"));
+    FolderHistory::remember(qs(root / "steam")); // an installation: listed once, as one
+    FolderHistory::remember(qs(root / "used"));
+    SaveSelectDialog dialog(
+        std::vector<Installation>{{(root / "steam").string(), "Steam (Proton), prefix 1234"},
+                                  {(root / "bottle").string(), "Bottles, bottle Games"}});
+
+    QComboBox *path = pathBox(dialog);
+    QVERIFY(path->isEditable());
+    QCOMPARE(entries(path), (QStringList{qs(root / "steam"), qs(root / "bottle"), qs(root / "used")}));
+    const QStringList foundIn{"Steam (Proton), prefix 1234", "Bottles, bottle Games", "Used before"};
+    QCOMPARE(entries(path, Qt::ToolTipRole), foundIn);
+    QCOMPARE(entries(path, Qt::AccessibleDescriptionRole), foundIn);
+    QCOMPARE(path->currentText(), qs(root / "used"));
+    QCOMPARE(path->accessibleDescription(), QString("Used before"));
+    QCOMPARE(rows(dialog), QStringList{"save001.qel Used"});
+
+    // Typing still refreshes the list at every keystroke; choosing an entry refreshes it too,
+    // also when it is the one already shown.
+    path->clearEditText();
+    QTest::keyClicks(path->lineEdit(), qs(root / "steam"));
+    QCOMPARE(rows(dialog), QStringList{"save000.qel Steam"});
+    QCOMPARE(path->toolTip(), QString("Steam (Proton), prefix 1234"));
+    QTest::keyClick(path->lineEdit(), Qt::Key_Backspace);
+    QVERIFY(rows(dialog).isEmpty());
+    QCOMPARE(path->accessibleDescription(), QString());
+    choose(path, 1);
+    QCOMPARE(path->currentText(), qs(root / "bottle"));
+    QCOMPARE(path->accessibleDescription(), QString("Bottles, bottle Games"));
+    QCOMPARE(rows(dialog), QStringList{"save000.qel Bottle"});
+    writeSave(root / "bottle" / "Saves" / "save002.qel", "Later");
+    choose(path, 1);
+    QCOMPARE(rows(dialog), (QStringList{"save000.qel Bottle", "save002.qel Later"}));
+    QCOMPARE(path->count(), 3);
+}
+
+void SaveSelectDialogTest::startsOnTheLastFolderElseTheFirstInstallation() {
+    TempDir root;
+    fs::create_directories(root / "first");
+    fs::create_directories(root / "older");
+    fs::create_directories(root / "last");
+    const std::vector<Installation> installations{{(root / "first").string(), "Wine prefix ~/.wine"},
+                                                  {(root / "second").string(), "CrossOver, bottle A"}};
+    const struct {
+        const char *name;
+        std::vector<const char *> used; // oldest first; "last" is removed before the start
+        bool lastGone;
+        std::vector<Installation> installations;
+        QString expected;
+    } cases[] = {
+        {"last used", {"older", "last"}, false, installations, qs(root / "last")},
+        {"last used is gone", {"older", "last"}, true, installations, qs(root / "first")},
+        {"nothing used", {}, false, installations, qs(root / "first")},
+        {"nothing at all", {}, false, {}, ""},
+        {"only a folder that is gone", {"last"}, true, {}, ""},
+    };
+    for (const auto &c : cases) {
+        TempSettings settings;
+        fs::create_directories(root / "last");
+        for (const char *folder : c.used)
+            FolderHistory::remember(qs(root / folder));
+        if (c.lastGone)
+            fs::remove(root / "last");
+        SaveSelectDialog dialog(c.installations);
+        QVERIFY2(pathBox(dialog)->currentText() == c.expected, c.name);
+    }
+}
+
+void SaveSelectDialogTest::remembersTenFoldersNewestFirst() {
+    TempSettings settings;
+    TempDir root;
+    QStringList folders;
+    for (int i = 0; i < 12; ++i) {
+        folders.prepend(qs(root / ("folder" + std::to_string(i))));
+        fs::create_directories(root / ("folder" + std::to_string(i)));
+        FolderHistory::remember(folders.front());
+    }
+    QCOMPARE(FolderHistory::folders(), folders.mid(0, 10));
+
+    // Used again: first, once. A folder that is gone is left out.
+    FolderHistory::remember(folders[5] + "/");
+    fs::remove(root / "folder0");
+    fs::remove(root / "folder9");
+    QCOMPARE(FolderHistory::folders(),
+             (QStringList{folders[5], folders[0], folders[1], folders[3], folders[4], folders[6], folders[7],
+                          folders[8], folders[9]}));
+    QCOMPARE(FolderHistory::lastUsed(), folders[5]);
+
+    // A relative folder is remembered as the absolute one it names.
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(qs(root.path()));
+    FolderHistory::remember("folder11");
+    QDir::setCurrent(current);
+    QCOMPARE(FolderHistory::lastUsed(), folders[0]);
+}
+
+void SaveSelectDialogTest::remembersTheFolderOfAnOpenedSlot() {
+    TempSettings settings;
+    TempDir game;
+    writeSave(game / "Saves" / "save000.qel", "Start");
+    SaveSelectDialog dialog(qs(game.path()));
+    EditorProbe editor;
+    dialog.setEditorFactory(editor.factory());
+    MessageBox::Recorder messages;
+
+    select(dialog, 0);
+    QTest::mouseClick(button(dialog, "open"), Qt::LeftButton);
+    QCOMPARE(FolderHistory::folders(), QStringList{qs(game.path())});
+}
+
+void SaveSelectDialogTest::browseStartsInThePathsFolderAndRemembersTheChoice() {
+    TempSettings settings;
+    TempDir root;
+    writeSave(root / "game" / "Saves" / "save000.qel", "Start");
+    fs::create_directories(root / "other");
+    SaveSelectDialog dialog("");
+    QComboBox *path = pathBox(dialog);
+    FolderPicker::Recorder picker;
+
+    // Cancelled: nothing changes.
+    QTest::mouseClick(button(dialog, "browse"), Qt::LeftButton);
+    path->setEditText(qs(root / "missing"));
+    QTest::mouseClick(button(dialog, "browse"), Qt::LeftButton);
+    path->setEditText(qs(root / "other"));
+    QTest::mouseClick(button(dialog, "browse"), Qt::LeftButton);
+    QCOMPARE(picker.startFolders(), (QStringList{QDir::homePath(), QDir::homePath(), qs(root / "other")}));
+    QCOMPARE(path->currentText(), qs(root / "other"));
+    QVERIFY(FolderHistory::folders().isEmpty());
+
+    picker.queueAnswer(qs(root / "game"));
+    QTest::mouseClick(button(dialog, "browse"), Qt::LeftButton);
+    QCOMPARE(path->currentText(), qs(root / "game"));
+    QCOMPARE(rows(dialog), QStringList{"save000.qel Start"});
+    QCOMPARE(FolderHistory::folders(), QStringList{qs(root / "game")});
+
+    // The folder shown, picked again: the list is read again.
+    writeSave(root / "game" / "Saves" / "save001.qel", "Next");
+    picker.queueAnswer(qs(root / "game"));
+    QTest::mouseClick(button(dialog, "browse"), Qt::LeftButton);
+    QCOMPARE(picker.startFolders().last(), qs(root / "game"));
+    QCOMPARE(rows(dialog).size(), 2);
 }
 
 QTEST_MAIN(SaveSelectDialogTest)

@@ -1,0 +1,54 @@
+#include "FolderHistory.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const QString kKey = QStringLiteral("recentFolders");
+
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
+#endif
+
+QSettings settings() {
+    return QSettings(QStringLiteral("rosmer"), QStringLiteral("rosmer"));
+}
+
+bool exists(const QString &folder) {
+    return !folder.isEmpty() && QFileInfo(folder).isDir();
+}
+
+} // namespace
+
+QStringList FolderHistory::folders() {
+    QStringList existing = settings().value(kKey).toStringList();
+    existing.removeIf([](const QString &folder) { return !exists(folder); });
+    return existing;
+}
+
+QString FolderHistory::lastUsed() {
+    const QStringList folders = settings().value(kKey).toStringList();
+    return !folders.isEmpty() && exists(folders.front()) ? folders.front() : QString();
+}
+
+void FolderHistory::remember(const QString &folder) {
+    if (folder.isEmpty())
+        return;
+    const QString path = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    QSettings stored = settings();
+    QStringList folders = stored.value(kKey).toStringList();
+    folders.removeIf([&](const QString &earlier) { return earlier.compare(path, kFileNameCase) == 0; });
+    folders.prepend(path);
+    stored.setValue(kKey, folders.mid(0, kLimit));
+}
+
+void FolderHistory::rememberGameFolderOf(const std::filesystem::path &save) {
+    QDir folder = QFileInfo(QString::fromStdU16String(save.u16string())).absoluteDir();
+    // The game finds its Saves folder whatever its case.
+    if (folder.dirName().compare(QLatin1StringView("Saves"), Qt::CaseInsensitive) == 0 && folder.cdUp())
+        remember(folder.path());
+}

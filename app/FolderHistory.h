@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+#include <filesystem>
+
+// The game folders the player used, newest first, kept with QSettings in the usual per-user
+// place (~/.config/rosmer/rosmer.conf on Linux, HKEY_CURRENT_USER\Software\rosmer on Windows).
+class FolderHistory {
+public:
+    static constexpr qsizetype kLimit = 10;
+
+    // The folders remembered that still exist, newest first.
+    static QStringList folders();
+    // The folder used last, when it still exists.
+    static QString lastUsed();
+    // Puts the folder first, as an absolute path in the platform's separators; an earlier
+    // mention of it goes, and so does the oldest beyond the limit.
+    static void remember(const QString &folder);
+    // For a save opened by its path: the folder holding its Saves folder, when it lies in one.
+    static void rememberGameFolderOf(const std::filesystem::path &save);
+};

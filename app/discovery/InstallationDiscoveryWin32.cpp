@@ -1,0 +1,10 @@
+#include "InstallationDiscovery.h"
+
+#include "GameFolderLookup.h"
+
+std::vector<Installation> findInstallations() {
+    std::string folder = findGameFolder();
+    if (folder.empty())
+        return {};
+    return {{std::move(folder), "Windows registry"}};
+}
