@@ -1,6 +1,5 @@
 #include "GameFolderLookup.h"
 
-#include "SmallFile.h"
 #include "Utf8.h"
 #include "WineRegistry.h"
 
@@ -90,10 +89,8 @@ fs::path defaultWinePrefix(const char *winePrefix, const char *home) {
 }
 
 std::string findGameFolderInPrefix(const fs::path &prefix) {
-    const std::optional<SmallFile> file = SmallFile::read(prefix / "system.reg", kRegistrySizeLimit);
-    if (!file)
-        return {};
-    const std::optional<WineRegistry> registry = WineRegistry::parse(file->text());
+    const std::optional<WineRegistry> registry =
+        WineRegistry::read(prefix / "system.reg", kRegistrySizeLimit);
     if (!registry)
         return {};
     // Lenient where Wine is not: an installer may have written the 64-bit view.

@@ -1,39 +1,40 @@
 #include "WineRegistry.h"
 
+#include "RegistryReader.h"
 #include "Utf8.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <system_error>
 
 namespace {
 
 constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
 
+std::string_view stripCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
 // The lines of a text, without their '\n' and a '\r' before it.
 class Lines {
 public:
     explicit Lines(std::string_view text)
-        : m_text(text) {}
+        : m_reader(text) {}
 
     bool next(std::string_view &line) {
-        if (m_pos >= m_text.size())
+        if (!m_reader.nextLine(line))
             return false;
-        const std::size_t end = m_text.find('\n', m_pos);
-        const std::size_t stop = end == std::string_view::npos ? m_text.size() : end;
-        line = m_text.substr(m_pos, stop - m_pos);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        m_pos = stop == m_text.size() ? stop : stop + 1;
+        line = stripCarriageReturn(line);
         return true;
     }
 
-    std::size_t position() const { return m_pos; }
-
 private:
-    std::string_view m_text;
-    std::size_t m_pos = 0;
+    RegistryReader m_reader;
 };
 
 bool isHexDigit(char c) {
@@ -415,53 +416,36 @@ ValueData readValueData(std::string_view line, std::size_t pos, Lines &lines) {
     return {true, std::nullopt};
 }
 
-} // namespace
-
-std::optional<WineRegistry> WineRegistry::parse(std::string_view text) {
-    Lines lines(text);
+// The header line, then the options before the first section: "#arch=win64" for a 64-bit prefix.
+std::optional<bool> readPreamble(RegistryReader &reader) {
     std::string_view line;
-    if (!lines.next(line) || line != kHeader)
+    if (!reader.nextLine(line) || stripCarriageReturn(line) != kHeader)
         return std::nullopt;
-    const std::string_view body = text.substr(lines.position());
     bool win64 = false;
-    while (lines.next(line) && !line.starts_with('[')) {
+    while (reader.nextLine(line) && !line.starts_with('[')) {
+        line = stripCarriageReturn(line);
         if (line.starts_with("#arch="))
             win64 = line.substr(6) == "win64";
     }
-    return WineRegistry(body, win64);
+    return win64;
 }
 
-std::optional<WineRegistry::Key> WineRegistry::firstKey(std::initializer_list<std::string_view> paths) const {
-    // Real files hold thousands of sections, so the scan jumps from one section line to the next
-    // and looks no closer at the lines between.
-    constexpr std::size_t kNone = std::string_view::npos;
+} // namespace
+
+// Real files hold thousands of sections, so the scan jumps from one section line to the next and
+// looks no closer at the lines between, but for the sections of a key asked for.
+std::optional<WineRegistry::Key> WineRegistry::scan(RegistryReader &reader,
+                                                    std::initializer_list<std::string_view> paths) {
     std::vector<Key> keys(paths.size());
     std::vector<bool> found(paths.size(), false);
     std::vector<QuickReject> filters(paths.begin(), paths.end());
-    std::size_t open = kNone; // the key whose section is being read
-    std::size_t sectionStart = 0;
-    for (std::size_t pos = 0;;) {
-        const std::size_t bracket = m_body.find('[', pos);
-        if (bracket != kNone && bracket > 0 && m_body[bracket - 1] != '\n') {
-            pos = bracket + 1;
-            continue;
-        }
-        const std::size_t sectionEnd = bracket == kNone ? m_body.size() : bracket;
-        if (open != kNone) {
-            keys[open].m_sections.push_back(m_body.substr(sectionStart, sectionEnd - sectionStart));
-            open = kNone;
-        }
-        if (bracket == kNone)
-            break;
-        pos = bracket + 1;
-        // The filters may read past the end of the line: a name that runs on is no match anyway.
-        const std::string_view rest = m_body.substr(bracket);
+    std::string *open = nullptr; // the section being read, of a key asked for
+    std::string_view line;
+    while (reader.nextSection(line, open)) {
+        open = nullptr;
         if (std::all_of(filters.begin(), filters.end(),
-                        [&](const QuickReject &f) { return f.rejects(rest); }))
+                        [&](const QuickReject &f) { return f.rejects(line); }))
             continue;
-        std::size_t lineEnd = m_body.find('\n', bracket);
-        lineEnd = lineEnd == kNone ? m_body.size() : lineEnd;
-        const std::string_view line = m_body.substr(bracket, lineEnd - bracket);
         std::size_t index = 0;
         for (const std::string_view path : paths) {
             EscapedText name(line, 1, ']');
@@ -469,19 +453,64 @@ std::optional<WineRegistry::Key> WineRegistry::firstKey(std::initializer_list<st
             if (match != NameMatch::None)
                 found[index] = true;
             if (match == NameMatch::Same) {
-                open = index;
-                sectionStart = std::min(lineEnd + 1, m_body.size());
+                open = &keys[index].m_sections.emplace_back();
                 break;
             }
             ++index;
         }
-        pos = lineEnd;
     }
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (found[i])
             return std::move(keys[i]);
     }
     return std::nullopt;
+}
+
+std::optional<WineRegistry> WineRegistry::parse(std::string_view text) {
+    RegistryReader reader(text);
+    const std::optional<bool> win64 = readPreamble(reader);
+    if (!win64)
+        return std::nullopt;
+    WineRegistry registry;
+    registry.m_text = text;
+    registry.m_win64 = *win64;
+    return registry;
+}
+
+std::optional<WineRegistry> WineRegistry::read(const std::filesystem::path &file, std::uintmax_t sizeLimit,
+                                               std::size_t chunkSize) {
+    // Checked first: opening a named pipe would wait for a writer.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > sizeLimit)
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    RegistryReader reader(in, sizeLimit, chunkSize);
+    const std::optional<bool> win64 = readPreamble(reader);
+    if (!win64)
+        return std::nullopt;
+    WineRegistry registry;
+    registry.m_file = file;
+    registry.m_sizeLimit = sizeLimit;
+    registry.m_chunkSize = chunkSize;
+    registry.m_win64 = *win64;
+    return registry;
+}
+
+std::optional<WineRegistry::Key> WineRegistry::firstKey(std::initializer_list<std::string_view> paths) const {
+    if (m_file.empty()) {
+        RegistryReader reader(m_text);
+        return scan(reader, paths);
+    }
+    std::ifstream in(m_file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    RegistryReader reader(in, m_sizeLimit, m_chunkSize);
+    return scan(reader, paths);
 }
 
 std::optional<std::string> WineRegistry::Key::stringValue(std::string_view name) const {

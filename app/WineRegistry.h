@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class RegistryReader;
+
 // A registry file of a Wine prefix (system.reg, user.reg): the header line "WINE REGISTRY Version 2",
-// then "[key path] timestamp" sections of "name"=value lines. Lookups scan the text when asked and copy
-// nothing, so the text must outlive the registry and every key found in it.
+// then "[key path] timestamp" sections of "name"=value lines. Each lookup scans the text (in memory,
+// or the file again in small chunks) and keeps only the sections of the keys asked for.
 class WineRegistry {
 public:
     // One key: every section of the file that names it (a key may appear more than once; the sections
@@ -22,11 +26,15 @@ public:
 
     private:
         friend class WineRegistry;
-        std::vector<std::string_view> m_sections;
+        std::vector<std::string> m_sections;
     };
 
-    // Empty when the text does not start with the header line.
+    // Empty when the text does not start with the header line. The text must outlive the registry.
     static std::optional<WineRegistry> parse(std::string_view text);
+    // The registry file at `file`, read a chunk at a time; empty as parse() is, and when the file is
+    // missing, unreadable, not a regular file or larger than sizeLimit bytes.
+    static std::optional<WineRegistry> read(const std::filesystem::path &file, std::uintmax_t sizeLimit,
+                                            std::size_t chunkSize = 64 * 1024);
 
     // "#arch=win64": a 32-bit program then finds Software\Wow6432Node\X where it asks for Software\X.
     bool isWin64() const { return m_win64; }
@@ -38,10 +46,12 @@ public:
     std::optional<Key> firstKey(std::initializer_list<std::string_view> paths) const;
 
 private:
-    WineRegistry(std::string_view body, bool win64)
-        : m_body(body)
-        , m_win64(win64) {}
+    WineRegistry() = default;
+    static std::optional<Key> scan(RegistryReader &reader, std::initializer_list<std::string_view> paths);
 
-    std::string_view m_body;
-    bool m_win64;
+    std::string_view m_text;      // parse(): the whole text
+    std::filesystem::path m_file; // read(): the file, read again by each lookup
+    std::uintmax_t m_sizeLimit = 0;
+    std::size_t m_chunkSize = 0;
+    bool m_win64 = false;
 };

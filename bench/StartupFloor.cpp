@@ -1,13 +1,14 @@
 // The floor of the start-up figure: a bare Qt dialog with the widgets of the save list (a banner
-// label, the path box, Browse, a two-column tree of 5 rows and three buttons) that loads no image
-// and reads no registry. rosmer's save list should appear nearly as fast.
+// label, the editable Path drop-down, Browse, a two-column tree of 5 rows and the four buttons)
+// that loads no image, reads no registry and looks for no game. rosmer's save list should appear
+// nearly as fast.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -19,7 +20,9 @@ int main(int argc, char **argv) {
     auto *banner = new QLabel("banner", &dialog);
     banner->setFixedSize(340, 60);
     auto *group = new QGroupBox("Select Savegame:", &dialog);
-    auto *path = new QLineEdit("/home/player/Games/game", group);
+    auto *path = new QComboBox(group);
+    path->setEditable(true);
+    path->setEditText("/home/player/Games/game");
     auto *browse = new QPushButton("Browse...", group);
     auto *slotList = new QTreeWidget(group);
     slotList->setColumnCount(2);
@@ -34,7 +37,7 @@ int main(int argc, char **argv) {
     groupLayout->addWidget(slotList, 1, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (const char *text : {"Open", "Cancel", "About..."})
+    for (const char *text : {"Open", "Backups...", "Cancel", "About..."})
         buttons->addWidget(new QPushButton(text, &dialog));
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(banner);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace std::string_literals;
@@ -11,16 +14,33 @@ namespace {
 const std::string kHead = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n";
 constexpr std::string_view kKey = "Software\\Game\\1.0";
 
-std::optional<std::string> valueIn(const std::string &body, std::string_view key = kKey,
-                                   std::string_view name = "AppPath") {
-    const std::string text = kHead + body;
-    const auto registry = WineRegistry::parse(text);
+std::optional<std::string> lookUp(const std::optional<WineRegistry> &registry, std::string_view key,
+                                  std::string_view name) {
     if (!registry)
         return "(not a registry)";
     const auto found = registry->key(key);
     if (!found)
         return "(no key)";
     return found->stringValue(name);
+}
+
+// Each lookup is made on the text in memory and on the same text as a file read in chunks of
+// sizes that cut lines and sections apart anywhere; every way must give the same answer.
+std::optional<std::string> valueIn(const std::string &body, std::string_view key = kKey,
+                                   std::string_view name = "AppPath") {
+    const std::string text = kHead + body;
+    const std::optional<std::string> inMemory = lookUp(WineRegistry::parse(text), key, name);
+    // ctest runs each test in a process of its own: the test's name keeps their files apart.
+    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string fileName = std::string(test->test_suite_name()) + "." + test->name() + ".reg";
+    std::replace(fileName.begin(), fileName.end(), '/', '_');
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / fileName;
+    std::ofstream(file, std::ios::binary) << text;
+    for (const std::size_t chunk : {1, 2, 3, 7, 64, 65536})
+        EXPECT_EQ(lookUp(WineRegistry::read(file, 1 << 20, chunk), key, name), inMemory)
+            << "in chunks of " << chunk;
+    std::filesystem::remove(file);
+    return inMemory;
 }
 
 struct DataCase {
