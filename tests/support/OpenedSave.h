@@ -5,6 +5,8 @@
 #include "TempDir.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -23,12 +25,8 @@ public:
     }
 
     std::vector<std::uint8_t> fileBytes() const {
-        std::vector<std::uint8_t> bytes(std::filesystem::file_size(path));
-        std::FILE *file = std::fopen(path.c_str(), "rb");
-        const auto got = std::fread(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-        bytes.resize(got);
-        return bytes;
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
 
     // A block offset of a character field: member n's record plus the field's offset.
