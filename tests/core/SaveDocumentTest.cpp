@@ -1,4 +1,5 @@
 #include "FaultyFileSystem.h"
+#include "FileBytes.h"
 #include "ItemCatalogue.h"
 #include "OpenedSave.h"
 
@@ -13,11 +14,6 @@
 #endif
 
 namespace {
-std::vector<std::uint8_t> readFile(const std::filesystem::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(SaveDocument, OpenAndWriteBackLeaveTheFileByteForByte) {
     TempDir dir;
     const auto path = dir / "save000.qel";

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "MemoryFile.h"
 #include "OpenedSave.h"
 
@@ -10,16 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::uint8_t> readFile(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const fs::path &path, const std::vector<std::uint8_t> &bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 // Changes bytes in place through another handle, as a program writing into the file would.
 void patchFile(const fs::path &path, std::size_t at, std::uint8_t value) {
     std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);

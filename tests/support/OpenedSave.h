@@ -1,12 +1,11 @@
 #pragma once
 
+#include "FileBytes.h"
 #include "SaveDocument.h"
 #include "SaveFixture.h"
 #include "TempDir.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -24,10 +23,7 @@ public:
             throw std::logic_error("fixture did not open");
     }
 
-    std::vector<std::uint8_t> fileBytes() const {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::vector<std::uint8_t> fileBytes() const { return readFile(path); }
 
     // A block offset of a character field: member n's record plus the field's offset.
     static std::size_t at(int member, std::size_t recordOffset) {
