@@ -1,7 +1,34 @@
 #include "CommandLine.h"
 
-#include <filesystem>
 #include <system_error>
+
+#ifdef _WIN32
+#include "Utf8.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <shellapi.h> // after windows.h, which it needs
+#endif
+
+std::vector<std::string> CommandLine::arguments(int argc, char **argv) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    std::vector<std::string> result;
+    int count = 0;
+    if (LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 1; i < count; ++i)
+            result.push_back(utf8FromWide(wide[i]));
+        LocalFree(wide);
+    }
+    return result;
+#else
+    return std::vector<std::string>(argv + 1, argv + argc);
+#endif
+}
 
 CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
     CommandLine result;
@@ -24,10 +51,11 @@ CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
         return {Action::Refuse, {}, "only one save file can be opened at a time (see rosmer --help)"};
     if (paths.empty())
         return result;
+    const std::filesystem::path path(std::u8string(paths.front().begin(), paths.front().end()));
     std::error_code error;
-    if (!std::filesystem::is_regular_file(paths.front(), error))
+    if (!std::filesystem::is_regular_file(path, error))
         return {Action::Refuse, {}, "no such save file: " + paths.front()};
-    return {Action::OpenSave, paths.front(), {}};
+    return {Action::OpenSave, path, {}};
 }
 
 std::string CommandLine::usage() {
@@ -41,7 +69,11 @@ std::string CommandLine::usage() {
            "  -v, --version  show the version and exit\n"
            "\n"
            "Before the first change to a save is written, a copy of it is kept in\n"
+#ifdef _WIN32
+           "%APPDATA%\\rosmer\\backups.\n";
+#else
            "$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups).\n";
+#endif
 }
 
 std::string CommandLine::version() {

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ConsoleOutput.h"
 #include "GameFolderLookup.h"
 #include "ProgramIcon.h"
 #include "SaveOpener.h"
@@ -6,20 +7,21 @@
 
 #include <QApplication>
 
-#include <iostream>
-
 int main(int argc, char **argv) {
     // The command line is settled before any window can open.
-    const CommandLine commandLine = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    const CommandLine commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        std::cout << CommandLine::usage();
+        attachToParentConsole();
+        writeText(stdout, CommandLine::usage());
         return 0;
     case CommandLine::Action::ShowVersion:
-        std::cout << CommandLine::version();
+        attachToParentConsole();
+        writeText(stdout, CommandLine::version());
         return 0;
     case CommandLine::Action::Refuse:
-        std::cerr << "rosmer: " << commandLine.error << '\n';
+        attachToParentConsole();
+        writeText(stderr, "rosmer: " + commandLine.error + "\n");
         return 2;
     case CommandLine::Action::OpenSave:
     case CommandLine::Action::ListSaves:
