@@ -1,7 +1,17 @@
 #include "CommandLine.h"
 
-#include <filesystem>
+#include "Utf8.h"
+
 #include <system_error>
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <shellapi.h> // after windows.h, which it needs
+#endif
 
 namespace {
 CommandLine refusal(const std::string &error) {
@@ -32,7 +42,7 @@ CommandLine parseCommand(const std::string &command, const std::vector<std::stri
         else if (!optionsEnded && argument->size() > 1 && (*argument)[0] == '-')
             return refusal("unknown option '" + *argument + "' for " + command);
         else
-            result.files.push_back(*argument);
+            result.files.push_back(pathFromUtf8(*argument));
     }
     const std::size_t wanted = result.action == CommandLine::Action::Diff ? 2 : 1;
     if (result.files.size() != wanted)
@@ -40,6 +50,23 @@ CommandLine parseCommand(const std::string &command, const std::vector<std::stri
     return result;
 }
 } // namespace
+
+std::vector<std::string> CommandLine::arguments(int argc, char **argv) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    std::vector<std::string> result;
+    int count = 0;
+    if (LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 1; i < count; ++i)
+            result.push_back(utf8FromWide(wide[i]));
+        LocalFree(wide);
+    }
+    return result;
+#else
+    return std::vector<std::string>(argv + 1, argv + argc);
+#endif
+}
 
 CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
     if (!arguments.empty() && (arguments.front() == "diff" || arguments.front() == "show"))
@@ -63,14 +90,15 @@ CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
         return refusal("only one save file can be opened at a time");
     if (paths.empty())
         return {};
+    const std::filesystem::path path = pathFromUtf8(paths.front());
     std::error_code error;
-    if (!std::filesystem::is_regular_file(paths.front(), error)) {
+    if (!std::filesystem::is_regular_file(path, error)) {
         CommandLine result = just(Action::Refuse);
         result.error = "no such save file: " + paths.front();
         return result;
     }
     CommandLine result = just(Action::OpenSave);
-    result.path = paths.front();
+    result.path = path;
     return result;
 }
 
@@ -96,8 +124,13 @@ std::string CommandLine::usage() {
            "  -v, --version  show the version and exit\n"
            "\n"
            "Before the first change to a save is written, a copy of it is kept in\n"
+#ifdef _WIN32
+           "%APPDATA%\\rosmer\\backups; the save list's Backups... button compares\n"
+           "and restores them.\n";
+#else
            "$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups); the save\n"
            "list's Backups... button compares and restores them.\n";
+#endif
 }
 
 std::string CommandLine::version() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,15 @@ struct CommandLine {
     enum class Action { ListSaves, OpenSave, Diff, Show, ShowHelp, ShowVersion, Refuse };
 
     Action action = Action::ListSaves;
-    std::string path;               // for OpenSave
-    std::vector<std::string> files; // for Diff (two) and Show (one), as given
-    bool json = false;              // Diff --json
-    std::string error;              // one line, for Refuse
+    std::filesystem::path path;               // for OpenSave
+    std::vector<std::filesystem::path> files; // for Diff (two) and Show (one)
+    bool json = false;                        // Diff --json
+    std::string error;                        // one line, UTF-8, for Refuse
 
-    static CommandLine parse(const std::vector<std::string> &arguments); // without the program name
+    // The program's arguments as UTF-8, without the program name: argv, or on Windows the
+    // command line's own UTF-16 (argv there holds what the ANSI code page can show).
+    static std::vector<std::string> arguments(int argc, char **argv);
+    static CommandLine parse(const std::vector<std::string> &arguments); // UTF-8
     static std::string usage();
     static std::string version();
 };

@@ -45,20 +45,15 @@ std::optional<fs::path> findEntryIgnoringCase(const fs::path &directory, std::st
 }
 
 #ifdef _WIN32
-std::string utf8FromAnsi(const std::string &text) {
-    if (text.empty())
+std::string expandEnvironment(const std::string &text) {
+    const std::wstring wide = wideFromUtf8(text);
+    std::wstring expanded(ExpandEnvironmentStringsW(wide.c_str(), nullptr, 0), L'\0');
+    const DWORD size =
+        ExpandEnvironmentStringsW(wide.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
+    if (size == 0 || size > expanded.size())
         return {};
-    const int size = static_cast<int>(text.size());
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0)),
-                      L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
-    const int wideSize = static_cast<int>(wide.size());
-    std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideSize, nullptr,
-                                                                  0, nullptr, nullptr)),
-                     '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideSize, utf8.data(), static_cast<int>(utf8.size()),
-                        nullptr, nullptr);
-    return utf8;
+    expanded.resize(size - 1);
+    return utf8FromWide(expanded);
 }
 #endif
 
@@ -69,8 +64,13 @@ std::string findGameFolder() {
     RegistryKey key(HKEY_LOCAL_MACHINE);
     if (!key.open(HKEY_LOCAL_MACHINE, std::string(kGameKey)))
         return {};
-    const std::optional<std::string> folder = key.readString(std::string(kFolderValue));
-    return folder ? utf8FromAnsi(*folder) : std::string();
+    std::optional<std::string> value = key.readString(std::string(kFolderValue));
+    if (!value)
+        return {};
+    const std::optional<std::string> folder = folderFromValue(std::move(*value));
+    if (!folder)
+        return {};
+    return key.lastType() == REG_EXPAND_SZ ? expandEnvironment(*folder) : *folder;
 #else
     const fs::path prefix = defaultWinePrefix(std::getenv("WINEPREFIX"), std::getenv("HOME"));
     return prefix.empty() ? std::string() : findGameFolderInPrefix(prefix);

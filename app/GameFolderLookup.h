@@ -6,9 +6,10 @@
 #include <string_view>
 
 // The game folder as the game's installer recorded it in the registry, UTF-8; empty when there is
-// none. On Windows the registry itself; elsewhere the game runs under Wine, so the registry file of
-// the Wine prefix ($WINEPREFIX, or ~/.wine), answered as Wine answers a 32-bit program, with the
-// folder turned into this system's path.
+// none, or the value is no string (REG_SZ, REG_EXPAND_SZ) or does not fit the game's buffer. On
+// Windows the registry itself, as it answers a 32-bit program, an expandable string expanded;
+// elsewhere the game runs under Wine, so the registry file of the Wine prefix ($WINEPREFIX, or
+// ~/.wine), answered as Wine answers a 32-bit program, with the folder turned into this system's path.
 std::string findGameFolder();
 
 // The prefix Wine would use for these values of $WINEPREFIX and $HOME (null when unset); empty

@@ -1,6 +1,8 @@
 #include "RegistryKey.h"
 
-#include <cstring>
+#include "Utf8.h"
+
+#include <vector>
 
 RegistryKey::RegistryKey(HKEY root)
     : m_key(root) {}
@@ -12,10 +14,11 @@ RegistryKey::~RegistryKey() {
 bool RegistryKey::open(HKEY root, const std::string &path) {
     close();
     m_path = path;
+    const std::wstring widePath = wideFromUtf8(path);
     HKEY key = nullptr;
-    m_error = RegOpenKeyExA(root, path.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &key);
+    m_error = RegOpenKeyExW(root, widePath.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &key);
     if (m_error != ERROR_SUCCESS)
-        m_error = RegOpenKeyExA(root, path.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &key);
+        m_error = RegOpenKeyExW(root, widePath.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &key);
     m_type = 0;
     m_size = 0;
     if (m_error != ERROR_SUCCESS)
@@ -26,18 +29,25 @@ bool RegistryKey::open(HKEY root, const std::string &path) {
 }
 
 std::optional<std::string> RegistryKey::readString(const std::string &valueName) {
-    char buffer[kValueBufferSize] = {};
+    const std::wstring name = wideFromUtf8(valueName);
+    std::vector<wchar_t> data;
     DWORD type = 0;
-    DWORD size = kValueBufferSize;
-    m_error =
-        RegQueryValueExA(m_key, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE *>(buffer), &size);
+    DWORD size = 0;
+    // The value may grow between asking its size and reading it.
+    do {
+        data.resize(size / sizeof(wchar_t) + 1);
+        size = static_cast<DWORD>(data.size() * sizeof(wchar_t));
+        m_error = RegQueryValueExW(m_key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE *>(data.data()),
+                                   &size);
+    } while (m_error == ERROR_MORE_DATA);
     m_type = type;
     m_size = size;
-    if (m_error != ERROR_SUCCESS)
+    if (m_error != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
         return std::nullopt;
-    // A value stored without its NUL may fill the buffer to the last byte.
-    const DWORD filled = size < kValueBufferSize ? size : kValueBufferSize;
-    return std::string(buffer, strnlen(buffer, filled));
+    std::wstring_view text(data.data(), size / sizeof(wchar_t));
+    if (!text.empty() && text.back() == L'\0')
+        text.remove_suffix(1);
+    return utf8FromWide(text);
 }
 
 void RegistryKey::close() {

@@ -11,11 +11,9 @@
 #include <optional>
 #include <string>
 
-// An opened registry key, read only.
+// An opened registry key, read only. Names and texts are UTF-8.
 class RegistryKey {
 public:
-    static constexpr DWORD kValueBufferSize = 200;
-
     // Starts out on the root key itself, which it never closes.
     explicit RegistryKey(HKEY root);
     ~RegistryKey();
@@ -25,8 +23,9 @@ public:
     // Opens for reading, in the 32-bit view first and then the 64-bit one: the game is a 32-bit
     // program, and full access would fail for anyone but an administrator.
     bool open(HKEY root, const std::string &path);
-    // A value of any type, read into kValueBufferSize bytes, up to its first NUL; empty when the
-    // value is missing or does not fit.
+    // The whole text of a REG_SZ or REG_EXPAND_SZ value (lastType() tells which) as stored:
+    // without its terminating NUL if it has one, NULs inside kept, nothing expanded. Empty when
+    // the value is missing or of another type.
     std::optional<std::string> readString(const std::string &valueName);
     void close();
 

@@ -50,7 +50,8 @@ bool RegistryReader::nextLine(std::string_view &line) {
             continue;
         if (!end && m_pos == m_end)
             return false;
-        const std::size_t stop = end ? static_cast<std::size_t>(static_cast<const char *>(end) - text) : m_end;
+        const std::size_t stop =
+            end ? static_cast<std::size_t>(static_cast<const char *>(end) - text) : m_end;
         line = std::string_view(text + m_pos, stop - m_pos);
         m_pos = end ? stop + 1 : stop;
         m_atLineStart = true;

@@ -13,8 +13,8 @@ constexpr int kEqual = 0;
 constexpr int kDifferent = 1;
 constexpr int kTrouble = 2;
 
-SaveSnapshot readSave(const std::string &path) {
-    return SaveSnapshot::read(FileSystem::native(), std::filesystem::path(path));
+SaveSnapshot readSave(const std::filesystem::path &path) {
+    return SaveSnapshot::read(FileSystem::native(), path);
 }
 
 void print(std::ostream &out, const QJsonDocument &document) {
@@ -22,8 +22,8 @@ void print(std::ostream &out, const QJsonDocument &document) {
 }
 } // namespace
 
-int runDiff(const std::string &before, const std::string &after, bool json, std::ostream &out,
-            std::ostream &errors) {
+int runDiff(const std::filesystem::path &before, const std::filesystem::path &after, bool json,
+            std::ostream &out, std::ostream &errors) {
     try {
         const SaveSnapshot from = readSave(before);
         const SaveSnapshot to = readSave(after);
@@ -41,7 +41,7 @@ int runDiff(const std::string &before, const std::string &after, bool json, std:
     }
 }
 
-int runShow(const std::string &save, std::ostream &out, std::ostream &errors) {
+int runShow(const std::filesystem::path &save, std::ostream &out, std::ostream &errors) {
     try {
         print(out, QJsonDocument(partyBlockJson(readSave(save).block())));
         return kEqual;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
-#include <string>
 
 // `rosmer diff` and `rosmer show`: they read saves, print, and return the exit status. They open
 // no window, need no display and write nothing; a file that cannot be read or is no save gives
@@ -9,7 +9,7 @@
 
 // 0 when the party blocks are equal, 1 when they differ (each difference printed, one a line,
 // or as a JSON list), 2 on an error.
-int runDiff(const std::string &before, const std::string &after, bool json, std::ostream &out,
-            std::ostream &errors);
+int runDiff(const std::filesystem::path &before, const std::filesystem::path &after, bool json,
+            std::ostream &out, std::ostream &errors);
 // Every field of the save's party block as JSON; 0, or 2 on an error.
-int runShow(const std::string &save, std::ostream &out, std::ostream &errors);
+int runShow(const std::filesystem::path &save, std::ostream &out, std::ostream &errors);

@@ -23,3 +23,8 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // File names as UTF-8, the same on every platform (a path's native form is UTF-16 on Windows).
 std::filesystem::path pathFromUtf8(std::string_view text);
 std::string utf8FromPath(const std::filesystem::path &path);
+#ifdef _WIN32
+// Between UTF-8 and the UTF-16 of the Windows API; NULs inside are kept.
+std::wstring wideFromUtf8(std::string_view text);
+std::string utf8FromWide(std::wstring_view text);
+#endif

@@ -378,7 +378,7 @@ struct ValueData {
 };
 
 ValueData readValueData(std::string_view line, std::size_t pos, Lines &lines) {
-    constexpr unsigned long kString = 1, kExpandString = 2, kMultiString = 7;
+    constexpr unsigned long kString = 1, kExpandString = 2;
     const std::string_view data = line.substr(pos);
     if (data.starts_with('"')) {
         auto text = readQuoted(line, pos);
@@ -386,10 +386,14 @@ ValueData readValueData(std::string_view line, std::size_t pos, Lines &lines) {
     }
     if (data.starts_with("str(")) {
         pos += 4;
-        if (!readType(line, pos))
+        const std::optional<unsigned long> type = readType(line, pos);
+        if (!type)
             return {};
         auto text = readQuoted(line, pos);
-        return {text.has_value(), std::move(text)};
+        const bool wellFormed = text.has_value();
+        if (*type != kString && *type != kExpandString)
+            text.reset();
+        return {wellFormed, std::move(text)};
     }
     if (data.starts_with("dword:")) {
         const std::string_view digits = data.substr(6);
@@ -411,7 +415,7 @@ ValueData readValueData(std::string_view line, std::size_t pos, Lines &lines) {
     const auto bytes = readHexBytes(line, pos, lines);
     if (!bytes)
         return {};
-    if (*type == kString || *type == kExpandString || *type == kMultiString)
+    if (*type == kString || *type == kExpandString)
         return {true, utf16LeToUtf8(*bytes)};
     return {true, std::nullopt};
 }

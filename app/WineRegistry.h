@@ -19,9 +19,10 @@ public:
     // merge and later values win).
     class Key {
     public:
-        // The data of a string value (a quoted string, str(N):"...", or hex(1), hex(2), hex(7) holding
-        // UTF-16LE) as UTF-8, without its terminating NUL; embedded NULs are kept. Empty when the key
-        // has no such value, or its value of that name is of another type. "" names the default value.
+        // The data of a REG_SZ or REG_EXPAND_SZ value (a quoted string, str(1) or str(2):"...", or
+        // hex(1), hex(2) holding UTF-16LE) as UTF-8, without its terminating NUL; embedded NULs are
+        // kept. Empty when the key has no such value, or its value of that name is of another type,
+        // a multi-string among them. "" names the default value.
         std::optional<std::string> stringValue(std::string_view name) const;
 
     private:

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ConsoleOutput.h"
 #include "InstallationDiscovery.h"
 #include "ProgramPictures.h"
 #include "SaveCommands.h"
@@ -7,26 +8,38 @@
 
 #include <QApplication>
 
-#include <iostream>
+#include <sstream>
 
 int main(int argc, char **argv) {
     // The command line is settled before any window can open.
-    const CommandLine commandLine = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    const CommandLine commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        std::cout << CommandLine::usage();
+        attachToParentConsole();
+        writeText(stdout, CommandLine::usage());
         return 0;
     case CommandLine::Action::ShowVersion:
-        std::cout << CommandLine::version();
+        attachToParentConsole();
+        writeText(stdout, CommandLine::version());
         return 0;
     case CommandLine::Action::Refuse:
-        std::cerr << "rosmer: " << commandLine.error << '\n';
+        attachToParentConsole();
+        writeText(stderr, "rosmer: " + commandLine.error + "\n");
         return 2;
     // Reading and printing only: no application object, so no display is needed.
     case CommandLine::Action::Diff:
-        return runDiff(commandLine.files[0], commandLine.files[1], commandLine.json, std::cout, std::cerr);
-    case CommandLine::Action::Show:
-        return runShow(commandLine.files[0], std::cout, std::cerr);
+    case CommandLine::Action::Show: {
+        attachToParentConsole();
+        std::ostringstream out;
+        std::ostringstream errors;
+        const int status =
+            commandLine.action == CommandLine::Action::Diff
+                ? runDiff(commandLine.files[0], commandLine.files[1], commandLine.json, out, errors)
+                : runShow(commandLine.files[0], out, errors);
+        writeText(stdout, out.str());
+        writeText(stderr, errors.str());
+        return status;
+    }
     case CommandLine::Action::OpenSave:
     case CommandLine::Action::ListSaves:
         break;

@@ -12,7 +12,12 @@
 #include <vector>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <io.h>
+#include <shlobj.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -20,6 +25,17 @@
 namespace fs = std::filesystem;
 
 namespace {
+// File names as UTF-8 on every platform: a narrow string given to a path on Windows is taken in
+// another encoding.
+std::string utf8Name(const fs::path &path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+fs::path pathFromUtf8(const std::string &text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
 std::string shortHash(const std::string &text) {
     std::uint64_t hash = 1469598103934665603ull; // FNV-1a
     for (const char c : text) {
@@ -50,13 +66,19 @@ std::string escapeForRegex(const std::string &text) {
 }
 
 [[noreturn]] void fail(const fs::path &folder, const std::string &reason) {
-    throw FileError("The backup could not be written to " + folder.string() + ": " + reason);
+    throw FileError("The backup could not be written to " + utf8Name(folder) + ": " + reason);
 }
 
 class OutputFile {
 public:
     explicit OutputFile(const fs::path &path)
-        : m_file(std::fopen(path.string().c_str(), "wb")) {}
+#ifdef _WIN32
+        : m_file(_wfopen(path.c_str(), L"wb"))
+#else
+        : m_file(std::fopen(path.c_str(), "wb"))
+#endif
+    {
+    }
     ~OutputFile() {
         if (m_file)
             std::fclose(m_file);
@@ -64,7 +86,9 @@ public:
     OutputFile(const OutputFile &) = delete;
     OutputFile &operator=(const OutputFile &) = delete;
 
-    bool isOpen() const { return m_file != nullptr; }
+    bool isOpen() const {
+        return m_file != nullptr;
+    }
     bool write(const std::uint8_t *data, std::size_t size) {
         return std::fwrite(data, 1, size, m_file) == size;
     }
@@ -91,8 +115,14 @@ BackupStore::BackupStore(fs::path root)
 
 BackupStore BackupStore::forCurrentUser() {
 #ifdef _WIN32
-    const char *appData = std::getenv("APPDATA");
-    return BackupStore(fs::path(appData ? appData : ".") / "rosmer" / "backups");
+    if (const wchar_t *appData = _wgetenv(L"APPDATA"); appData && *appData)
+        return BackupStore(fs::path(appData) / "rosmer" / "backups");
+    fs::path roaming;
+    if (PWSTR known = nullptr; SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known) == S_OK) {
+        roaming = known;
+        CoTaskMemFree(known);
+    }
+    return BackupStore(roaming / "rosmer" / "backups");
 #else
     const char *dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome)
@@ -105,8 +135,8 @@ BackupStore BackupStore::forCurrentUser() {
 fs::path BackupStore::folderFor(const fs::path &save) const {
     std::error_code ignored;
     fs::path folder = fs::absolute(save, ignored).parent_path();
-    const std::string name = folder.filename().empty() ? std::string("saves") : folder.filename().string();
-    return m_root / (name + "-" + shortHash(folder.string()));
+    const std::string name = folder.filename().empty() ? std::string("saves") : utf8Name(folder.filename());
+    return m_root / pathFromUtf8(name + "-" + shortHash(utf8Name(folder)));
 }
 
 fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::system_clock::time_point now,
@@ -117,17 +147,17 @@ fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::syst
     if (error)
         fail(folder, error.message());
 
-    const std::string saveName = save.filename().string();
+    const std::string saveName = utf8Name(save.filename());
     const std::string stamp = utcStamp(now);
-    fs::path target = folder / (saveName + "." + stamp + ".bak");
+    fs::path target = folder / pathFromUtf8(saveName + "." + stamp + ".bak");
     // A second copy within the same second gets a counter that still sorts after the first.
     for (int counter = 2; fs::exists(target, error); ++counter) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "~%02d", counter);
-        target = folder / (saveName + "." + stamp + suffix + ".bak");
+        target = folder / pathFromUtf8(saveName + "." + stamp + suffix + ".bak");
     }
 
-    const fs::path temporary = folder / ("." + saveName + ".partial");
+    const fs::path temporary = folder / pathFromUtf8("." + saveName + ".partial");
     {
         OutputFile out(temporary);
         if (!out.isOpen())
@@ -163,7 +193,7 @@ fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::syst
 
 std::vector<BackupCopy> BackupStore::copiesOf(const fs::path &save) const {
     // Only this save's own copies, recognised by their exact form.
-    const std::regex ownCopy(escapeForRegex(save.filename().string()) +
+    const std::regex ownCopy(escapeForRegex(utf8Name(save.filename())) +
                              R"(\.(\d{4})-(\d\d)-(\d\d)T(\d\d)-(\d\d)-(\d\d)Z(~(\d+))?\.bak)");
     struct Found {
         BackupCopy copy;
@@ -173,7 +203,7 @@ std::vector<BackupCopy> BackupStore::copiesOf(const fs::path &save) const {
     std::error_code error;
     for (const auto &entry : fs::directory_iterator(folderFor(save), error)) {
         std::smatch parts;
-        const std::string name = entry.path().filename().string();
+        const std::string name = utf8Name(entry.path().filename());
         if (!entry.is_regular_file(error) || !std::regex_match(name, parts, ownCopy))
             continue;
         const auto field = [&](std::size_t i) { return std::stoi(parts[i].str()); };

@@ -8,6 +8,9 @@
 #include <system_error>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -103,21 +106,36 @@ bool writeNewFile(HANDLE handle, std::span<const std::uint8_t> contents) {
     return FlushFileBuffers(handle) != 0;
 }
 
+// Windows refuses longer paths to programs that do not declare long-path support, the game among
+// them; Wine does not, so the limit is kept here.
+bool tooLong(const std::filesystem::path &path) {
+    return path.native().size() >= MAX_PATH;
+}
+
 class WindowsFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
+        if (tooLong(path))
+            throw FileError(describe(path, std::system_category().message(ERROR_FILENAME_EXCED_RANGE)));
+        // Without FILE_SHARE_DELETE, nobody can delete or rename over the save while it is open:
+        // Wine would let a deleted file be opened and even created anew by its name until the last
+        // handle closes, so a deletion would go unnoticed and whatever was written to it be lost.
         const DWORD share = sharing == FileSharing::Shared ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
-        // An administrator may open a read-only file for writing; the game would see it as read-only.
-        if (sharing == FileSharing::Exclusive) {
-            const DWORD attributes = GetFileAttributesW(path.c_str());
-            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-                throw FileError(describe(path, std::system_category().message(ERROR_ACCESS_DENIED)));
-        }
         HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE)
             throw FileError(describe(path, lastErrorText()));
-        return std::make_unique<WindowsFile>(handle, path);
+        auto file = std::make_unique<WindowsFile>(handle, path);
+        // A device name such as NUL or CON opens too.
+        if (GetFileType(handle) != FILE_TYPE_DISK)
+            throw FileError(describe(path, "not a regular file"));
+        // Windows refuses a read-only file to every user; Wine running as root opens it all the same.
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!GetFileInformationByHandle(handle, &info))
+            throw FileError(describe(path, lastErrorText()));
+        if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+            throw FileError(describe(path, std::system_category().message(ERROR_ACCESS_DENIED)));
+        return file;
     }
 
     std::unique_ptr<File> openForReading(const std::filesystem::path &path) override {
@@ -163,6 +181,8 @@ public:
     }
 
     std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {
+        if (tooLong(path))
+            return std::nullopt;
         HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE)

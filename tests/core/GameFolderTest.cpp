@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifndef _WIN32
+
 TEST(defaultWinePrefix, FollowsWineEnvironment) {
     const struct {
         const char *winePrefix;
@@ -27,8 +29,6 @@ TEST(defaultWinePrefix, FollowsWineEnvironment) {
         EXPECT_EQ(defaultWinePrefix(c.winePrefix, c.home), c.expected)
             << (c.winePrefix ? c.winePrefix : "(unset)") << " " << (c.home ? c.home : "(unset)");
 }
-
-#ifndef _WIN32
 
 constexpr char kPlainKey[] = "Software\\\\Brasswell\\\\Thornreach VII\\\\1.0";
 constexpr char kWowKey[] = "Software\\\\Wow6432Node\\\\Brasswell\\\\Thornreach VII\\\\1.0";
@@ -131,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                  section("Software\\\\Brasswell\\\\Thornreach VII\\\\1.1", appPathLine("C:\\Games\\Plain")),
                  ""},
         ViewCase{"NotAString", "win32", section(kPlainKey, "\"AppPath\"=dword:00000001"), ""},
+        ViewCase{"MultiString", "win32", section(kPlainKey, "\"AppPath\"=str(7):\"C:\\\\Games\\\\Plain\\0\""),
+                 ""},
         ViewCase{"ExpandString", "win32", section(kPlainKey, "\"AppPath\"=str(2):\"C:\\\\Games\\\\Plain\""),
                  "Games/Plain"},
         ViewCase{"Utf16SpanningLines", "win64",
@@ -230,10 +232,9 @@ TEST(GameFolderLookup, EmbeddedNulEndsTheFolderButCountsTowardsTheBuffer) {
     TempPrefix prefix;
     const std::string folder = prefix.makeFolder("Games");
     const std::string padding(190, 'x');
-    prefix.writeRegistry("win32", section(kPlainKey, "\"AppPath\"=str(7):\"C:\\\\Games\\0" + padding + "\""));
+    prefix.writeRegistry("win32", section(kPlainKey, "\"AppPath\"=\"C:\\\\Games\\0" + padding + "\""));
     EXPECT_EQ(findGameFolderInPrefix(prefix.path()), folder);
-    prefix.writeRegistry("win32",
-                         section(kPlainKey, "\"AppPath\"=str(7):\"C:\\\\Games\\0" + padding + "xx\""));
+    prefix.writeRegistry("win32", section(kPlainKey, "\"AppPath\"=\"C:\\\\Games\\0" + padding + "xx\""));
     EXPECT_EQ(findGameFolderInPrefix(prefix.path()), "");
 }
 

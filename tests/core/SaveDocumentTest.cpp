@@ -1,17 +1,19 @@
 #include "FaultyFileSystem.h"
+#include "FileBytes.h"
 #include "ItemCatalogue.h"
 #include "OpenedSave.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
-std::vector<std::uint8_t> readFile(const std::filesystem::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(SaveDocument, OpenAndWriteBackLeaveTheFileByteForByte) {
     TempDir dir;
     const auto path = dir / "save000.qel";
@@ -59,7 +61,12 @@ TEST(SaveDocument, MissingFileIsAFileErrorWithTheReason) {
         doc.open(dir / "save000.qel");
         FAIL();
     } catch (const FileError &error) {
-        EXPECT_NE(std::string(error.what()).find("No such file"), std::string::npos) << error.what();
+#ifdef _WIN32
+        const std::string reason = std::system_category().message(ERROR_FILE_NOT_FOUND);
+#else
+        const std::string reason = std::generic_category().message(ENOENT);
+#endif
+        EXPECT_EQ(std::string(error.what()), "save000.qel: " + reason);
     }
 }
 

@@ -1,23 +1,16 @@
+#include "FileBytes.h"
 #include "MemoryFile.h"
 #include "OpenedSave.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::uint8_t> readFile(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const fs::path &path, const std::vector<std::uint8_t> &bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 // Changes bytes in place through another handle, as a program writing into the file would.
 void patchFile(const fs::path &path, std::size_t at, std::uint8_t value) {
     std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
@@ -104,6 +97,54 @@ TEST(SaveBackups, PruningKeepsTheNewestTwentyOfOneSaveOnly) {
     EXPECT_EQ(readFile(made[25]), (std::vector<std::uint8_t>{9, 9, 9}));
 }
 
+// Backups go to the user's own data folder, whatever the names of that folder, the game folder
+// and the save; pruning recognises a save's copies by those names.
+TEST(SaveBackups, GoToTheUsersDataFolderUnderAnyName) {
+    TempDir dir;
+    const fs::path dataFolder = dir.path() / fs::path(u8"Daten \u00fc \u2603");
+#ifdef _WIN32
+    const wchar_t *variable = L"APPDATA";
+    const fs::path root = dataFolder / "rosmer" / "backups";
+    const wchar_t *saved = _wgetenv(variable);
+    const std::optional<std::wstring> savedValue = saved ? std::optional<std::wstring>(saved) : std::nullopt;
+    _wputenv_s(variable, dataFolder.c_str());
+#else
+    const char *variable = "XDG_DATA_HOME";
+    const fs::path root = dataFolder / "rosmer" / "backups";
+    const char *saved = std::getenv(variable);
+    const std::optional<std::string> savedValue = saved ? std::optional<std::string>(saved) : std::nullopt;
+    setenv(variable, dataFolder.c_str(), 1);
+#endif
+    const BackupStore store = BackupStore::forCurrentUser();
+#ifdef _WIN32
+    _wputenv_s(variable, savedValue ? savedValue->c_str() : L"");
+#else
+    if (savedValue)
+        setenv(variable, savedValue->c_str(), 1);
+    else
+        unsetenv(variable);
+#endif
+    EXPECT_EQ(store.root(), root);
+
+    const fs::path games = dir.path() / fs::path(u8"Spiele \u00e9 (Gold)") / "Saves";
+    fs::create_directories(games);
+    const fs::path save = games / fs::path(u8"spielstand \u00fc.qel");
+    writeFile(save, {7, 7});
+    MemoryFile file({7, 7});
+    const auto start = std::chrono::system_clock::from_time_t(1'800'000'000);
+    fs::path last;
+    for (int i = 0; i <= BackupStore::kKeptPerSave; ++i)
+        last = store.backUp(file, save, start + std::chrono::seconds(i));
+
+    const auto copies = filesIn(root);
+    ASSERT_EQ(copies.size(), std::size_t{BackupStore::kKeptPerSave});
+    EXPECT_EQ(copies.back(), last);
+    EXPECT_EQ(last.parent_path().parent_path(), root);
+    EXPECT_EQ(last.filename(), fs::path(u8"spielstand \u00fc.qel.2027-01-15T08-00-20Z.bak"));
+    EXPECT_TRUE(last.parent_path().filename().u8string().starts_with(u8"Saves-"));
+    EXPECT_EQ(readFile(last), (std::vector<std::uint8_t>{7, 7}));
+}
+
 TEST(SaveChanges, AnotherProgramsChangesAreNeverOverwritten) {
     const struct {
         const char *what;
@@ -113,6 +154,7 @@ TEST(SaveChanges, AnotherProgramsChangesAreNeverOverwritten) {
          [](OpenedSave &s) {
              patchFile(s.path, s.document.blockOffset() + 100, s.document.block()[100] ^ 0xFF);
          }},
+#ifndef _WIN32
         {"replaced by rename",
          [](OpenedSave &s) {
              const auto copy = s.dir / "new.qel";
@@ -120,6 +162,7 @@ TEST(SaveChanges, AnotherProgramsChangesAreNeverOverwritten) {
              fs::rename(copy, s.path);
          }},
         {"deleted", [](OpenedSave &s) { fs::remove(s.path); }},
+#endif
         {"truncated", [](OpenedSave &s) { fs::resize_file(s.path, s.document.blockOffset() + 10); }},
         {"entry moved",
          [](OpenedSave &s) {
@@ -144,6 +187,28 @@ TEST(SaveChanges, AnotherProgramsChangesAreNeverOverwritten) {
         EXPECT_TRUE(filesIn(save.dir / "backups").empty()) << c.what;
     }
 }
+
+#ifdef _WIN32
+// Windows keeps the name of a file that is open without FILE_SHARE_DELETE: while the document holds
+// the save, another program can neither delete it nor rename a file over it, and writing goes on.
+TEST(SaveChanges, AnOpenSaveCannotBeDeletedOrReplacedOnWindows) {
+    OpenedSave save;
+    const auto before = save.fileBytes();
+    std::error_code error;
+    EXPECT_FALSE(fs::remove(save.path, error));
+    EXPECT_TRUE(error);
+    writeFile(save.dir / "new.qel", {1, 2, 3});
+    fs::rename(save.dir / "new.qel", save.path, error);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(save.fileBytes(), before);
+
+    save.document.setGold(42);
+    ASSERT_TRUE(save.document.writeBack());
+    const auto bytes = save.fileBytes();
+    EXPECT_EQ(loadLittleEndian<std::int32_t>(bytes.data() + save.document.blockOffset() + 2132), 42);
+    EXPECT_EQ(filesIn(save.dir / "backups").size(), 1u);
+}
+#endif
 
 TEST(SaveChanges, RepeatedWritesAndChangesOutsideTheBlockAreFine) {
     OpenedSave save;

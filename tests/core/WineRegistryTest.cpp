@@ -71,12 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DataCase{"\"Caf\xC3\xA9 \xF0\x9F\x98\x80\"", "Caf\xC3\xA9 \xF0\x9F\x98\x80"},
                     DataCase{"\"bad \xC3 byte\"", "bad \xEF\xBF\xBD byte"},
                     DataCase{R"(str(2):"%ProgramFiles%\\Game")", "%ProgramFiles%\\Game"},
-                    DataCase{R"(str(7):"one\0two\0")", "one\0two\0"s},
+                    DataCase{R"(str(7):"one\0two\0")", std::nullopt}, // a multi-string
                     DataCase{"hex(2):43,00,3a,00,5c,00,\\\n  47,00,00,00", "C:\\G"},
                     DataCase{"hex(2):43,00,\\\r\n  3a,00,\\  \n  00,00", "C:"},
                     DataCase{"hex(1):41,00,e9,00,00,00", "A\xC3\xA9"},
                     DataCase{"hex(1):41,00,42,00", "AB"}, // stored without its NUL
-                    DataCase{"hex(7):61,00,00,00,62,00,00,00,00,00", "a\0b\0"s},
+                    DataCase{"hex(7):61,00,00,00,62,00,00,00,00,00", std::nullopt},
                     DataCase{"hex(2):3d,d8,00,de,00,00", "\xF0\x9F\x98\x80"},
                     DataCase{"dword:00000001", std::nullopt}, DataCase{"hex:43,00,00,00", std::nullopt},
                     DataCase{"hex(4):01,00,00,00", std::nullopt},

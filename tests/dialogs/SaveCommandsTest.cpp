@@ -84,7 +84,7 @@ void SaveCommandsTest::commandWordsAreParsedFirst() {
     struct Case {
         std::vector<std::string> arguments;
         Action action;
-        std::vector<std::string> files;
+        std::vector<fs::path> files;
         bool json;
     };
     const std::vector<Case> cases = {
@@ -103,7 +103,7 @@ void SaveCommandsTest::commandWordsAreParsedFirst() {
     for (const Case &test : cases) {
         const CommandLine parsed = CommandLine::parse(test.arguments);
         QCOMPARE(parsed.action, test.action);
-        QCOMPARE(parsed.files, test.files);
+        QVERIFY(parsed.files == test.files);
         QCOMPARE(parsed.json, test.json);
     }
     QCOMPARE(CommandLine::parse({"--", "diff"}).error, std::string("no such save file: diff"));

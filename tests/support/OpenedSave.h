@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileBytes.h"
 #include "SaveDocument.h"
 #include "SaveFixture.h"
 #include "TempDir.h"
@@ -22,14 +23,7 @@ public:
             throw std::logic_error("fixture did not open");
     }
 
-    std::vector<std::uint8_t> fileBytes() const {
-        std::vector<std::uint8_t> bytes(std::filesystem::file_size(path));
-        std::FILE *file = std::fopen(path.c_str(), "rb");
-        const auto got = std::fread(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-        bytes.resize(got);
-        return bytes;
-    }
+    std::vector<std::uint8_t> fileBytes() const { return readFile(path); }
 
     // A block offset of a character field: member n's record plus the field's offset.
     static std::size_t at(int member, std::size_t recordOffset) {

@@ -1,0 +1,196 @@
+#include "File.h"
+#include "FileBytes.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::uint8_t> counting(std::size_t length) {
+    std::vector<std::uint8_t> bytes(length);
+    std::iota(bytes.begin(), bytes.end(), std::uint8_t{0});
+    return bytes;
+}
+
+fs::path utf8Path(std::u8string_view text) {
+    return fs::path(text);
+}
+
+TEST(NativeFile, ReadsAndWritesAtOffsetsInAFolderWithAnyName) {
+    TempDir dir;
+    const fs::path folder = dir.path() / utf8Path(u8"Spielst\u00e4nde \u00fc \u2603");
+    fs::create_directories(folder);
+    const fs::path path = folder / utf8Path(u8"save\u00e9.qel");
+    writeFile(path, counting(100));
+
+    auto file = FileSystem::native().openExisting(path, FileSharing::Shared);
+    EXPECT_EQ(file->size(), 100u);
+    std::array<std::uint8_t, 16> out{};
+    EXPECT_EQ(file->readAt(40, out), 16u);
+    EXPECT_EQ(out[0], 40);
+    EXPECT_EQ(out[15], 55);
+    // Fewer bytes only where the file ends.
+    EXPECT_EQ(file->readAt(90, out), 10u);
+    EXPECT_EQ(out[9], 99);
+    EXPECT_EQ(file->readAt(100, out), 0u);
+    EXPECT_EQ(file->readAt(1'000'000, out), 0u);
+
+    const std::array<std::uint8_t, 3> change{0xAA, 0xBB, 0xCC};
+    file->writeAt(50, change);
+    file->writeAt(99, std::span(change).first(1));
+    // Another reader sees the bytes at once, and nothing else moved.
+    std::vector<std::uint8_t> expected = counting(100);
+    std::copy(change.begin(), change.end(), expected.begin() + 50);
+    expected[99] = 0xAA;
+    EXPECT_EQ(readFile(path), expected);
+    EXPECT_EQ(file->identity(), FileSystem::native().identityOf(path));
+}
+
+TEST(NativeFile, AFailedWriteIsAnErrorNamingTheFile) {
+    TempDir dir;
+    const fs::path path = dir / "save000.qel";
+    writeFile(path, counting(64));
+    auto file = FileSystem::native().openExisting(path, FileSharing::Shared);
+    const std::array<std::uint8_t, 1> byte{1};
+    try {
+        // No file system takes a byte at the last offset there is.
+        file->writeAt(std::numeric_limits<std::int64_t>::max(), byte);
+        ADD_FAILURE() << "the write was reported as done";
+    } catch (const FileError &error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("save000.qel: ")) << error.what();
+    }
+    EXPECT_EQ(readFile(path), counting(64));
+}
+
+struct RefusedOpen {
+    const char *what;
+    std::function<fs::path(const TempDir &)> make;
+    FileSharing sharing;
+};
+
+TEST(NativeFile, OpensThatFailAreErrorsWithTheReasonAndTouchNothing) {
+    const auto plainSave = [](const TempDir &dir) {
+        writeFile(dir / "save000.qel", counting(64));
+        return dir / "save000.qel";
+    };
+    const auto readOnlySave = [&](const TempDir &dir) {
+        const fs::path path = plainSave(dir);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        return path;
+    };
+    const RefusedOpen cases[] = {
+        {"missing", [](const TempDir &dir) { return dir / "save000.qel"; }, FileSharing::Shared},
+        {"a folder",
+         [](const TempDir &dir) {
+             fs::create_directories(dir / "save000.qel");
+             return dir / "save000.qel";
+         },
+         FileSharing::Shared},
+        {"below a file",
+         [&](const TempDir &dir) {
+             plainSave(dir);
+             return dir / "save000.qel" / "Saves" / "save000.qel";
+         },
+         FileSharing::Exclusive},
+        {"read-only, exclusive", readOnlySave, FileSharing::Exclusive},
+#ifdef _WIN32
+        // Windows refuses a read-only file to every writer, administrators too.
+        {"read-only, shared", readOnlySave, FileSharing::Shared},
+        {"a device", [](const TempDir &dir) { return dir / "NUL"; }, FileSharing::Shared},
+        {"longer than MAX_PATH",
+         [](const TempDir &dir) {
+             fs::path folder = dir.path();
+             while (folder.native().size() < MAX_PATH)
+                 folder /= std::string(40, 'x');
+             // Made through the long-path form, which Windows takes beyond MAX_PATH.
+             fs::create_directories(L"\\\\?\\" + folder.native());
+             writeFile(L"\\\\?\\" + (folder / "save000.qel").native(), counting(64));
+             return folder / "save000.qel";
+         },
+         FileSharing::Exclusive},
+#else
+        {"a device", [](const TempDir &) { return fs::path("/dev/null"); }, FileSharing::Shared},
+#endif
+    };
+    for (const auto &c : cases) {
+        TempDir dir;
+        const fs::path path = c.make(dir);
+        try {
+            FileSystem::native().openExisting(path, c.sharing);
+            ADD_FAILURE() << c.what << ": opened";
+        } catch (const FileError &error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(path.filename().string() + ": ")) << c.what << ": " << message;
+            EXPECT_GT(message.size(), path.filename().string().size() + 2) << c.what << ": no reason given";
+        }
+        if (fs::is_regular_file(path)) {
+            EXPECT_EQ(readFile(path), counting(64)) << c.what;
+        }
+    }
+}
+
+#ifdef _WIN32
+// Another program's handle on the file refuses the save list's exclusive probe, and the probe's
+// handle refuses everyone else while it lasts: Windows' share modes.
+TEST(NativeFile, ExclusiveOpenIsRefusedWhileAnotherHandleIsOpen) {
+    TempDir dir;
+    const fs::path path = dir / "save000.qel";
+    writeFile(path, counting(64));
+    FileSystem &files = FileSystem::native();
+    {
+        auto document = files.openExisting(path, FileSharing::Shared);
+        EXPECT_NO_THROW(files.openExisting(path, FileSharing::Shared));
+        EXPECT_THROW(files.openExisting(path, FileSharing::Exclusive), FileError);
+        // A program that opened it for reading only holds it as well.
+        HANDLE reader = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+        document.reset();
+        EXPECT_THROW(files.openExisting(path, FileSharing::Exclusive), FileError);
+        CloseHandle(reader);
+    }
+    {
+        auto probe = files.openExisting(path, FileSharing::Exclusive);
+        EXPECT_THROW(files.openExisting(path, FileSharing::Shared), FileError);
+    }
+    EXPECT_NO_THROW(files.openExisting(path, FileSharing::Exclusive));
+}
+#else
+// On Linux an open file shares freely; a program holds a file by locking it.
+TEST(NativeFile, ExclusiveOpenIsRefusedWhileAnotherProgramLocksTheFile) {
+    TempDir dir;
+    const fs::path path = dir / "save000.qel";
+    writeFile(path, counting(64));
+    FileSystem &files = FileSystem::native();
+    auto document = files.openExisting(path, FileSharing::Shared);
+    EXPECT_NO_THROW(files.openExisting(path, FileSharing::Exclusive));
+    const int locked = ::open(path.c_str(), O_RDWR);
+    ASSERT_GE(locked, 0);
+    ASSERT_EQ(::flock(locked, LOCK_EX), 0);
+    EXPECT_THROW(files.openExisting(path, FileSharing::Exclusive), FileError);
+    EXPECT_NO_THROW(files.openExisting(path, FileSharing::Shared));
+    ::close(locked);
+    EXPECT_NO_THROW(files.openExisting(path, FileSharing::Exclusive));
+}
+#endif
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "SaveSlotList.h"
+#include "SaveFixture.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeSave(const fs::path &path, const std::string &name) {
+    fs::create_directories(path.parent_path());
+    SaveFixture().setSaveName(name).writeTo(path);
+}
+
+std::vector<std::string> shown(const std::vector<SaveSlot> &slots) {
+    std::vector<std::string> rows;
+    for (const SaveSlot &slot : slots)
+        rows.push_back(slot.fileName + " " + slot.saveName);
+    return rows;
+}
+
+TEST(SaveSlotList, ListsTheSavesOfAFolderWithAnyName) {
+    TempDir dir;
+    const fs::path game = dir.path() / fs::path(u8"Thornreach VII (Gold) \u00fc \u2603");
+    writeSave(game / "Saves" / "save000.qel", "Start");
+    writeSave(game / "Saves" / "save012.qel", "Castle gate");
+    const std::vector<SaveSlot> slots = listSaveSlots(game);
+    EXPECT_EQ(shown(slots), (std::vector<std::string>{"save000.qel Start", "save012.qel Castle gate"}));
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[1].path, game / "Saves" / "save012.qel");
+}
+
+// A folder the list cannot use gives no rows, and nothing breaks.
+TEST(SaveSlotList, FoldersThatHoldNoSavesGiveAnEmptyList) {
+    const struct {
+        const char *what;
+        std::function<fs::path(const TempDir &)> folder;
+    } cases[] = {
+        {"a file",
+         [](const TempDir &dir) {
+             std::ofstream(dir / "game") << "not a folder";
+             return dir / "game";
+         }},
+        {"missing", [](const TempDir &dir) { return dir / "missing"; }},
+        {"a read-only save",
+         [](const TempDir &dir) {
+             writeSave(dir / "game" / "Saves" / "save000.qel", "Read-only");
+             fs::permissions(dir / "game" / "Saves" / "save000.qel",
+                             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return dir / "game";
+         }},
+#ifdef _WIN32
+        {"longer than MAX_PATH",
+         [](const TempDir &dir) {
+             fs::path game = dir / "game";
+             while (game.native().size() < MAX_PATH)
+                 game /= std::string(40, 'x');
+             // Made through the long-path form, which Windows takes beyond MAX_PATH.
+             const std::wstring save = L"\\\\?\\" + (game / "Saves" / "save000.qel").native();
+             fs::create_directories(fs::path(save).parent_path());
+             SaveFixture().writeTo(save);
+             return game;
+         }},
+        {"characters Windows forbids in names", [](const TempDir &dir) { return dir / "game|<*>?"; }},
+#endif
+    };
+    for (const auto &c : cases) {
+        TempDir dir;
+        EXPECT_EQ(shown(listSaveSlots(c.folder(dir))), std::vector<std::string>{}) << c.what;
+    }
+}
+
+#ifdef _WIN32
+// A save that another program holds open is left out: the list's exclusive open is refused.
+TEST(SaveSlotList, LeavesOutASaveAnotherProgramHasOpen) {
+    TempDir dir;
+    writeSave(dir / "Saves" / "save000.qel", "Held");
+    writeSave(dir / "Saves" / "save001.qel", "Free");
+    const fs::path held = dir / "Saves" / "save000.qel";
+    HANDLE handle = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(shown(listSaveSlots(dir.path())), std::vector<std::string>{"save001.qel Free"});
+    CloseHandle(handle);
+    EXPECT_EQ(shown(listSaveSlots(dir.path())),
+              (std::vector<std::string>{"save000.qel Held", "save001.qel Free"}));
+}
+#endif
+
+} // namespace
