@@ -16,30 +16,26 @@ bool RegistryReader::refill() {
     if (!m_in || m_left == 0)
         return false;
     const std::size_t kept = m_end - m_pos;
-    if (kept > 0)
-        std::memmove(m_buffer.data(), m_buffer.data() + m_pos, kept);
+    const auto wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(m_chunkSize, m_left));
+    if (m_capacity < kept + wanted) {
+        // A line longer than a chunk makes the buffer grow until it holds the whole line.
+        m_capacity = std::max(2 * m_capacity, kept + wanted);
+        auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
+        if (kept > 0)
+            std::memcpy(larger.get(), m_buffer.get() + m_pos, kept);
+        m_buffer = std::move(larger);
+    } else if (kept > 0) {
+        std::memmove(m_buffer.get(), m_buffer.get() + m_pos, kept);
+    }
     m_pos = 0;
     m_end = kept;
-    // A line longer than a chunk makes the buffer grow until it holds the whole line.
-    const auto wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(m_chunkSize, m_left));
-    if (m_buffer.size() < kept + wanted)
-        m_buffer.resize(kept + wanted);
-    m_in->read(m_buffer.data() + kept, static_cast<std::streamsize>(wanted));
+    m_in->read(m_buffer.get() + kept, static_cast<std::streamsize>(wanted));
     const auto got = static_cast<std::size_t>(m_in->gcount());
     m_end += got;
     m_left -= got;
     if (got < wanted)
         m_left = 0;
     return got > 0;
-}
-
-void RegistryReader::consume(std::size_t to, std::string *skipped) {
-    if (to == m_pos)
-        return;
-    if (skipped)
-        skipped->append(data() + m_pos, to - m_pos);
-    m_atLineStart = data()[to - 1] == '\n';
-    m_pos = to;
 }
 
 bool RegistryReader::nextLine(std::string_view &line) {
@@ -74,15 +70,26 @@ bool RegistryReader::nextSection(std::string_view &header, std::string *skipped)
             }
             at = index + 1;
         }
-        consume(found, skipped);
+        if (found != m_pos) {
+            if (skipped)
+                skipped->append(text + m_pos, found - m_pos);
+            m_atLineStart = text[found - 1] == '\n';
+            m_pos = found;
+        }
         if (found == m_end) {
             if (refill())
                 continue;
             return false;
         }
         // The section line is given whole: read on until its end is in the buffer.
-        if (!std::memchr(text + m_pos, '\n', m_end - m_pos) && refill())
+        const void *end = std::memchr(text + m_pos, '\n', m_end - m_pos);
+        if (!end && refill())
             continue;
-        return nextLine(header);
+        const std::size_t stop =
+            end ? static_cast<std::size_t>(static_cast<const char *>(end) - text) : m_end;
+        header = std::string_view(text + m_pos, stop - m_pos);
+        m_pos = end ? stop + 1 : stop;
+        m_atLineStart = true;
+        return true;
     }
 }

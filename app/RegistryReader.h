@@ -3,16 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Reads a registry file's text line by line and section by section, from memory or from a stream
 // in chunks: a registry of megabytes then costs one small buffer, not its size, and no fresh memory
 // for each prefix. The views it hands out stay valid until the next call.
 class RegistryReader {
 public:
-    static constexpr std::size_t kChunkSize = 64 * 1024;
+    static constexpr std::size_t kChunkSize = 65536;
 
     explicit RegistryReader(std::string_view text);
     // Reads no more than `limit` bytes of the stream.
@@ -25,16 +25,16 @@ public:
     bool nextSection(std::string_view &header, std::string *skipped);
 
 private:
-    const char *data() const { return m_in ? m_buffer.data() : m_text.data(); }
+    const char *data() const { return m_in ? m_buffer.get() : m_text.data(); }
     // Keeps what is not yet read and appends the next chunk; false at the end of the text.
     bool refill();
-    void consume(std::size_t to, std::string *skipped);
 
     std::string_view m_text;
     std::istream *m_in = nullptr;
     std::uintmax_t m_left = 0;
     std::size_t m_chunkSize = kChunkSize;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_capacity = 0;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     bool m_atLineStart = true;

@@ -4,6 +4,7 @@
 #include "Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -267,10 +268,96 @@ public:
         return false;
     }
 
+    // The path's leading characters as Wine writes them.
+    const std::string &escaped() const { return m_escaped; }
+
 private:
     std::string_view m_path;
     std::string m_escaped;
     std::vector<std::size_t> m_backslashesBefore;
+};
+
+char foldedAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// Rejects at once, for all the paths of one lookup, the section lines that differ from the plain
+// escaped beginning the paths share, or go on after it with a character none of them has there:
+// nearly every section of a real file. What it cannot tell apart it leaves to the paths' filters.
+class SharedBeginningFilter {
+public:
+    explicit SharedBeginningFilter(const std::vector<QuickReject> &filters) {
+        if (filters.empty())
+            return;
+        const std::string &first = filters.front().escaped();
+        std::size_t shared = first.size();
+        for (const QuickReject &filter : filters) {
+            const std::string &escaped = filter.escaped();
+            std::size_t same = 0;
+            while (same < shared && same < escaped.size() &&
+                   foldedAscii(escaped[same]) == foldedAscii(first[same]))
+                ++same;
+            shared = same;
+        }
+        // Never half of an escaped backslash: what follows a lone backslash is an escape.
+        std::size_t backslashes = 0;
+        while (backslashes < shared && first[shared - 1 - backslashes] == '\\')
+            ++backslashes;
+        shared -= backslashes % 2;
+        for (std::size_t i = 0; i < shared; ++i) {
+            const char c = foldedAscii(first[i]);
+            m_beginning += c;
+            m_caseBits += c >= 'a' && c <= 'z' ? '\x20' : '\0';
+        }
+        m_nextKnown = true;
+        for (const QuickReject &filter : filters) {
+            if (filter.escaped().size() <= shared || filter.escaped()[shared] == '\\')
+                m_nextKnown = false;
+            else
+                m_next[static_cast<unsigned char>(foldedAscii(filter.escaped()[shared]))] = true;
+        }
+    }
+
+    bool rejects(std::string_view line) const {
+        const std::size_t length = m_beginning.size();
+        if (line.size() < length + 2)
+            return false;
+        const char *name = line.data() + 1;
+        // Eight characters at a time: setting the case bit folds a letter, and only a letter, to the
+        // beginning's lower case.
+        std::size_t i = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; i + 8 <= length; i += 8) {
+                std::uint64_t found = 0, caseBits = 0, expected = 0;
+                std::memcpy(&found, name + i, 8);
+                std::memcpy(&caseBits, m_caseBits.data() + i, 8);
+                std::memcpy(&expected, m_beginning.data() + i, 8);
+                if (const std::uint64_t differ = (found | caseBits) ^ expected)
+                    return rejectsAt(line, i + static_cast<std::size_t>(std::countr_zero(differ)) / 8);
+            }
+        }
+        for (; i < length; ++i) {
+            if (static_cast<char>(name[i] | m_caseBits[i]) != m_beginning[i])
+                return rejectsAt(line, i);
+        }
+        if (!m_nextKnown)
+            return false;
+        const char next = name[length];
+        return next != '\\' && !m_next[static_cast<unsigned char>(foldedAscii(next))];
+    }
+
+private:
+    // The name differs from the beginning at character i: rejected unless an escape may still spell
+    // the character, one starting there or a backslash that began one where the beginning has an
+    // escaped backslash.
+    bool rejectsAt(std::string_view line, std::size_t i) const {
+        return line[1 + i] != '\\' && !(m_beginning[i] == '\\' && line[i] == '\\');
+    }
+
+    std::string m_beginning; // letters in lower case
+    std::string m_caseBits;  // 0x20 where the beginning has a letter
+    std::array<bool, 256> m_next{};
+    bool m_nextKnown = false;
 };
 
 // Where the data of a value named `name` starts in line, or npos when the line holds no such value.
@@ -443,12 +530,13 @@ std::optional<WineRegistry::Key> WineRegistry::scan(RegistryReader &reader,
     std::vector<Key> keys(paths.size());
     std::vector<bool> found(paths.size(), false);
     std::vector<QuickReject> filters(paths.begin(), paths.end());
+    const SharedBeginningFilter sharedFilter(filters);
     std::string *open = nullptr; // the section being read, of a key asked for
     std::string_view line;
     while (reader.nextSection(line, open)) {
         open = nullptr;
-        if (std::all_of(filters.begin(), filters.end(),
-                        [&](const QuickReject &f) { return f.rejects(line); }))
+        if (sharedFilter.rejects(line) || std::all_of(filters.begin(), filters.end(),
+                                                      [&](const QuickReject &f) { return f.rejects(line); }))
             continue;
         std::size_t index = 0;
         for (const std::string_view path : paths) {
@@ -493,7 +581,8 @@ std::optional<WineRegistry> WineRegistry::read(const std::filesystem::path &file
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
-    RegistryReader reader(in, sizeLimit, chunkSize);
+    // The preamble is a few lines at the top: a small first read suffices, the lookups read on.
+    RegistryReader reader(in, sizeLimit, std::min<std::size_t>(chunkSize, 1024));
     const std::optional<bool> win64 = readPreamble(reader);
     if (!win64)
         return std::nullopt;

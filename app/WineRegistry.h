@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistryReader.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -7,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class RegistryReader;
 
 // A registry file of a Wine prefix (system.reg, user.reg): the header line "WINE REGISTRY Version 2",
 // then "[key path] timestamp" sections of "name"=value lines. Each lookup scans the text (in memory,
@@ -35,7 +35,7 @@ public:
     // The registry file at `file`, read a chunk at a time; empty as parse() is, and when the file is
     // missing, unreadable, not a regular file or larger than sizeLimit bytes.
     static std::optional<WineRegistry> read(const std::filesystem::path &file, std::uintmax_t sizeLimit,
-                                            std::size_t chunkSize = 64 * 1024);
+                                            std::size_t chunkSize = RegistryReader::kChunkSize);
 
     // "#arch=win64": a 32-bit program then finds Software\Wow6432Node\X where it asks for Software\X.
     bool isWin64() const { return m_win64; }
