@@ -44,12 +44,6 @@ StatsPage::StatsPage(SaveDocument &document, MemberNumber member, QWidget *paren
     , m_naturalAge(new NumberEdit(this))
     , m_class(new QComboBox(this))
     , m_experience(new NumberEdit(this)) {
-    for (int portrait = 0; portrait < kPortraitCount; ++portrait) {
-        if (portrait != 22)
-            m_pictures[static_cast<std::size_t>(portrait)].load(
-                QStringLiteral(":/portraits/FACE%1.png").arg(portrait, 2, 10, QLatin1Char('0')));
-    }
-
     // The button keeps its size when it shows no picture.
     m_portrait->setIconSize(kPortraitSize);
     QStyleOptionButton option;
@@ -171,8 +165,11 @@ StatsPage::StatsPage(SaveDocument &document, MemberNumber member, QWidget *paren
 }
 
 void StatsPage::showPortrait(int portrait) {
-    const bool known = portrait >= 0 && portrait < kPortraitCount;
-    const QPixmap &picture = known ? m_pictures[static_cast<std::size_t>(portrait)] : QPixmap();
+    // Only the picture shown is decoded: the sheet opens without reading all of them.
+    const bool known = portrait >= 0 && portrait < kPortraitCount && portrait != 22;
+    const QPixmap picture =
+        known ? QPixmap(QStringLiteral(":/portraits/FACE%1.png").arg(portrait, 2, 10, QLatin1Char('0')))
+              : QPixmap();
     m_portrait->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
 }
 

@@ -2,10 +2,6 @@
 
 #include "CharacterPage.h"
 
-#include <QPixmap>
-
-#include <array>
-
 class NumberEdit;
 class QComboBox;
 class QLineEdit;
@@ -29,7 +25,6 @@ private:
     void showPortrait(int portrait);
     void nextPortrait();
 
-    std::array<QPixmap, kPortraitCount> m_pictures; // no picture 22
     QPushButton *m_portrait;
     QLineEdit *m_name;
     NumberEdit *m_level;

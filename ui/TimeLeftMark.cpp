@@ -3,14 +3,19 @@
 #include "Utf8Text.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
-// Drawn rather than taken from a font, so that it looks the same wherever the program runs.
+// Drawn rather than taken from a font, so that it looks the same wherever the program runs; once
+// for each colour, as every running buff's button shows it.
 QIcon hourglass(const QColor &colour) {
+    static QHash<QRgb, QIcon> drawn;
+    if (const auto known = drawn.constFind(colour.rgba()); known != drawn.constEnd())
+        return *known;
     constexpr int kSize = 32;
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
@@ -39,7 +44,8 @@ QIcon hourglass(const QColor &colour) {
     sand.lineTo(11, 27);
     sand.closeSubpath();
     painter.fillPath(sand, colour);
-    return QIcon(pixmap);
+    painter.end();
+    return *drawn.insert(colour.rgba(), QIcon(pixmap));
 }
 } // namespace
 
