@@ -38,6 +38,14 @@ bool RegistryReader::refill() {
     return got > 0;
 }
 
+std::string_view RegistryReader::takeLine(const char *end) {
+    const std::size_t stop = end ? static_cast<std::size_t>(end - data()) : m_end;
+    const std::string_view line(data() + m_pos, stop - m_pos);
+    m_pos = end ? stop + 1 : stop;
+    m_atLineStart = true;
+    return line;
+}
+
 bool RegistryReader::nextLine(std::string_view &line) {
     for (;;) {
         const char *text = data();
@@ -46,11 +54,7 @@ bool RegistryReader::nextLine(std::string_view &line) {
             continue;
         if (!end && m_pos == m_end)
             return false;
-        const std::size_t stop =
-            end ? static_cast<std::size_t>(static_cast<const char *>(end) - text) : m_end;
-        line = std::string_view(text + m_pos, stop - m_pos);
-        m_pos = end ? stop + 1 : stop;
-        m_atLineStart = true;
+        line = takeLine(static_cast<const char *>(end));
         return true;
     }
 }
@@ -85,11 +89,7 @@ bool RegistryReader::nextSection(std::string_view &header, std::string *skipped)
         const void *end = std::memchr(text + m_pos, '\n', m_end - m_pos);
         if (!end && refill())
             continue;
-        const std::size_t stop =
-            end ? static_cast<std::size_t>(static_cast<const char *>(end) - text) : m_end;
-        header = std::string_view(text + m_pos, stop - m_pos);
-        m_pos = end ? stop + 1 : stop;
-        m_atLineStart = true;
+        header = takeLine(static_cast<const char *>(end));
         return true;
     }
 }

@@ -28,6 +28,8 @@ private:
     const char *data() const { return m_in ? m_buffer.get() : m_text.data(); }
     // Keeps what is not yet read and appends the next chunk; false at the end of the text.
     bool refill();
+    // The line from the read position to end (its '\n', or the end of the text when null); reads past it.
+    std::string_view takeLine(const char *end);
 
     std::string_view m_text;
     std::istream *m_in = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PathText.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -20,9 +22,6 @@ std::size_t countCodePoints(std::string_view text);
 char32_t foldCase(char32_t codePoint);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
-// File names as UTF-8, the same on every platform (a path's native form is UTF-16 on Windows).
-std::filesystem::path pathFromUtf8(std::string_view text);
-std::string utf8FromPath(const std::filesystem::path &path);
 #ifdef _WIN32
 // Between UTF-8 and the UTF-16 of the Windows API; NULs inside are kept.
 std::wstring wideFromUtf8(std::string_view text);

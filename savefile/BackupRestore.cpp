@@ -1,5 +1,6 @@
 #include "BackupRestore.h"
 
+#include "PathText.h"
 #include "SaveSnapshot.h"
 
 #include <memory>
@@ -33,9 +34,9 @@ RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, 
     try {
         const auto file = fileSystem.openForReading(copy);
         contents = readWholeFile(*file);
-        (void)SaveSnapshot::fromBytes(contents, copy.filename().string());
+        (void)SaveSnapshot::fromBytes(contents, utf8FromPath(copy.filename()));
     } catch (const NotASaveError &) {
-        return refused(copy.filename().string() + " is not a valid save game file.");
+        return refused(utf8FromPath(copy.filename()) + " is not a valid save game file.");
     } catch (const FileError &error) {
         return refused(std::string(error.what()) + ".");
     }

@@ -1,6 +1,7 @@
 #include "BackupStore.h"
 
 #include "File.h"
+#include "PathText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,17 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// File names as UTF-8 on every platform: a narrow string given to a path on Windows is taken in
-// another encoding.
-std::string utf8Name(const fs::path &path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-fs::path pathFromUtf8(const std::string &text) {
-    return fs::path(std::u8string(text.begin(), text.end()));
-}
-
 std::string shortHash(const std::string &text) {
     std::uint64_t hash = 1469598103934665603ull; // FNV-1a
     for (const char c : text) {
@@ -66,7 +56,7 @@ std::string escapeForRegex(const std::string &text) {
 }
 
 [[noreturn]] void fail(const fs::path &folder, const std::string &reason) {
-    throw FileError("The backup could not be written to " + utf8Name(folder) + ": " + reason);
+    throw FileError("The backup could not be written to " + utf8FromPath(folder) + ": " + reason);
 }
 
 class OutputFile {
@@ -135,8 +125,9 @@ BackupStore BackupStore::forCurrentUser() {
 fs::path BackupStore::folderFor(const fs::path &save) const {
     std::error_code ignored;
     fs::path folder = fs::absolute(save, ignored).parent_path();
-    const std::string name = folder.filename().empty() ? std::string("saves") : utf8Name(folder.filename());
-    return m_root / pathFromUtf8(name + "-" + shortHash(utf8Name(folder)));
+    const std::string name =
+        folder.filename().empty() ? std::string("saves") : utf8FromPath(folder.filename());
+    return m_root / pathFromUtf8(name + "-" + shortHash(utf8FromPath(folder)));
 }
 
 fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::system_clock::time_point now,
@@ -147,7 +138,7 @@ fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::syst
     if (error)
         fail(folder, error.message());
 
-    const std::string saveName = utf8Name(save.filename());
+    const std::string saveName = utf8FromPath(save.filename());
     const std::string stamp = utcStamp(now);
     fs::path target = folder / pathFromUtf8(saveName + "." + stamp + ".bak");
     // A second copy within the same second gets a counter that still sorts after the first.
@@ -193,7 +184,7 @@ fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::syst
 
 std::vector<BackupCopy> BackupStore::copiesOf(const fs::path &save) const {
     // Only this save's own copies, recognised by their exact form.
-    const std::regex ownCopy(escapeForRegex(utf8Name(save.filename())) +
+    const std::regex ownCopy(escapeForRegex(utf8FromPath(save.filename())) +
                              R"(\.(\d{4})-(\d\d)-(\d\d)T(\d\d)-(\d\d)-(\d\d)Z(~(\d+))?\.bak)");
     struct Found {
         BackupCopy copy;
@@ -203,7 +194,7 @@ std::vector<BackupCopy> BackupStore::copiesOf(const fs::path &save) const {
     std::error_code error;
     for (const auto &entry : fs::directory_iterator(folderFor(save), error)) {
         std::smatch parts;
-        const std::string name = utf8Name(entry.path().filename());
+        const std::string name = utf8FromPath(entry.path().filename());
         if (!entry.is_regular_file(error) || !std::regex_match(name, parts, ownCopy))
             continue;
         const auto field = [&](std::size_t i) { return std::stoi(parts[i].str()); };

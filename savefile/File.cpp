@@ -1,5 +1,7 @@
 #include "File.h"
 
+#include "PathText.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -21,7 +23,7 @@
 
 namespace {
 std::string describe(const std::filesystem::path &path, const std::string &reason) {
-    return path.filename().string() + ": " + reason;
+    return utf8FromPath(path.filename()) + ": " + reason;
 }
 
 #ifdef _WIN32
@@ -329,7 +331,7 @@ public:
         for (int attempt = 0; fd < 0; ++attempt) {
             // Appended piece by piece: gcc 12 warns wrongly about a string added to a literal.
             std::string name(1, '.');
-            name += path.filename().string();
+            name += utf8FromPath(path.filename());
             name += ".restoring";
             if (attempt > 0) {
                 name += '-';

@@ -2,6 +2,7 @@
 
 #include "AwardCatalogue.h"
 #include "ItemCatalogue.h"
+#include "PathText.h"
 #include "SaveArchive.h"
 
 namespace {
@@ -33,7 +34,7 @@ void SaveDocument::readBlock() {
     // The block is written back at its full length, so a file that ends inside it would grow;
     // such a file is refused rather than extended.
     const std::string refusal =
-        m_path.filename().string() +
+        utf8FromPath(m_path.filename()) +
         ": the file ends before its party data; it was not opened and nothing was written";
     // Read aside first: a file that became shorter must leave the block in memory as it was.
     std::array<std::uint8_t, kBlockSize> read;

@@ -1,5 +1,6 @@
 #include "SaveSnapshot.h"
 
+#include "PathText.h"
 #include "SaveArchive.h"
 
 namespace {
@@ -25,7 +26,7 @@ SaveSnapshot SaveSnapshot::fromBytes(std::span<const std::uint8_t> bytes, const 
 
 SaveSnapshot SaveSnapshot::read(FileSystem &fileSystem, const std::filesystem::path &path) {
     const auto file = fileSystem.openForReading(path);
-    const std::string name = path.filename().string();
+    const std::string name = utf8FromPath(path.filename());
     const auto entry = findEntry(*file, kPartyEntry);
     if (!entry)
         refuse(name);
