@@ -26,23 +26,18 @@ OpenResult SaveDocument::open(const std::filesystem::path &path) {
     m_blockOffset = entry->dataOffset;
     m_identity = m_file->identity();
     m_backedUp = false;
-    readBlock();
+    readBlock(m_block);
+    m_onDisk = m_block;
+    m_onDiskKnown = true;
     return OpenResult::Opened;
 }
 
-void SaveDocument::readBlock() {
+void SaveDocument::readBlock(std::span<std::uint8_t, kBlockSize> into) {
     // The block is written back at its full length, so a file that ends inside it would grow;
     // such a file is refused rather than extended.
-    const std::string refusal =
-        utf8FromPath(m_path.filename()) +
-        ": the file ends before its party data; it was not opened and nothing was written";
-    // Read aside first: a file that became shorter must leave the block in memory as it was.
-    std::array<std::uint8_t, kBlockSize> read;
-    if (m_file->readAt(m_blockOffset, read) < kBlockSize)
-        throw FileError(refusal);
-    m_block = read;
-    m_onDisk = read;
-    m_onDiskKnown = true;
+    if (m_file->readAt(m_blockOffset, into) < kBlockSize)
+        throw FileError(utf8FromPath(m_path.filename()) +
+                        ": the file ends before its party data; it was not opened and nothing was written");
 }
 
 void SaveDocument::checkUnchangedOnDisk() {
@@ -88,7 +83,12 @@ bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure) {
 void SaveDocument::readAgain() {
     if (!m_file)
         throw FileError("No save file is open.");
-    readBlock();
+    // Read aside first: a file that became shorter leaves the block in memory as it was.
+    std::array<std::uint8_t, kBlockSize> read;
+    readBlock(read);
+    m_block = read;
+    m_onDisk = read;
+    m_onDiskKnown = true;
 }
 
 std::span<std::uint8_t> SaveDocument::partyArea() {

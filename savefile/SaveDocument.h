@@ -159,7 +159,7 @@ private:
     std::span<std::uint8_t> record(MemberNumber member);
     std::span<std::uint8_t> partyBuffEntry(PartyBuff buff);
     std::span<std::uint8_t> activeSpellEntry(MemberNumber member, ActiveSpell spell);
-    void readBlock();
+    void readBlock(std::span<std::uint8_t, kBlockSize> into);
     void checkUnchangedOnDisk();
 
     FileSystem &m_fileSystem;
