@@ -138,26 +138,19 @@ QJsonObject memberJson(const PartyBlockView &block, MemberNumber member) {
                             {"text", toQString(AwardCatalogue::instance().label(award).value_or(""))}});
     object.insert("awards", awards);
 
+    // As the Inventory page shows them: the items the grid names, then those of slots it does not.
+    const Backpack backpack = block.backpack(member);
     QJsonArray items;
-    std::array<bool, kItemSlotCount + 1> named{};
-    for (int cell = 0; cell < kGridCells; ++cell) {
-        const ItemAtCell at = block.itemAtCell(member, cell);
-        if (at.code != 1)
-            continue;
-        const std::int32_t slot = block.gridCell(member, cell);
-        named[static_cast<std::size_t>(slot)] = true;
-        QJsonObject item = itemJson(at.item, slot);
-        item.insert("column", cell % kGridColumns + 1);
-        item.insert("row", cell / kGridColumns + 1);
+    for (const BackpackItem &placed : backpack.items()) {
+        QJsonObject item = itemJson(backpack.slot(placed.slot), placed.slot);
+        item.insert("column", placed.anchor % kGridColumns + 1);
+        item.insert("row", placed.anchor / kGridColumns + 1);
         items.append(item);
     }
     object.insert("items", items);
     QJsonArray unplaced;
-    for (int slot = 1; slot <= kItemSlotCount; ++slot) {
-        const ItemSlot item = block.itemSlot(member, slot);
-        if (item.kind != 0 && !named[static_cast<std::size_t>(slot)])
-            unplaced.append(itemJson(item, slot));
-    }
+    for (const int slot : backpack.unshownSlots())
+        unplaced.append(itemJson(backpack.slot(slot), slot));
     object.insert("unplacedItems", unplaced);
     return object;
 }

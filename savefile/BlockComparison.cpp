@@ -202,30 +202,20 @@ std::vector<std::string> itemChanges(const ItemSlot &before, const ItemSlot &aft
 }
 
 // Which cell anchors each slot, and which slot each cell belongs to, as one side's grid says.
-struct Backpack {
+struct SlotPlaces {
     std::array<int, kItemSlotCount + 1> anchorOf;
     std::array<int, kGridCells> ownerOf{}; // 0: no slot
 
-    Backpack(const PartyBlockView &view, MemberNumber member) {
+    explicit SlotPlaces(const Backpack &backpack) {
         anchorOf.fill(-1);
-        std::array<std::int32_t, kGridCells> cells;
+        // A slot named by two anchors is at the first, as the inventory list finds it.
+        for (const BackpackItem &item : backpack.items())
+            if (anchorOf[static_cast<std::size_t>(item.slot)] < 0)
+                anchorOf[static_cast<std::size_t>(item.slot)] = item.anchor;
         for (int cell = 0; cell < kGridCells; ++cell)
-            cells[static_cast<std::size_t>(cell)] = view.gridCell(member, cell);
-        for (int cell = 0; cell < kGridCells; ++cell) {
-            const std::int32_t value = cells[static_cast<std::size_t>(cell)];
-            int owner = 0;
-            if (isSlotNumber(value)) {
-                owner = value;
-                // A slot named by two anchors is at the first, as the inventory list finds it.
-                if (anchorOf[static_cast<std::size_t>(value)] < 0)
-                    anchorOf[static_cast<std::size_t>(value)] = cell;
-            } else if (value < 0) {
-                const std::int32_t anchor = ~value;
-                if (anchor < kGridCells && isSlotNumber(cells[static_cast<std::size_t>(anchor)]))
-                    owner = cells[static_cast<std::size_t>(anchor)];
-            }
-            ownerOf[static_cast<std::size_t>(cell)] = owner;
-        }
+            if (const int item = backpack.itemAt(cell); item >= 0)
+                ownerOf[static_cast<std::size_t>(cell)] =
+                    backpack.items()[static_cast<std::size_t>(item)].slot;
     }
 };
 
@@ -467,8 +457,8 @@ private:
     }
 
     void compareItems(const Member &member) {
-        const Backpack before(m_before, member.number);
-        const Backpack after(m_after, member.number);
+        const SlotPlaces before(m_before.backpack(member.number));
+        const SlotPlaces after(m_after.backpack(member.number));
         const auto cellOffset = [&](int cell) { return member.base + RecordAddress::gridCell(cell).offset; };
 
         std::array<bool, kItemSlotCount + 1> cellsChanged{};

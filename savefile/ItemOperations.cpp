@@ -85,14 +85,7 @@ void SaveDocument::removeItemAtCell(MemberNumber member, int cell) {
 }
 
 Backpack SaveDocument::backpack(MemberNumber member) const {
-    const PartyBlockView block = view();
-    BackpackCells cells{};
-    for (int cell = 0; cell < kGridCells; ++cell)
-        cells[static_cast<std::size_t>(cell)] = block.gridCell(member, cell);
-    ItemSlots slots{};
-    for (int slot = 1; slot <= kItemSlotCount; ++slot)
-        slots[static_cast<std::size_t>(slot - 1)] = block.itemSlot(member, slot);
-    return Backpack(cells, slots, itemCatalogue());
+    return view().backpack(member);
 }
 
 void SaveDocument::setBackpackCells(MemberNumber member, const BackpackCells &cells) {

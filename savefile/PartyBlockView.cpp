@@ -1,5 +1,7 @@
 #include "PartyBlockView.h"
 
+#include "ItemCatalogue.h"
+
 #include "BitSet.h"
 #include "Cp1252.h"
 
@@ -164,4 +166,14 @@ ItemAtCell PartyBlockView::itemAtCell(MemberNumber member, int cell) const {
     if (!isSlotNumber(slot))
         return {0, {}};
     return {1, itemSlot(member, slot)};
+}
+
+Backpack PartyBlockView::backpack(MemberNumber member) const {
+    BackpackCells cells{};
+    for (int cell = 0; cell < kGridCells; ++cell)
+        cells[static_cast<std::size_t>(cell)] = gridCell(member, cell);
+    ItemSlots slots{};
+    for (int slot = 1; slot <= kItemSlotCount; ++slot)
+        slots[static_cast<std::size_t>(slot - 1)] = itemSlot(member, slot);
+    return Backpack(cells, slots, ItemCatalogue::instance());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Backpack.h"
 #include "CharacterLayout.h"
 #include "GameTime.h"
 #include "MemberNumber.h"
@@ -86,6 +87,8 @@ public:
     // The stored grid cell 0 to 125: 0 empty, a slot number at an anchor, ~anchor where covered.
     std::int32_t gridCell(MemberNumber member, int cell) const;
     ItemAtCell itemAtCell(MemberNumber member, int cell) const;
+    // The member's grid cells and item slots as stored, read into one snapshot.
+    Backpack backpack(MemberNumber member) const;
 
 private:
     std::span<const std::uint8_t, kPartyBlockSize> m_block;
