@@ -21,9 +21,3 @@ std::size_t countCodePoints(std::string_view text);
 // Greek, Cyrillic); other characters compare as they are.
 char32_t foldCase(char32_t codePoint);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
-
-#ifdef _WIN32
-// Between UTF-8 and the UTF-16 of the Windows API; NULs inside are kept.
-std::wstring wideFromUtf8(std::string_view text);
-std::string utf8FromWide(std::wstring_view text);
-#endif
