@@ -1,30 +1,35 @@
 #include "BackupRestore.h"
 
 #include "PathText.h"
+#include "SaveArchive.h"
 #include "SaveSnapshot.h"
 
 #include <memory>
 #include <string_view>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
-bool isMissing(const fs::path &path) {
-    std::error_code error;
-    return !fs::exists(path, error) && !error;
+constexpr std::string_view kTemporarySuffix = ".restoring";
+
+// A reason as one sentence, whatever punctuation the platform ended it with.
+std::string sentence(std::string text) {
+    if (!text.empty() && text.back() != '.')
+        text += '.';
+    return text;
 }
 
 RestoreResult refused(const std::string &reason, std::string_view outcome = "Nothing was changed.") {
-    return {RestoreOutcome::Refused, "The copy was not restored: " + reason + " " + std::string(outcome)};
+    return {RestoreOutcome::Refused,
+            "The copy was not restored: " + sentence(reason) + " " + std::string(outcome)};
 }
 } // namespace
 
 SaveOnDisk SaveOnDisk::read(FileSystem &fileSystem, const fs::path &save) {
-    if (isMissing(save))
+    if (fileSystem.status(save).kind == EntryStatus::Kind::Missing)
         return {};
-    const auto file = fileSystem.openForReading(save);
-    return {true, readWholeFile(*file)};
+    const auto file = fileSystem.openForReading(save, kSaveSizeLimit);
+    return {true, readWholeFile(*file, kSaveSizeLimit)};
 }
 
 RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, const fs::path &save,
@@ -32,43 +37,51 @@ RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, 
                             std::chrono::system_clock::time_point now) {
     std::vector<std::uint8_t> contents;
     try {
-        const auto file = fileSystem.openForReading(copy);
-        contents = readWholeFile(*file);
-        (void)SaveSnapshot::fromBytes(contents, utf8FromPath(copy.filename()));
+        const auto file = fileSystem.openForReading(copy, kSaveSizeLimit);
+        contents = readWholeFile(*file, kSaveSizeLimit);
+        (void)SaveSnapshot::fromBytes(contents, utf8FromPath(copy));
     } catch (const NotASaveError &) {
-        return refused(utf8FromPath(copy.filename()) + " is not a valid save game file.");
+        return refused(utf8FromPath(copy) + " is not a valid save game file");
     } catch (const FileError &error) {
-        return refused(std::string(error.what()) + ".");
+        return refused(error.what());
     }
 
-    if (isMissing(save)) {
-        if (asCompared.exists)
-            return {RestoreOutcome::SaveChanged, {}};
-    } else {
-        // The same test as the save list's: a file the game could not write, or one another
-        // program holds, is left alone.
-        std::unique_ptr<File> current;
-        try {
-            current = fileSystem.openExisting(save, FileSharing::Exclusive);
-        } catch (const FileError &error) {
-            return refused("the save is read-only or in use by another program (" +
-                           std::string(error.what()) + ").");
-        }
-        try {
-            if (asCompared != SaveOnDisk{true, readWholeFile(*current)})
+    fs::path safetyCopy;
+    try {
+        if (fileSystem.status(save).kind == EntryStatus::Kind::Missing) {
+            if (asCompared.exists)
                 return {RestoreOutcome::SaveChanged, {}};
-            backups.backUp(*current, save, now, copy);
-        } catch (const FileError &error) {
-            return refused(std::string(error.what()) + ".");
+        } else {
+            // The same test as the save list's: a file the game could not write, or one another
+            // program holds, is left alone.
+            std::unique_ptr<File> current;
+            try {
+                current = fileSystem.openExisting(save, FileSharing::Exclusive);
+            } catch (const FileError &error) {
+                return refused("the save is read-only or in use by another program (" +
+                               std::string(error.what()) + ")");
+            }
+            if (asCompared != SaveOnDisk{true, readWholeFile(*current, kSaveSizeLimit)})
+                return {RestoreOutcome::SaveChanged, {}};
+            // A restore removes no copy: the dialog never deletes a backup.
+            safetyCopy = backups.backUp(*current, save, now, BackupStore::Pruning::None);
         }
-        // Closed before the rename: Windows refuses to replace a file that is still open.
-        current.reset();
+    } catch (const FileError &error) {
+        return refused(error.what());
     }
 
     try {
-        fileSystem.replaceFile(save, contents);
+        writeFileAtomically(fileSystem, save, contents, WriteMode::Replace, kTemporarySuffix);
     } catch (const FileError &error) {
-        return refused(std::string(error.what()) + ".", "The save was left as it was.");
+        // The save is as it was, so the copy of it made a moment ago goes again: a failed restore
+        // leaves the backups as they were.
+        if (!safetyCopy.empty()) {
+            try {
+                fileSystem.removeFile(safetyCopy);
+            } catch (const FileError &) {
+            }
+        }
+        return refused(error.what(), "The save was left as it was.");
     }
     return {RestoreOutcome::Restored, {}};
 }

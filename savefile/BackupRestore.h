@@ -31,10 +31,12 @@ struct RestoreResult {
 };
 
 // Puts a backup copy back in place of its save. The copy is read whole first and must be a
-// save; the save as it is now is backed up (the copy being restored is never pruned by that),
-// then replaced through a temporary file and a rename, keeping its permissions. A missing save
-// is restored the same way, with nothing to back up. Nothing is written when the save is
-// read-only or held by another program, or when it no longer holds `asCompared`.
+// save; the save as it is now is backed up (without removing any other copy), then replaced
+// through a temporary file and a rename, keeping its permissions; a link is followed to the file
+// it names, and a file with several names is left alone. A missing save is restored the same
+// way, with nothing to back up. Nothing is written when the save is read-only or held by another
+// program, or when it no longer holds `asCompared`; a restore that fails leaves the save and the
+// backups as they were.
 RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups,
                             const std::filesystem::path &save, const std::filesystem::path &copy,
                             const SaveOnDisk &asCompared,

@@ -1,31 +1,33 @@
 #include "BackupStore.h"
 
-#include "File.h"
 #include "PathText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <memory>
-#include <regex>
+#include <optional>
+#include <set>
+#include <string_view>
 #include <system_error>
-#include <vector>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <io.h>
 #include <shlobj.h>
 #include <windows.h>
-#else
-#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
 
 namespace {
+constexpr std::string_view kCopyExtension = ".bak";
+constexpr std::string_view kTemporarySuffix = ".partial";
+// A copy's counter, for copies taken within one second; more would be no copy of ours.
+constexpr int kMaxCounter = 9999;
+
 std::string shortHash(const std::string &text) {
     std::uint64_t hash = 1469598103934665603ull; // FNV-1a
     for (const char c : text) {
@@ -50,58 +52,170 @@ std::string utcStamp(std::chrono::system_clock::time_point now) {
     return text;
 }
 
-std::string escapeForRegex(const std::string &text) {
-    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-    return std::regex_replace(text, special, R"(\$&)");
+std::string copyName(const std::string &saveName, const std::string &stamp, int counter) {
+    std::string name = saveName + "." + stamp;
+    // A second copy within the same second gets a counter that still sorts after the first.
+    if (counter > 1) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "~%02d", counter);
+        name += suffix;
+    }
+    return name + std::string(kCopyExtension);
 }
 
 [[noreturn]] void fail(const fs::path &folder, const std::string &reason) {
     throw FileError("The backup could not be written to " + utf8FromPath(folder) + ": " + reason);
 }
 
-class OutputFile {
-public:
-    explicit OutputFile(const fs::path &path)
 #ifdef _WIN32
-        : m_file(_wfopen(path.c_str(), L"wb"))
+// File names on Windows compare without regard to case.
+std::string folded(const std::string &utf8) {
+    std::wstring wide = wideFromUtf8(utf8);
+    CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return utf8FromWide(wide);
+}
+bool sameName(std::string_view a, std::string_view b) {
+    return folded(std::string(a)) == folded(std::string(b));
+}
 #else
-        : m_file(std::fopen(path.c_str(), "wb"))
+const std::string &folded(const std::string &utf8) {
+    return utf8;
+}
+bool sameName(std::string_view a, std::string_view b) {
+    return a == b;
+}
 #endif
-    {
-    }
-    ~OutputFile() {
-        if (m_file)
-            std::fclose(m_file);
-    }
-    OutputFile(const OutputFile &) = delete;
-    OutputFile &operator=(const OutputFile &) = delete;
 
-    bool isOpen() const {
-        return m_file != nullptr;
-    }
-    bool write(const std::uint8_t *data, std::size_t size) {
-        return std::fwrite(data, 1, size, m_file) == size;
-    }
-    // The copy must be on disk before it takes its final name.
-    bool flushAndClose() {
-        bool ok = std::fflush(m_file) == 0;
-#ifdef _WIN32
-        ok = ok && _commit(_fileno(m_file)) == 0;
-#else
-        ok = ok && ::fsync(fileno(m_file)) == 0;
-#endif
-        ok = std::fclose(m_file) == 0 && ok;
-        m_file = nullptr;
-        return ok;
-    }
+// A number of exactly `digits` decimal digits at the front of text, which it then leaves.
+std::optional<int> takeDigits(std::string_view &text, std::size_t digits) {
+    if (text.size() < digits)
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + digits, value);
+    if (error != std::errc() || end != text.data() + digits)
+        return std::nullopt;
+    text.remove_prefix(digits);
+    return value;
+}
 
-private:
-    std::FILE *m_file;
+bool take(std::string_view &text, std::string_view expected) {
+    if (!text.starts_with(expected))
+        return false;
+    text.remove_prefix(expected.size());
+    return true;
+}
+
+struct ParsedName {
+    std::chrono::system_clock::time_point takenAt;
+    int counter = 1;
 };
+
+// "<stamp>[~<counter>].bak" after the save's name and its dot; nothing for any other name.
+std::optional<ParsedName> parseStamp(std::string_view text) {
+    using namespace std::chrono;
+    const auto year = takeDigits(text, 4);
+    const bool dash1 = take(text, "-");
+    const auto month = takeDigits(text, 2);
+    const bool dash2 = take(text, "-");
+    const auto day = takeDigits(text, 2);
+    const bool t = take(text, "T");
+    const auto hour = takeDigits(text, 2);
+    const bool dash3 = take(text, "-");
+    const auto minute = takeDigits(text, 2);
+    const bool dash4 = take(text, "-");
+    const auto second = takeDigits(text, 2);
+    if (!year || !dash1 || !month || !dash2 || !day || !t || !hour || !dash3 || !minute || !dash4 ||
+        !second || !take(text, "Z"))
+        return std::nullopt;
+    ParsedName parsed;
+    if (take(text, "~")) {
+        const std::size_t digits = text.find_first_not_of("0123456789");
+        if (digits == 0 || digits == std::string_view::npos || digits > 4)
+            return std::nullopt;
+        parsed.counter = *takeDigits(text, digits);
+        if (parsed.counter < 2 || parsed.counter > kMaxCounter)
+            return std::nullopt;
+    }
+    if (text != kCopyExtension)
+        return std::nullopt;
+    const year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
+                              std::chrono::day{static_cast<unsigned>(*day)}};
+    if (!date.ok() || *hour > 23 || *minute > 59 || *second > 60)
+        return std::nullopt;
+    parsed.takenAt = time_point_cast<system_clock::duration>(sys_days(date) + hours(*hour) +
+                                                             minutes(*minute) + seconds(*second));
+    return parsed;
+}
+
+struct FoundCopy {
+    BackupCopy copy;
+    int counter;
+};
+
+bool newerFirst(const FoundCopy &a, const FoundCopy &b) {
+    return a.copy.takenAt != b.copy.takenAt ? a.copy.takenAt > b.copy.takenAt : a.counter > b.counter;
+}
+
+// A folder's entries that are plain files (never a link, a folder or a pipe), by name.
+template <typename Visit> void eachFile(const fs::path &folder, Visit visit) {
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    for (fs::directory_iterator end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (it->symlink_status(ignored).type() == fs::file_type::regular)
+            visit(it->path(), utf8FromPath(it->path().filename()));
+    }
+}
+
+// The folder an earlier version of the store used for one spelling of the folder holding saves: its
+// name and a hash of that spelling exactly as given.
+fs::path legacyFolder(const fs::path &root, const fs::path &spelling) {
+    const std::string name =
+        spelling.filename().empty() ? std::string("saves") : utf8FromPath(spelling.filename());
+    return root / pathFromUtf8(name + "-" + shortHash(utf8FromPath(spelling)));
+}
+
+// The spellings of a folder a player is likely to have given before: as typed in the Path box (with
+// a separator or "/." at its end), from inside the folder, and on Windows in other cases and slashes.
+std::vector<fs::path> usualSpellings(const fs::path &folder) {
+    const fs::path::string_type parent = folder.parent_path().native();
+    const fs::path::string_type name = folder.filename().native();
+    std::vector<fs::path::string_type> parents{parent};
+#ifdef _WIN32
+    const auto transformed = [](std::wstring text, auto change) {
+        std::transform(text.begin(), text.end(), text.begin(), change);
+        return text;
+    };
+    const std::wstring lower =
+        transformed(parent, [](wchar_t c) { return static_cast<wchar_t>(towlower(c)); });
+    const std::wstring upper =
+        transformed(parent, [](wchar_t c) { return static_cast<wchar_t>(towupper(c)); });
+    for (const std::wstring &form : {lower, upper})
+        parents.push_back(form);
+    for (std::size_t i = 0, n = parents.size(); i < n; ++i)
+        parents.push_back(transformed(parents[i], [](wchar_t c) { return c == L'\\' ? L'/' : c; }));
+    const std::vector<std::wstring> joins{L"\\", L"\\\\", L"/", L"\\.\\", L"/./"};
+    const std::wstring separator = L"\\";
+#else
+    const std::vector<std::string> joins{"/", "//", "/./"};
+    const std::string separator = "/";
+#endif
+    std::vector<fs::path> spellings;
+    for (const auto &start : parents) {
+        for (const auto &join : joins) {
+            const fs::path::string_type joined = start + join + name;
+            spellings.emplace_back(joined);
+            spellings.emplace_back(joined + separator + fs::path::string_type(1, '.'));
+            spellings.emplace_back(joined + separator + fs::path::string_type(2, '.') + separator + name);
+        }
+    }
+    return spellings;
+}
 } // namespace
 
-BackupStore::BackupStore(fs::path root)
-    : m_root(std::move(root)) {}
+BackupStore::BackupStore(fs::path root, FileSystem &fileSystem)
+    : m_root(std::move(root))
+    , m_fileSystem(&fileSystem) {}
 
 BackupStore BackupStore::forCurrentUser() {
 #ifdef _WIN32
@@ -123,15 +237,49 @@ BackupStore BackupStore::forCurrentUser() {
 }
 
 fs::path BackupStore::folderFor(const fs::path &save) const {
-    std::error_code ignored;
-    fs::path folder = fs::absolute(save, ignored).parent_path();
+    std::error_code error;
+    const fs::path given = fs::absolute(save, error).parent_path();
+    fs::path folder;
+    try {
+        folder = m_fileSystem->finalPath(given);
+    } catch (const FileError &) {
+        // A folder that is gone keeps the name its path gives.
+        folder = given.lexically_normal();
+        if (folder.has_parent_path() && !folder.has_filename())
+            folder = folder.parent_path();
+    }
     const std::string name =
         folder.filename().empty() ? std::string("saves") : utf8FromPath(folder.filename());
-    return m_root / pathFromUtf8(name + "-" + shortHash(utf8FromPath(folder)));
+    return m_root / pathFromUtf8(name + "-" + shortHash(folded(utf8FromPath(folder))));
+}
+
+std::vector<fs::path> BackupStore::foldersOf(const fs::path &save) const {
+    const fs::path current = folderFor(save);
+    std::vector<fs::path> folders{current};
+    std::set<std::string> seen{folded(utf8FromPath(current))};
+    std::error_code error;
+    std::vector<fs::path> spellings{fs::absolute(save, error).parent_path()};
+    try {
+        const fs::path finalFolder = m_fileSystem->finalPath(spellings.front());
+        for (fs::path &spelling : usualSpellings(finalFolder))
+            spellings.push_back(std::move(spelling));
+    } catch (const FileError &) {
+    }
+    for (const fs::path &spelling : spellings) {
+        fs::path legacy = legacyFolder(m_root, spelling);
+        if (!seen.insert(folded(utf8FromPath(legacy))).second)
+            continue;
+        try {
+            if (m_fileSystem->status(legacy).kind == EntryStatus::Kind::Folder)
+                folders.push_back(std::move(legacy));
+        } catch (const FileError &) {
+        }
+    }
+    return folders;
 }
 
 fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::system_clock::time_point now,
-                             const fs::path &keep) const {
+                             Pruning pruning) const {
     const fs::path folder = folderFor(save);
     std::error_code error;
     fs::create_directories(folder, error);
@@ -139,92 +287,127 @@ fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::syst
         fail(folder, error.message());
 
     const std::string saveName = utf8FromPath(save.filename());
+    removeStaleTemporaries(folder, saveName);
     const std::string stamp = utcStamp(now);
-    fs::path target = folder / pathFromUtf8(saveName + "." + stamp + ".bak");
-    // A second copy within the same second gets a counter that still sorts after the first.
-    for (int counter = 2; fs::exists(target, error); ++counter) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "~%02d", counter);
-        target = folder / pathFromUtf8(saveName + "." + stamp + suffix + ".bak");
-    }
-
-    const fs::path temporary = folder / pathFromUtf8("." + saveName + ".partial");
-    {
-        OutputFile out(temporary);
-        if (!out.isOpen())
-            fail(folder, std::generic_category().message(errno));
-        constexpr std::size_t kChunk = 1 << 20;
-        const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kChunk);
-        for (std::uint64_t at = 0;;) {
-            const std::size_t got = file.readAt(at, std::span<std::uint8_t>(buffer.get(), kChunk));
-            if (got > 0 && !out.write(buffer.get(), got)) {
-                const int reason = errno;
-                out.flushAndClose();
-                fs::remove(temporary, error);
-                fail(folder, std::generic_category().message(reason));
-            }
-            if (got < kChunk)
-                break;
-            at += got;
-        }
-        if (!out.flushAndClose()) {
-            const int reason = errno;
-            fs::remove(temporary, error);
-            fail(folder, std::generic_category().message(reason));
+    fs::path target;
+    for (int counter = 1;; ++counter) {
+        if (counter > kMaxCounter)
+            fail(folder, "too many copies taken within one second");
+        target = folder / pathFromUtf8(copyName(saveName, stamp, counter));
+        std::uint64_t at = 0;
+        try {
+            writeFileAtomically(
+                *m_fileSystem, target,
+                [&](std::span<std::uint8_t> buffer) {
+                    const std::size_t got = file.readAt(at, buffer);
+                    at += got;
+                    return got;
+                },
+                WriteMode::CreateNew, kTemporarySuffix);
+            break;
+        } catch (const FileExistsError &) {
+            continue;
+        } catch (const FileError &failure) {
+            fail(folder, failure.what());
         }
     }
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
-        fail(folder, error.message());
+    // Nothing is written over the save unless its copy is there.
+    try {
+        if (m_fileSystem->status(target).kind != EntryStatus::Kind::File)
+            fail(folder, "the copy was gone as soon as it was made");
+    } catch (const FileError &failure) {
+        fail(folder, failure.what());
     }
-    prune(save, keep);
+    if (pruning == Pruning::KeepNewest)
+        prune(save, target, now);
     return target;
 }
 
 std::vector<BackupCopy> BackupStore::copiesOf(const fs::path &save) const {
-    // Only this save's own copies, recognised by their exact form.
-    const std::regex ownCopy(escapeForRegex(utf8FromPath(save.filename())) +
-                             R"(\.(\d{4})-(\d\d)-(\d\d)T(\d\d)-(\d\d)-(\d\d)Z(~(\d+))?\.bak)");
-    struct Found {
-        BackupCopy copy;
-        int counter;
-    };
-    std::vector<Found> found;
-    std::error_code error;
-    for (const auto &entry : fs::directory_iterator(folderFor(save), error)) {
-        std::smatch parts;
-        const std::string name = utf8FromPath(entry.path().filename());
-        if (!entry.is_regular_file(error) || !std::regex_match(name, parts, ownCopy))
-            continue;
-        const auto field = [&](std::size_t i) { return std::stoi(parts[i].str()); };
-        using namespace std::chrono;
-        const year_month_day date{year{field(1)}, month{static_cast<unsigned>(field(2))},
-                                  day{static_cast<unsigned>(field(3))}};
-        if (!date.ok() || field(4) > 23 || field(5) > 59 || field(6) > 60)
-            continue;
-        const auto taken = sys_days(date) + hours(field(4)) + minutes(field(5)) + seconds(field(6));
-        found.push_back({{entry.path(), time_point_cast<system_clock::duration>(taken)},
-                         parts[8].matched ? field(8) : 1});
+    const std::string saveName = utf8FromPath(save.filename());
+    std::vector<FoundCopy> found;
+    for (const fs::path &folder : foldersOf(save)) {
+        eachFile(folder, [&](const fs::path &path, const std::string &name) {
+            if (name.size() <= saveName.size() + 1 ||
+                !sameName(std::string_view(name).substr(0, saveName.size()), saveName) ||
+                name[saveName.size()] != '.')
+                return;
+            if (const auto parsed = parseStamp(std::string_view(name).substr(saveName.size() + 1)))
+                found.push_back({{path, parsed->takenAt}, parsed->counter});
+        });
     }
-    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
-        return a.copy.takenAt != b.copy.takenAt ? a.copy.takenAt > b.copy.takenAt : a.counter > b.counter;
-    });
+    std::sort(found.begin(), found.end(), newerFirst);
     std::vector<BackupCopy> copies;
-    for (Found &each : found)
+    for (FoundCopy &each : found)
         copies.push_back(std::move(each.copy));
     return copies;
 }
 
-void BackupStore::prune(const fs::path &save, const fs::path &keep) const {
-    const std::vector<BackupCopy> copies = copiesOf(save);
-    const auto kept = static_cast<std::size_t>(kKeptPerSave);
-    std::size_t excess = copies.size() > kept ? copies.size() - kept : 0;
-    std::error_code error;
-    for (auto copy = copies.rbegin(); copy != copies.rend() && excess > 0; ++copy) {
-        if (!keep.empty() && fs::equivalent(copy->path, keep, error))
-            continue;
-        fs::remove(copy->path, error);
-        --excess;
+std::vector<std::string> BackupStore::savesWithCopies(const fs::path &savesFolder) const {
+    // Any save's name gives the folder; a name no save has is only a key.
+    std::set<std::string> names;
+    for (const fs::path &folder : foldersOf(savesFolder / "save000.qel")) {
+        eachFile(folder, [&](const fs::path &, const std::string &name) {
+            // "<save>.<stamp>.bak": the stamp is the last dot's part but one.
+            const std::size_t extension = name.rfind('.');
+            if (extension == std::string::npos || extension == 0)
+                return;
+            const std::size_t stamp = name.rfind('.', extension - 1);
+            if (stamp == std::string::npos || stamp == 0 || name.front() == '.')
+                return;
+            if (parseStamp(std::string_view(name).substr(stamp + 1)))
+                names.insert(name.substr(0, stamp));
+        });
     }
+    return {names.begin(), names.end()};
+}
+
+void BackupStore::prune(const fs::path &save, const fs::path &justMade,
+                        std::chrono::system_clock::time_point now) const {
+    std::vector<BackupCopy> copies = copiesOf(save);
+    const auto kept = static_cast<std::size_t>(kKeptPerSave);
+    if (copies.size() <= kept)
+        return;
+    // The oldest go first. A copy named after the present was taken while the clock was ahead: its
+    // place among the others cannot be told, so it counts as older than every copy named in the
+    // past, and a clock that was wrong once never makes the newest copies the first to go.
+    std::stable_sort(copies.begin(), copies.end(), [now](const BackupCopy &a, const BackupCopy &b) {
+        const bool aAhead = a.takenAt > now;
+        const bool bAhead = b.takenAt > now;
+        if (aAhead != bAhead)
+            return aAhead;
+        return a.takenAt < b.takenAt;
+    });
+    std::size_t excess = copies.size() - kept;
+    for (const BackupCopy &copy : copies) {
+        if (excess == 0)
+            break;
+        if (copy.path == justMade)
+            continue;
+        try {
+            m_fileSystem->removeFile(copy.path);
+            --excess;
+        } catch (const FileError &) {
+            // A copy that cannot be removed stays; another makes room instead.
+        }
+    }
+}
+
+void BackupStore::removeStaleTemporaries(const fs::path &folder, const std::string &saveName) const {
+    const std::string ours = "." + saveName + ".";
+    eachFile(folder, [&](const fs::path &path, const std::string &name) {
+        if (!name.starts_with(ours) && name != "." + saveName + std::string(kTemporarySuffix))
+            return;
+        const std::size_t suffix = name.rfind(kTemporarySuffix);
+        if (suffix == std::string::npos)
+            return;
+        const std::string_view rest = std::string_view(name).substr(suffix + kTemporarySuffix.size());
+        if (!rest.empty() && (rest[0] != '-' || rest.size() == 1 ||
+                              rest.substr(1).find_first_not_of("0123456789") != std::string_view::npos))
+            return;
+        try {
+            m_fileSystem->removeFile(path);
+        } catch (const FileError &) {
+        }
+    });
 }

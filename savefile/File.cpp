@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -21,19 +22,81 @@
 #include <unistd.h>
 #endif
 
+namespace fs = std::filesystem;
+
 namespace {
-std::string describe(const std::filesystem::path &path, const std::string &reason) {
-    return utf8FromPath(path.filename()) + ": " + reason;
+std::string describe(const fs::path &path, const std::string &reason) {
+    return utf8FromPath(path) + ": " + reason;
+}
+
+constexpr std::string_view kFolderNotFile = "this is a folder, not a file";
+constexpr std::string_view kNotRegular =
+    "not a regular file (a device, a pipe or a socket), so it was not read";
+
+std::string tooLarge(std::uint64_t sizeLimit) {
+    return "the file is larger than " + std::to_string(sizeLimit >> 20) +
+           " MiB, more than a file of this kind holds; it was not read";
 }
 
 #ifdef _WIN32
-std::string lastErrorText() {
-    return std::system_category().message(static_cast<int>(GetLastError()));
+// Where the system's own words help nobody, ours say what to do.
+std::string reasonFor(DWORD code, const fs::path &path);
+
+// Paths of MAX_PATH characters or more reach the system only in their long form, which the system
+// takes as it is: absolute, with backslashes, without "." or "..".
+std::wstring longForm(const fs::path &path) {
+    const std::wstring &text = path.native();
+    if (text.size() < MAX_PATH - 12 || text.starts_with(L"\\\\?\\"))
+        return text;
+    std::error_code error;
+    fs::path full = fs::absolute(path, error).lexically_normal();
+    full.make_preferred();
+    const std::wstring &native = full.native();
+    if (native.starts_with(L"\\\\"))
+        return L"\\\\?\\UNC\\" + native.substr(2);
+    return L"\\\\?\\" + native;
+}
+
+std::string systemText(DWORD code) {
+    std::string text = std::system_category().message(static_cast<int>(code));
+    while (!text.empty() &&
+           (text.back() == '\n' || text.back() == '\r' || text.back() == '.' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+std::string reasonFor(DWORD code, const fs::path &path) {
+    switch (code) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return "the file is in use by another program, most likely the game; close it and try again";
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return "no such file or folder";
+    case ERROR_ACCESS_DENIED: {
+        const DWORD attributes = GetFileAttributesW(longForm(path).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return std::string(kFolderNotFile);
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+            return "the file is read-only; clear \"Read-only\" in its Properties and try again";
+        return "access denied; check that you may change this file and its folder";
+    }
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return "the disk is full";
+    default:
+        return systemText(code);
+    }
+}
+
+[[noreturn]] void failLast(const fs::path &path) {
+    const DWORD code = GetLastError();
+    throw FileError(describe(path, reasonFor(code, path)));
 }
 
 class WindowsFile final : public File {
 public:
-    WindowsFile(HANDLE handle, std::filesystem::path path)
+    WindowsFile(HANDLE handle, fs::path path)
         : m_handle(handle)
         , m_path(std::move(path)) {}
     ~WindowsFile() override { CloseHandle(m_handle); }
@@ -50,7 +113,7 @@ public:
             if (!ReadFile(m_handle, out.data() + done, want, &got, &at)) {
                 if (GetLastError() == ERROR_HANDLE_EOF)
                     break;
-                throw FileError(describe(m_path, lastErrorText()));
+                failLast(m_path);
             }
             if (got == 0)
                 break;
@@ -69,7 +132,7 @@ public:
             DWORD put = 0;
             const auto want = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 30));
             if (!WriteFile(m_handle, data.data() + done, want, &put, &at))
-                throw FileError(describe(m_path, lastErrorText()));
+                failLast(m_path);
             if (put == 0)
                 throw FileError(describe(m_path, "the file could not be written completely"));
             done += put;
@@ -79,114 +142,86 @@ public:
     std::uint64_t size() override {
         LARGE_INTEGER size{};
         if (!GetFileSizeEx(m_handle, &size))
-            throw FileError(describe(m_path, lastErrorText()));
+            failLast(m_path);
         return static_cast<std::uint64_t>(size.QuadPart);
     }
 
     FileIdentity identity() override {
-        BY_HANDLE_FILE_INFORMATION info{};
-        if (!GetFileInformationByHandle(m_handle, &info))
-            throw FileError(describe(m_path, lastErrorText()));
+        const BY_HANDLE_FILE_INFORMATION info = information();
         return {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
     }
 
+    void flush() override {
+        if (!FlushFileBuffers(m_handle))
+            failLast(m_path);
+    }
+
+    BY_HANDLE_FILE_INFORMATION information() {
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!GetFileInformationByHandle(m_handle, &info))
+            failLast(m_path);
+        return info;
+    }
+
+    HANDLE handle() const { return m_handle; }
+
 private:
     HANDLE m_handle;
-    std::filesystem::path m_path;
+    fs::path m_path;
 };
 
-// Writes every byte to a new file and flushes it; false, with the handle closed, on failure.
-bool writeNewFile(HANDLE handle, std::span<const std::uint8_t> contents) {
-    std::size_t done = 0;
-    while (done < contents.size()) {
-        DWORD put = 0;
-        const auto want = static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 30));
-        if (!WriteFile(handle, contents.data() + done, want, &put, nullptr) || put == 0)
-            return false;
-        done += put;
-    }
-    return FlushFileBuffers(handle) != 0;
+// Refuses a handle that is no file on a disk (a device name such as NUL or CON opens too, and a
+// console would be read until Ctrl+C).
+void requireDiskFile(WindowsFile &file, const fs::path &path) {
+    if (GetFileType(file.handle()) != FILE_TYPE_DISK)
+        throw FileError(describe(path, std::string(kNotRegular)));
 }
 
-// Windows refuses longer paths to programs that do not declare long-path support, the game among
-// them; Wine does not, so the limit is kept here.
-bool tooLong(const std::filesystem::path &path) {
-    return path.native().size() >= MAX_PATH;
+bool isFolder(const fs::path &path) {
+    const DWORD attributes = GetFileAttributesW(longForm(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 class WindowsFileSystem final : public FileSystem {
 public:
-    std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
-        if (tooLong(path))
-            throw FileError(describe(path, std::system_category().message(ERROR_FILENAME_EXCED_RANGE)));
+    std::unique_ptr<File> openExisting(const fs::path &path, FileSharing sharing) override {
+        if (isFolder(path))
+            throw FileError(describe(path, std::string(kFolderNotFile)));
         // Without FILE_SHARE_DELETE, nobody can delete or rename over the save while it is open:
         // Wine would let a deleted file be opened and even created anew by its name until the last
         // handle closes, so a deletion would go unnoticed and whatever was written to it be lost.
         const DWORD share = sharing == FileSharing::Shared ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
-        HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE handle = CreateFileW(longForm(path).c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE)
-            throw FileError(describe(path, lastErrorText()));
+            failLast(path);
         auto file = std::make_unique<WindowsFile>(handle, path);
-        // A device name such as NUL or CON opens too.
-        if (GetFileType(handle) != FILE_TYPE_DISK)
-            throw FileError(describe(path, "not a regular file"));
+        requireDiskFile(*file, path);
         // Windows refuses a read-only file to every user; Wine running as root opens it all the same.
-        BY_HANDLE_FILE_INFORMATION info{};
-        if (!GetFileInformationByHandle(handle, &info))
-            throw FileError(describe(path, lastErrorText()));
-        if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
-            throw FileError(describe(path, std::system_category().message(ERROR_ACCESS_DENIED)));
+        if (file->information().dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+            throw FileError(describe(path, reasonFor(ERROR_ACCESS_DENIED, path)));
         return file;
     }
 
-    std::unique_ptr<File> openForReading(const std::filesystem::path &path) override {
-        HANDLE handle =
-            CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::unique_ptr<File> openForReading(const fs::path &path, std::uint64_t sizeLimit) override {
+        if (isFolder(path))
+            throw FileError(describe(path, std::string(kFolderNotFile)));
+        HANDLE handle = CreateFileW(longForm(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE)
-            throw FileError(describe(path, lastErrorText()));
-        return std::make_unique<WindowsFile>(handle, path);
+            failLast(path);
+        auto file = std::make_unique<WindowsFile>(handle, path);
+        requireDiskFile(*file, path);
+        if (file->size() > sizeLimit)
+            throw FileError(describe(path, tooLarge(sizeLimit)));
+        return file;
     }
 
-    void replaceFile(const std::filesystem::path &path, std::span<const std::uint8_t> contents) override {
-        HANDLE handle = INVALID_HANDLE_VALUE;
-        std::filesystem::path temporary;
-        for (int attempt = 0; handle == INVALID_HANDLE_VALUE; ++attempt) {
-            temporary =
-                path.parent_path() / (L"." + path.filename().wstring() + L".restoring" +
-                                      (attempt == 0 ? std::wstring() : L"-" + std::to_wstring(attempt)));
-            handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (handle == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt >= 99))
-                throw FileError(describe(path, lastErrorText()));
-        }
-        const bool written = writeNewFile(handle, contents);
-        const std::string writeError = written ? std::string() : lastErrorText();
-        CloseHandle(handle);
-        if (!written) {
-            DeleteFileW(temporary.c_str());
-            throw FileError(describe(path, writeError));
-        }
-        // The new file takes the old one's attributes; its access rights are the folder's, as
-        // for any file written there. The rename replaces the old file in one step.
-        const DWORD attributes = GetFileAttributesW(path.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES)
-            SetFileAttributesW(temporary.c_str(), attributes);
-        if (!MoveFileExW(temporary.c_str(), path.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            const std::string reason = lastErrorText();
-            SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileW(temporary.c_str());
-            throw FileError(describe(path, reason));
-        }
-    }
-
-    std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {
-        if (tooLong(path))
-            return std::nullopt;
-        HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::optional<FileIdentity> identityOf(const fs::path &path) override {
+        HANDLE handle =
+            CreateFileW(longForm(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE)
             return std::nullopt;
         BY_HANDLE_FILE_INFORMATION info{};
@@ -197,15 +232,114 @@ public:
         return FileIdentity{info.dwVolumeSerialNumber,
                             (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
     }
+
+    EntryStatus status(const fs::path &path) override {
+        const std::wstring name = longForm(path);
+        const DWORD attributes = GetFileAttributesW(name.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            const DWORD code = GetLastError();
+            if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_INVALID_NAME)
+                return {};
+            throw FileError(describe(path, reasonFor(code, path)));
+        }
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            return {EntryStatus::Kind::Link, 1};
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            return {EntryStatus::Kind::Folder, 1};
+        HANDLE handle = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            failLast(path);
+        WindowsFile file(handle, path);
+        if (GetFileType(handle) != FILE_TYPE_DISK)
+            return {EntryStatus::Kind::Other, 0};
+        return {EntryStatus::Kind::File, file.information().nNumberOfLinks};
+    }
+
+    fs::path finalPath(const fs::path &path) override {
+        HANDLE handle =
+            CreateFileW(longForm(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            failLast(path);
+        WindowsFile opened(handle, path);
+        std::wstring text(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD size = GetFinalPathNameByHandleW(handle, text.data(), static_cast<DWORD>(text.size()),
+                                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+            if (size == 0)
+                failLast(path);
+            if (size < text.size()) {
+                text.resize(size);
+                break;
+            }
+            text.resize(size + 1);
+        }
+        if (text.starts_with(L"\\\\?\\UNC\\"))
+            return L"\\\\" + text.substr(8);
+        if (text.starts_with(L"\\\\?\\"))
+            return text.substr(4);
+        return text;
+    }
+
+    std::unique_ptr<File> createNew(const fs::path &path, const fs::path &permissionsOf) override {
+        HANDLE handle = CreateFileW(longForm(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD code = GetLastError();
+            if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS)
+                throw FileExistsError(describe(path, "the name is taken"));
+            throw FileError(describe(path, reasonFor(code, path)));
+        }
+        auto file = std::make_unique<WindowsFile>(handle, path);
+        // The new file takes the old one's attributes but "read-only", which would keep the old one
+        // from being replaced; its access rights are the folder's, as for any file written there.
+        if (!permissionsOf.empty()) {
+            const DWORD attributes = GetFileAttributesW(longForm(permissionsOf).c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES) {
+                FILE_BASIC_INFO basic{};
+                basic.FileAttributes = attributes & ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY |
+                                                      FILE_ATTRIBUTE_REPARSE_POINT);
+                if (basic.FileAttributes == 0)
+                    basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+                SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
+            }
+        }
+        return file;
+    }
+
+    void rename(const fs::path &from, const fs::path &to, bool replaceExisting) override {
+        const DWORD flags = MOVEFILE_WRITE_THROUGH | (replaceExisting ? MOVEFILE_REPLACE_EXISTING : 0);
+        if (!MoveFileExW(longForm(from).c_str(), longForm(to).c_str(), flags)) {
+            const DWORD code = GetLastError();
+            if (!replaceExisting && (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS))
+                throw FileExistsError(describe(to, "the name is taken"));
+            throw FileError(describe(to, reasonFor(code, to)));
+        }
+    }
+
+    void removeFile(const fs::path &path) override {
+        if (!DeleteFileW(longForm(path).c_str())) {
+            const DWORD code = GetLastError();
+            if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND)
+                throw FileError(describe(path, reasonFor(code, path)));
+        }
+    }
 };
 #else
 std::string errnoText(int error) {
+    if (error == EISDIR)
+        return std::string(kFolderNotFile);
     return std::generic_category().message(error);
+}
+
+[[noreturn]] void failWith(const fs::path &path, int error) {
+    throw FileError(describe(path, errnoText(error)));
 }
 
 class PosixFile final : public File {
 public:
-    PosixFile(int fd, std::filesystem::path path)
+    PosixFile(int fd, fs::path path)
         : m_fd(fd)
         , m_path(std::move(path)) {}
     ~PosixFile() override { ::close(m_fd); }
@@ -218,7 +352,7 @@ public:
             if (got < 0) {
                 if (errno == EINTR)
                     continue;
-                throw FileError(describe(m_path, errnoText(errno)));
+                failWith(m_path, errno);
             }
             if (got == 0)
                 break;
@@ -235,7 +369,7 @@ public:
             if (put < 0) {
                 if (errno == EINTR)
                     continue;
-                throw FileError(describe(m_path, errnoText(errno)));
+                failWith(m_path, errno);
             }
             if (put == 0)
                 throw FileError(describe(m_path, "the file could not be written completely"));
@@ -253,18 +387,23 @@ public:
         return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
     }
 
+    void flush() override {
+        if (::fsync(m_fd) != 0)
+            failWith(m_path, errno);
+    }
+
     int descriptor() const { return m_fd; }
 
-private:
     struct stat status() {
         struct stat info {};
         if (::fstat(m_fd, &info) != 0)
-            throw FileError(describe(m_path, errnoText(errno)));
+            failWith(m_path, errno);
         return info;
     }
 
+private:
     int m_fd;
-    std::filesystem::path m_path;
+    fs::path m_path;
 };
 
 // Another program holds the file if it has a flock() or a whole-file fcntl() lock on it.
@@ -280,112 +419,239 @@ bool lockedByAnother(int fd) {
     return ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
 }
 
-// Opens a regular file with the given flags, and tells what it is.
-std::unique_ptr<PosixFile> openRegularFile(const std::filesystem::path &path, int flags, struct stat &info) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+// The one way a player's file is opened: without waiting (a named pipe would wait for a writer, a
+// terminal for a line), and refused unless it is a regular file.
+std::unique_ptr<PosixFile> openRegularFile(const fs::path &path, int flags, struct stat &info) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        throw FileError(describe(path, errnoText(errno)));
+        failWith(path, errno);
     auto file = std::make_unique<PosixFile>(fd, path);
-    if (::fstat(fd, &info) != 0)
-        throw FileError(describe(path, errnoText(errno)));
+    info = file->status();
+    if (S_ISDIR(info.st_mode))
+        throw FileError(describe(path, std::string(kFolderNotFile)));
     if (!S_ISREG(info.st_mode))
-        throw FileError(describe(path, "not a regular file"));
+        throw FileError(describe(path, std::string(kNotRegular)));
+    // Reads and writes of a regular file do not wait either way; the flag goes for clarity.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return file;
 }
 
 class PosixFileSystem final : public FileSystem {
 public:
-    std::unique_ptr<File> openExisting(const std::filesystem::path &path, FileSharing sharing) override {
+    std::unique_ptr<File> openExisting(const fs::path &path, FileSharing sharing) override {
         struct stat info {};
         auto file = openRegularFile(path, O_RDWR, info);
         const int fd = file->descriptor();
         if (sharing == FileSharing::Exclusive) {
             // A superuser may open a file nobody may write; the game would see it as read-only.
             if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-                throw FileError(describe(path, errnoText(EACCES)));
+                failWith(path, EACCES);
             if (lockedByAnother(fd))
                 throw FileError(describe(path, "the file is in use by another program"));
         }
         return file;
     }
 
-    std::unique_ptr<File> openForReading(const std::filesystem::path &path) override {
+    std::unique_ptr<File> openForReading(const fs::path &path, std::uint64_t sizeLimit) override {
         struct stat info {};
-        return openRegularFile(path, O_RDONLY, info);
+        auto file = openRegularFile(path, O_RDONLY, info);
+        if (static_cast<std::uint64_t>(info.st_size) > sizeLimit)
+            throw FileError(describe(path, tooLarge(sizeLimit)));
+        return file;
     }
 
-    std::optional<FileIdentity> identityOf(const std::filesystem::path &path) override {
+    std::optional<FileIdentity> identityOf(const fs::path &path) override {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0)
             return std::nullopt;
         return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
     }
 
-    void replaceFile(const std::filesystem::path &path, std::span<const std::uint8_t> contents) override {
+    EntryStatus status(const fs::path &path) override {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                return {};
+            failWith(path, errno);
+        }
+        if (S_ISLNK(info.st_mode))
+            return {EntryStatus::Kind::Link, 1};
+        if (S_ISDIR(info.st_mode))
+            return {EntryStatus::Kind::Folder, 1};
+        if (!S_ISREG(info.st_mode))
+            return {EntryStatus::Kind::Other, 0};
+        return {EntryStatus::Kind::File, static_cast<std::uint64_t>(info.st_nlink)};
+    }
+
+    fs::path finalPath(const fs::path &path) override {
+        char *resolved = ::realpath(path.c_str(), nullptr);
+        if (!resolved)
+            failWith(path, errno);
+        fs::path result(resolved);
+        std::free(resolved);
+        return result;
+    }
+
+    std::unique_ptr<File> createNew(const fs::path &path, const fs::path &permissionsOf) override {
         struct stat old {};
-        const bool exists = ::stat(path.c_str(), &old) == 0;
-        // A new file gets what the user's umask allows; a replaced one its old mode and owner.
-        const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
-        int fd = -1;
-        std::filesystem::path temporary;
-        for (int attempt = 0; fd < 0; ++attempt) {
-            // Appended piece by piece: gcc 12 warns wrongly about a string added to a literal.
-            std::string name(1, '.');
-            name += utf8FromPath(path.filename());
-            name += ".restoring";
-            if (attempt > 0) {
-                name += '-';
-                name += std::to_string(attempt);
-            }
-            temporary = path.parent_path() / name;
-            fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd < 0 && (errno != EEXIST || attempt >= 99))
-                throw FileError(describe(path, errnoText(errno)));
+        const bool like = !permissionsOf.empty() && ::stat(permissionsOf.c_str(), &old) == 0;
+        // A new file gets what the user's umask allows; a replacement its old mode and owner.
+        const mode_t mode = like ? (old.st_mode & 07777) : 0666;
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                throw FileExistsError(describe(path, "the name is taken"));
+            failWith(path, errno);
         }
-        const auto fail = [&](int error) {
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            throw FileError(describe(path, errnoText(error)));
-        };
-        for (std::size_t done = 0; done < contents.size();) {
-            const ssize_t put = ::write(fd, contents.data() + done, contents.size() - done);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                fail(put < 0 ? errno : EIO);
-            done += static_cast<std::size_t>(put);
-        }
-        if (exists) {
+        auto file = std::make_unique<PosixFile>(fd, path);
+        if (like) {
             if (::fchmod(fd, mode) != 0)
-                fail(errno);
+                failWith(path, errno);
             // Only a superuser may hand the file to its old owner; anyone else already is it.
             [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
         }
-        if (::fsync(fd) != 0)
-            fail(errno);
-        if (::close(fd) != 0) {
-            const int error = errno;
-            ::unlink(temporary.c_str());
-            throw FileError(describe(path, errnoText(error)));
+        return file;
+    }
+
+    void rename(const fs::path &from, const fs::path &to, bool replaceExisting) override {
+        if (replaceExisting) {
+            if (::rename(from.c_str(), to.c_str()) != 0)
+                failWith(to, errno);
+            return;
         }
-        if (::rename(temporary.c_str(), path.c_str()) != 0) {
-            const int error = errno;
-            ::unlink(temporary.c_str());
-            throw FileError(describe(path, errnoText(error)));
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return;
+        if (errno == EEXIST)
+            throw FileExistsError(describe(to, "the name is taken"));
+        if (errno != EINVAL && errno != ENOSYS)
+            failWith(to, errno);
+        // A file system that cannot rename without replacing: a second name, then the first one goes.
+        if (::link(from.c_str(), to.c_str()) != 0) {
+            if (errno == EEXIST)
+                throw FileExistsError(describe(to, "the name is taken"));
+            failWith(to, errno);
         }
+        ::unlink(from.c_str());
+    }
+
+    void removeFile(const fs::path &path) override {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            failWith(path, errno);
     }
 };
 #endif
+
+// The temporary name of the attempt: ".<name><suffix>", then "-1" to "-99" after it.
+fs::path temporaryName(const fs::path &path, std::string_view suffix, int attempt) {
+    std::string name(1, '.');
+    name += utf8FromPath(path.filename());
+    name += suffix;
+    if (attempt > 0) {
+        name += '-';
+        name += std::to_string(attempt);
+    }
+    return path.parent_path() / pathFromUtf8(name);
+}
+
+constexpr int kTemporaryAttempts = 100;
 } // namespace
 
-std::vector<std::uint8_t> readWholeFile(File &file) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
+std::vector<std::uint8_t> readWholeFile(File &file, std::uint64_t sizeLimit) {
+    const std::uint64_t size = file.size();
+    if (size > sizeLimit)
+        throw FileError(tooLarge(sizeLimit));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     bytes.resize(file.readAt(0, bytes));
     // A file that grew since its size was taken is read on to its end.
     std::array<std::uint8_t, 65536> more;
-    while (const std::size_t got = file.readAt(bytes.size(), more))
+    while (const std::size_t got = file.readAt(bytes.size(), more)) {
+        if (bytes.size() + got > sizeLimit)
+            throw FileError(tooLarge(sizeLimit));
         bytes.insert(bytes.end(), more.begin(), more.begin() + static_cast<std::ptrdiff_t>(got));
+    }
     return bytes;
+}
+
+void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, const ByteSource &source,
+                         WriteMode mode, std::string_view temporarySuffix) {
+    fs::path target = path;
+    EntryStatus status = fileSystem.status(target);
+    if (mode == WriteMode::Replace && status.kind == EntryStatus::Kind::Link) {
+        // The file the link names is replaced; the link stays as it is.
+        target = fileSystem.finalPath(target);
+        status = fileSystem.status(target);
+    }
+    switch (status.kind) {
+    case EntryStatus::Kind::Missing:
+        break;
+    case EntryStatus::Kind::File:
+        if (mode == WriteMode::CreateNew)
+            throw FileExistsError(describe(target, "the name is taken"));
+        if (status.linkCount > 1)
+            throw FileError(describe(target, "the file has " + std::to_string(status.linkCount) +
+                                                 " names (hard links), which replacing it would part; it "
+                                                 "was left as it was"));
+        break;
+    case EntryStatus::Kind::Folder:
+        throw FileError(describe(target, std::string(kFolderNotFile)));
+    case EntryStatus::Kind::Link:
+    case EntryStatus::Kind::Other:
+        throw FileError(describe(target, "not a regular file, so it was left as it was"));
+    }
+
+    // What an earlier run left behind (a crash, a power cut) is ours to clear.
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        const fs::path stale = temporaryName(target, temporarySuffix, attempt);
+        if (fileSystem.status(stale).kind == EntryStatus::Kind::File)
+            fileSystem.removeFile(stale);
+    }
+
+    fs::path temporary;
+    std::unique_ptr<File> file;
+    const fs::path permissionsOf = status.kind == EntryStatus::Kind::File ? target : fs::path();
+    for (int attempt = 0; !file; ++attempt) {
+        temporary = temporaryName(target, temporarySuffix, attempt);
+        try {
+            file = fileSystem.createNew(temporary, permissionsOf);
+        } catch (const FileExistsError &) {
+            if (attempt + 1 >= kTemporaryAttempts)
+                throw;
+        }
+    }
+    try {
+        constexpr std::size_t kChunk = std::size_t{1} << 20;
+        const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kChunk);
+        std::uint64_t written = 0;
+        while (const std::size_t got = source(std::span<std::uint8_t>(buffer.get(), kChunk))) {
+            file->writeAt(written, std::span<const std::uint8_t>(buffer.get(), got));
+            written += got;
+        }
+        file->flush();
+        // Closed before the rename: Windows renames no file that is open.
+        file.reset();
+        fileSystem.rename(temporary, target, mode == WriteMode::Replace);
+    } catch (...) {
+        file.reset();
+        try {
+            fileSystem.removeFile(temporary);
+        } catch (const FileError &) {
+        }
+        throw;
+    }
+}
+
+void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, std::span<const std::uint8_t> contents,
+                         WriteMode mode, std::string_view temporarySuffix) {
+    std::size_t offset = 0;
+    writeFileAtomically(
+        fileSystem, path,
+        [&](std::span<std::uint8_t> buffer) {
+            const std::size_t n = std::min(buffer.size(), contents.size() - offset);
+            std::copy_n(contents.begin() + static_cast<std::ptrdiff_t>(offset), n, buffer.begin());
+            offset += n;
+            return n;
+        },
+        mode, temporarySuffix);
 }
 
 FileSystem &FileSystem::native() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr std::size_t kChunk = 16;
@@ -85,9 +86,67 @@ std::optional<ArchiveEntry> findEntry(std::span<const std::uint8_t> bytes, std::
     return scanBlock(nullptr, name, 0, bytes, bytes.size(), done);
 }
 
+namespace {
+// The file as it would read with `bytes` written at `offset`, cut off after `end` bytes.
+class OverlaidFile final : public File {
+public:
+    OverlaidFile(File &file, std::uint64_t offset, std::span<const std::uint8_t> bytes, std::uint64_t end)
+        : m_file(file)
+        , m_offset(offset)
+        , m_bytes(bytes)
+        , m_end(end) {}
+
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override {
+        if (offset >= m_end)
+            return 0;
+        out = out.first(static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), m_end - offset)));
+        const std::size_t got = m_file.readAt(offset, out);
+        const std::uint64_t from = std::max(offset, m_offset);
+        const std::uint64_t to = std::min(offset + got, m_offset + m_bytes.size());
+        for (std::uint64_t at = from; at < to; ++at)
+            out[static_cast<std::size_t>(at - offset)] = m_bytes[static_cast<std::size_t>(at - m_offset)];
+        return got;
+    }
+    void writeAt(std::uint64_t, std::span<const std::uint8_t>) override { throw FileError("read only"); }
+    std::uint64_t size() override { return std::min(m_file.size(), m_end); }
+    FileIdentity identity() override { return m_file.identity(); }
+    void flush() override {}
+
+private:
+    File &m_file;
+    std::uint64_t m_offset;
+    std::span<const std::uint8_t> m_bytes;
+    std::uint64_t m_end;
+};
+
+// A found entry takes its name chunk and the data offset after it.
+constexpr std::uint64_t kEntryBytes = kChunk + 4;
+} // namespace
+
+bool entryStaysAfterWrite(File &file, std::string_view name, std::uint64_t offset,
+                          std::span<const std::uint8_t> bytes) {
+    const auto now = findEntry(file, name);
+    const std::uint64_t writeEnd = offset + bytes.size();
+    if (now) {
+        // The scan stops at its first match: bytes after it cannot change the answer.
+        const std::uint64_t scanned = now->nameOffset + kEntryBytes;
+        if (offset >= scanned)
+            return true;
+        OverlaidFile overlaid(file, offset, bytes, scanned);
+        const auto after = findEntry(overlaid, name);
+        return after && after->nameOffset == now->nameOffset && after->dataOffset == now->dataOffset;
+    }
+    // Nothing matched anywhere, so only a chunk the write touches can match now.
+    const std::uint64_t first = offset - offset % kChunk;
+    OverlaidFile overlaid(file, offset, bytes, writeEnd + kEntryBytes);
+    std::vector<std::uint8_t> region(static_cast<std::size_t>(writeEnd + kEntryBytes - first));
+    region.resize(overlaid.readAt(first, region));
+    return !findEntry(std::span<const std::uint8_t>(region), name);
+}
+
 std::string readSaveName(File &file) {
     try {
-        const auto header = findEntry(file, "header.bin");
+        const auto header = findEntry(file, kHeaderEntryName);
         if (!header)
             return {};
         // The stored offset and the name's distance are added in 32 bits, as the game does.

@@ -8,6 +8,12 @@
 #include <string>
 #include <string_view>
 
+// The two entries the editor reads.
+inline constexpr std::string_view kPartyEntryName = "party.bin";
+inline constexpr std::string_view kHeaderEntryName = "header.bin";
+// Saves reach hundreds of MiB; a file beyond this is no save and is never read whole.
+inline constexpr std::uint64_t kSaveSizeLimit = std::uint64_t{1} << 30;
+
 // A named entry of a save archive's directory, as far as the editor reads it.
 struct ArchiveEntry {
     std::uint64_t nameOffset = 0; // where the matching 16-byte name chunk starts
@@ -20,6 +26,11 @@ struct ArchiveEntry {
 std::optional<ArchiveEntry> findEntry(File &file, std::string_view name);
 // The same scan over a whole file already in memory.
 std::optional<ArchiveEntry> findEntry(std::span<const std::uint8_t> bytes, std::string_view name);
+
+// Whether the scan still finds `name` in the same chunk with the same data offset once `bytes` are
+// written at `offset`: a damaged save may keep its directory inside the data written back.
+bool entryStaysAfterWrite(File &file, std::string_view name, std::uint64_t offset,
+                          std::span<const std::uint8_t> bytes);
 
 // The save's display name (UTF-8): 32 bytes at header.bin's data offset + 288, up to the
 // first NUL. Empty when the file holds no header.bin or the name cannot be read.

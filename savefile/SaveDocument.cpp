@@ -5,10 +5,6 @@
 #include "PathText.h"
 #include "SaveArchive.h"
 
-namespace {
-constexpr std::string_view kPartyEntry = "party.bin";
-} // namespace
-
 SaveDocument::SaveDocument(FileSystem &fileSystem, BackupStore backups)
     : m_fileSystem(fileSystem)
     , m_backups(std::move(backups)) {}
@@ -18,7 +14,7 @@ SaveDocument::~SaveDocument() = default;
 OpenResult SaveDocument::open(const std::filesystem::path &path) {
     m_file.reset();
     auto file = m_fileSystem.openExisting(path, FileSharing::Shared);
-    const auto entry = findEntry(*file, kPartyEntry);
+    const auto entry = findEntry(*file, kPartyEntryName);
     if (!entry)
         return OpenResult::NotASave;
     m_file = std::move(file);
@@ -36,16 +32,21 @@ void SaveDocument::readBlock(std::span<std::uint8_t, kBlockSize> into) {
     // The block is written back at its full length, so a file that ends inside it would grow;
     // such a file is refused rather than extended.
     if (m_file->readAt(m_blockOffset, into) < kBlockSize)
-        throw FileError(utf8FromPath(m_path.filename()) +
+        throw FileError(utf8FromPath(m_path) +
                         ": the file ends before its party data; it was not opened and nothing was written");
 }
+
+DamagedSaveError::DamagedSaveError(const std::filesystem::path &path)
+    : FileError(utf8FromPath(path) +
+                ": the save is damaged: its party data overlaps the list of its contents, and writing "
+                "this change would move where the game finds them. Nothing was written.") {}
 
 void SaveDocument::checkUnchangedOnDisk() {
     // The game writes a save by renaming a new file over the old one; then the path names
     // another file than the one this document holds open.
     if (m_fileSystem.identityOf(m_path) != m_identity)
         throw SaveChangedError();
-    const auto entry = findEntry(*m_file, kPartyEntry);
+    const auto entry = findEntry(*m_file, kPartyEntryName);
     if (!entry || entry->dataOffset != m_blockOffset)
         throw SaveChangedError();
     // A file that no longer holds the whole block was truncated by someone else.
@@ -60,6 +61,11 @@ bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure) {
     if (!m_file)
         throw FileError("No save file is open.");
     checkUnchangedOnDisk();
+    // A damaged save may keep its directory inside the party data; a write that changed where the
+    // game finds its entries would leave a save that opens on other data, or not at all.
+    for (const std::string_view entry : {kPartyEntryName, kHeaderEntryName})
+        if (!entryStaysAfterWrite(*m_file, entry, m_blockOffset, m_block))
+            throw DamagedSaveError(m_path);
     if (!m_backedUp) {
         try {
             m_backups.backUp(*m_file, m_path);

@@ -32,6 +32,12 @@ public:
                     "written; open the save again to edit it.") {}
 };
 
+// The save's party data overlaps its directory in a way the edit would change; nothing was written.
+class DamagedSaveError : public FileError {
+public:
+    explicit DamagedSaveError(const std::filesystem::path &path);
+};
+
 enum class OpenResult {
     Opened,
     NotASave, // the file holds no "party.bin" entry

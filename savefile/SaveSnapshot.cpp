@@ -4,8 +4,6 @@
 #include "SaveArchive.h"
 
 namespace {
-constexpr std::string_view kPartyEntry = "party.bin";
-
 [[noreturn]] void refuse(const std::string &name) {
     throw NotASaveError(name + ": Invalid save game file.");
 }
@@ -15,7 +13,7 @@ constexpr std::string_view kPartyEntry = "party.bin";
 } // namespace
 
 SaveSnapshot SaveSnapshot::fromBytes(std::span<const std::uint8_t> bytes, const std::string &name) {
-    const auto entry = findEntry(bytes, kPartyEntry);
+    const auto entry = findEntry(bytes, kPartyEntryName);
     if (!entry)
         refuse(name);
     if (entry->dataOffset > bytes.size() || bytes.size() - entry->dataOffset < kPartyBlockSize)
@@ -25,9 +23,9 @@ SaveSnapshot SaveSnapshot::fromBytes(std::span<const std::uint8_t> bytes, const 
 }
 
 SaveSnapshot SaveSnapshot::read(FileSystem &fileSystem, const std::filesystem::path &path) {
-    const auto file = fileSystem.openForReading(path);
-    const std::string name = utf8FromPath(path.filename());
-    const auto entry = findEntry(*file, kPartyEntry);
+    const auto file = fileSystem.openForReading(path, kSaveSizeLimit);
+    const std::string name = utf8FromPath(path);
+    const auto entry = findEntry(*file, kPartyEntryName);
     if (!entry)
         refuse(name);
     std::vector<std::uint8_t> block(kPartyBlockSize);

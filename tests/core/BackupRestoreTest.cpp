@@ -30,6 +30,10 @@ std::vector<std::uint8_t> saveBytes(std::uint32_t seed) {
 
 const auto kStart = std::chrono::system_clock::from_time_t(1'800'000'000);
 
+void replaceWith(const fs::path &path, const std::vector<std::uint8_t> &bytes) {
+    writeFileAtomically(FileSystem::native(), path, bytes, WriteMode::Replace, ".restoring");
+}
+
 // Holds a file as the running game would: locked on Linux, open without sharing on Windows.
 class HeldByAnotherProgram {
 public:
@@ -135,7 +139,7 @@ TEST(BackupRestore, AMissingSaveIsRestoredWithNothingToBackUp) {
     EXPECT_EQ(folder.store.copiesOf(folder.save).size(), 1u);
 }
 
-TEST(BackupRestore, TheCopyBeingRestoredIsNeverPrunedByTheBackupBeforeIt) {
+TEST(BackupRestore, ARestoreRemovesNoCopy) {
     Folder folder;
     std::vector<fs::path> copies;
     for (int i = 0; i < BackupStore::kKeptPerSave; ++i)
@@ -145,11 +149,10 @@ TEST(BackupRestore, TheCopyBeingRestoredIsNeverPrunedByTheBackupBeforeIt) {
     ASSERT_EQ(folder.restore(copies.front()).outcome, RestoreOutcome::Restored);
     EXPECT_EQ(readFile(folder.save), saveBytes(10));
     const auto kept = folder.store.copiesOf(folder.save);
-    ASSERT_EQ(kept.size(), static_cast<std::size_t>(BackupStore::kKeptPerSave));
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(BackupStore::kKeptPerSave) + 1);
     EXPECT_EQ(readFile(kept.front().path), now);
-    EXPECT_EQ(kept.back().path, copies.front());
-    // The oldest but one made room instead.
-    EXPECT_FALSE(fs::exists(copies[1]));
+    for (const fs::path &copy : copies)
+        EXPECT_TRUE(fs::exists(copy)) << copy;
 }
 
 struct Refusal {
@@ -220,11 +223,12 @@ TEST(BackupRestore, AFailedReplaceLeavesTheSaveAsItWas) {
     Folder folder;
     const auto copy = folder.copy(saveBytes(2), 0);
     FaultyFileSystem faulty;
-    faulty.replaceFails = true;
+    faulty.renameFails = true;
     const auto before = readFile(folder.save);
     const RestoreResult result = folder.restore(copy, faulty);
     EXPECT_EQ(result.outcome, RestoreOutcome::Refused);
-    EXPECT_NE(result.message.find("No space left on device"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("the game opened the file"), std::string::npos) << result.message;
+    EXPECT_TRUE(result.message.ends_with("The save was left as it was.")) << result.message;
     EXPECT_EQ(readFile(folder.save), before);
 }
 
@@ -232,16 +236,16 @@ TEST(FileSystemReplace, ReplacesWholeOrNotAtAll) {
     TempDir dir;
     const auto path = dir / "file.bin";
     writeFile(path, {1, 2, 3});
-    FileSystem::native().replaceFile(path, std::vector<std::uint8_t>{4, 5});
+    replaceWith(path, std::vector<std::uint8_t>{4, 5});
     EXPECT_EQ(readFile(path), (std::vector<std::uint8_t>{4, 5}));
-    FileSystem::native().replaceFile(dir / "new.bin", std::vector<std::uint8_t>{6});
+    replaceWith(dir / "new.bin", std::vector<std::uint8_t>{6});
     EXPECT_EQ(readFile(dir / "new.bin"), (std::vector<std::uint8_t>{6}));
     // Held by another program: refused on Windows, the lock is only advisory on Linux. Either
     // way the file holds one whole version.
     {
         HeldByAnotherProgram held(path);
         try {
-            FileSystem::native().replaceFile(path, std::vector<std::uint8_t>{7, 8, 9});
+            replaceWith(path, std::vector<std::uint8_t>{7, 8, 9});
         } catch (const FileError &) {
         }
     }
@@ -250,14 +254,14 @@ TEST(FileSystemReplace, ReplacesWholeOrNotAtAll) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 #ifndef _WIN32
     ::chmod(path.c_str(), 0604);
-    FileSystem::native().replaceFile(path, std::vector<std::uint8_t>{4, 5});
+    replaceWith(path, std::vector<std::uint8_t>{4, 5});
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
     // A folder that cannot be written (unless we are a superuser): the file stays.
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
     if (::access(dir.path().c_str(), W_OK) != 0) {
-        EXPECT_THROW(FileSystem::native().replaceFile(path, std::vector<std::uint8_t>{6}), FileError);
+        EXPECT_THROW(replaceWith(path, std::vector<std::uint8_t>{6}), FileError);
         EXPECT_EQ(readFile(path), (std::vector<std::uint8_t>{4, 5}));
     }
     fs::permissions(dir.path(), fs::perms::owner_all);

@@ -1,5 +1,6 @@
 #include "File.h"
 #include "FileBytes.h"
+#include "PathText.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,8 @@ TEST(NativeFile, AFailedWriteIsAnErrorNamingTheFile) {
         file->writeAt(std::numeric_limits<std::int64_t>::max(), byte);
         ADD_FAILURE() << "the write was reported as done";
     } catch (const FileError &error) {
-        EXPECT_TRUE(std::string(error.what()).starts_with("save000.qel: ")) << error.what();
+        // Messages name the whole path, so the player knows which file is meant.
+        EXPECT_TRUE(std::string(error.what()).starts_with(utf8FromPath(path) + ": ")) << error.what();
     }
     EXPECT_EQ(readFile(path), counting(64));
 }
@@ -116,17 +118,6 @@ TEST(NativeFile, OpensThatFailAreErrorsWithTheReasonAndTouchNothing) {
         // Windows refuses a read-only file to every writer, administrators too.
         {"read-only, shared", readOnlySave, FileSharing::Shared},
         {"a device", [](const TempDir &dir) { return dir / "NUL"; }, FileSharing::Shared},
-        {"longer than MAX_PATH",
-         [](const TempDir &dir) {
-             fs::path folder = dir.path();
-             while (folder.native().size() < MAX_PATH)
-                 folder /= std::string(40, 'x');
-             // Made through the long-path form, which Windows takes beyond MAX_PATH.
-             fs::create_directories(L"\\\\?\\" + folder.native());
-             writeFile(L"\\\\?\\" + (folder / "save000.qel").native(), counting(64));
-             return folder / "save000.qel";
-         },
-         FileSharing::Exclusive},
 #else
         {"a device", [](const TempDir &) { return fs::path("/dev/null"); }, FileSharing::Shared},
 #endif
@@ -139,8 +130,8 @@ TEST(NativeFile, OpensThatFailAreErrorsWithTheReasonAndTouchNothing) {
             ADD_FAILURE() << c.what << ": opened";
         } catch (const FileError &error) {
             const std::string message = error.what();
-            EXPECT_TRUE(message.starts_with(path.filename().string() + ": ")) << c.what << ": " << message;
-            EXPECT_GT(message.size(), path.filename().string().size() + 2) << c.what << ": no reason given";
+            EXPECT_TRUE(message.starts_with(utf8FromPath(path) + ": ")) << c.what << ": " << message;
+            EXPECT_GT(message.size(), utf8FromPath(path).size() + 2) << c.what << ": no reason given";
         }
         if (fs::is_regular_file(path)) {
             EXPECT_EQ(readFile(path), counting(64)) << c.what;
@@ -190,6 +181,31 @@ TEST(NativeFile, ExclusiveOpenIsRefusedWhileAnotherProgramLocksTheFile) {
     EXPECT_NO_THROW(files.openExisting(path, FileSharing::Shared));
     ::close(locked);
     EXPECT_NO_THROW(files.openExisting(path, FileSharing::Exclusive));
+}
+#endif
+
+#ifdef _WIN32
+// A save whose full path has MAX_PATH characters or more opens, reads and writes like any other:
+// the program declares itself aware of long paths and reaches them in their long form.
+TEST(NativeFile, PathsLongerThanMaxPathOpenAndWrite) {
+    TempDir dir;
+    fs::path folder = dir.path();
+    while (folder.native().size() < MAX_PATH)
+        folder /= std::string(40, 'x');
+    fs::create_directories(L"\\\\?\\" + folder.native());
+    const fs::path path = folder / "save000.qel";
+    writeFile(L"\\\\?\\" + path.native(), counting(64));
+
+    auto file = FileSystem::native().openExisting(path, FileSharing::Exclusive);
+    const std::array<std::uint8_t, 2> bytes{0xAB, 0xCD};
+    file->writeAt(10, bytes);
+    file.reset();
+    auto expected = counting(64);
+    expected[10] = 0xAB;
+    expected[11] = 0xCD;
+    EXPECT_EQ(readFile(L"\\\\?\\" + path.native()), expected);
+    EXPECT_EQ(FileSystem::native().status(path).kind, EntryStatus::Kind::File);
+    EXPECT_EQ(FileSystem::native().openForReading(path, 1 << 20)->size(), 64u);
 }
 #endif
 

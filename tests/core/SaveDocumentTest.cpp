@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "ItemCatalogue.h"
 #include "OpenedSave.h"
+#include "PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #endif
+
+namespace fs = std::filesystem;
 
 namespace {
 TEST(SaveDocument, OpenAndWriteBackLeaveTheFileByteForByte) {
@@ -62,11 +65,11 @@ TEST(SaveDocument, MissingFileIsAFileErrorWithTheReason) {
         FAIL();
     } catch (const FileError &error) {
 #ifdef _WIN32
-        const std::string reason = std::system_category().message(ERROR_FILE_NOT_FOUND);
+        const std::string reason = "no such file or folder";
 #else
         const std::string reason = std::generic_category().message(ENOENT);
 #endif
-        EXPECT_EQ(std::string(error.what()), "save000.qel: " + reason);
+        EXPECT_EQ(std::string(error.what()), utf8FromPath(dir / "save000.qel") + ": " + reason);
     }
 }
 
@@ -162,4 +165,32 @@ TEST(SaveDocument, HandsOutTheCatalogues) {
     EXPECT_EQ(*save.document.awardLabel(0), "Current Fines Due: X");
     EXPECT_FALSE(save.document.awardLabel(104));
 }
+// A damaged save whose party data starts before its directory ends: the block then holds the
+// directory, and Food lies where the party entry's data offset is stored.
+TEST(SaveDocument, AnEditThatWouldMoveWhereTheGameFindsItsDataIsRefused) {
+    TempDir dir;
+    const fs::path path = dir / "save000.qel";
+    SaveFixture fixture;
+    fixture.setHeaderSize(2208); // the party entry's name at 2272, its data offset at 2288
+    fixture.setPartyOffset(2288 - (kPartyAreaOffset + PartyField::Food.offset));
+    fixture.writeTo(path);
+    const auto before = readFile(path);
+
+    SaveDocument document(FileSystem::native(), BackupStore(dir / "backups"));
+    ASSERT_EQ(document.open(path), OpenResult::Opened);
+    document.setFood(document.food() + 1);
+    EXPECT_THROW(document.writeBack(), DamagedSaveError);
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_FALSE(fs::exists(dir / "backups"));
+
+    // Gold lies in the entry's bytes the scan does not read: that edit is written.
+    document.setFood(document.food() - 1);
+    document.setGold(4321);
+    ASSERT_TRUE(document.writeBack());
+    SaveDocument again(FileSystem::native(), BackupStore(dir / "backups"));
+    ASSERT_EQ(again.open(path), OpenResult::Opened);
+    EXPECT_EQ(again.gold(), 4321);
+    EXPECT_EQ(again.blockOffset(), document.blockOffset());
+}
+
 } // namespace

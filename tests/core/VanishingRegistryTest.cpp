@@ -39,8 +39,11 @@ public:
         writeRegistry();
     }
     ~Prefix() {
+        // Never through a link: the registry may have been made a link to /dev/null.
         std::error_code ignored;
-        fs::permissions(registry(), fs::perms::owner_all, ignored);
+        if (fs::symlink_status(registry(), ignored).type() == fs::file_type::regular)
+            fs::permissions(registry(), fs::perms::owner_all,
+                            fs::perm_options::replace | fs::perm_options::nofollow, ignored);
         fs::remove_all(m_root, ignored);
     }
     Prefix(const Prefix &) = delete;

@@ -140,14 +140,15 @@ void BackupsDialogTest::restoringTheOldestOfTwentyPutsItBackAndBacksUpTheSave() 
 
     QCOMPARE(recorder.texts(), QStringList{question(slot.taken(0))});
     QCOMPARE(readFile(slot.save), readFile(copies.front()));
+    // A restore deletes no copy: the save as it was joins the twenty.
     const auto kept = slot.store.copiesOf(slot.save);
-    QCOMPARE(kept.size(), std::size_t(BackupStore::kKeptPerSave));
+    QCOMPARE(kept.size(), std::size_t(BackupStore::kKeptPerSave) + 1);
     QVERIFY(readFile(kept.front().path) == before);
     QCOMPARE(kept.back().path, copies.front());
     // The list shows the new backup first, and the restored copy is now the same as the save.
-    QCOMPARE(backupList(dialog)->topLevelItemCount(), BackupStore::kKeptPerSave);
+    QCOMPARE(backupList(dialog)->topLevelItemCount(), BackupStore::kKeptPerSave + 1);
     QCOMPARE(backupList(dialog)->topLevelItem(0)->text(1), QString("Gold"));
-    QCOMPARE(backupList(dialog)->topLevelItem(BackupStore::kKeptPerSave - 1)->text(1),
+    QCOMPARE(backupList(dialog)->topLevelItem(BackupStore::kKeptPerSave)->text(1),
              QString("Same as the save now"));
     QCOMPARE(dialog.findChild<QLabel *>("status")->text(),
              QString("The copy of %1 was restored.").arg(slot.taken(0)));

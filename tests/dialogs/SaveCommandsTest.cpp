@@ -140,7 +140,8 @@ void SaveCommandsTest::diffStatusesAreThoseOfDiff() {
 
     const Run missing = rosmer({"diff", qs(a), qs(m_dir / "missing.qel")}, m_dataHome);
     QCOMPARE(missing.status, 2);
-    QCOMPARE(missing.errorLines, QStringList{"rosmer: missing.qel: No such file or directory"});
+    QCOMPARE(missing.errorLines,
+             QStringList{"rosmer: " + qs(m_dir / "missing.qel") + ": No such file or directory"});
     QCOMPARE(missing.out, QString());
 }
 
@@ -258,17 +259,18 @@ void SaveCommandsTest::unreadableOrNonSaveFilesAreOneLineAndStatusTwo() {
     fs::create_directories(m_dir / "folder.qel");
 
     const std::vector<std::pair<QString, QString>> cases = {
-        {qs(m_dir / "missing.qel"), "rosmer: missing.qel: No such file or directory"},
-        {qs(m_dir / "nosave.qel"), "rosmer: nosave.qel: Invalid save game file."},
-        {qs(m_dir / "cut.qel"), "rosmer: cut.qel: the file ends before its party data"},
-        {qs(m_dir / "folder.qel"), "rosmer: folder.qel: not a regular file"},
+        {qs(m_dir / "missing.qel"), "No such file or directory"},
+        {qs(m_dir / "nosave.qel"), "Invalid save game file."},
+        {qs(m_dir / "cut.qel"), "the file ends before its party data"},
+        {qs(m_dir / "folder.qel"), "this is a folder, not a file"},
     };
     for (const auto &[path, message] : cases) {
         for (const QStringList &arguments : {QStringList{"show", path}, QStringList{"diff", qs(good), path},
                                              QStringList{"diff", "--json", path, qs(good)}}) {
             const Run run = rosmer(arguments, m_dataHome);
             QCOMPARE(run.status, 2);
-            QCOMPARE(run.errorLines, QStringList{message});
+            // One line naming the file's whole path and the reason.
+            QCOMPARE(run.errorLines, QStringList{"rosmer: " + path + ": " + message});
             QCOMPARE(run.out, QString());
         }
     }

@@ -312,9 +312,11 @@ void SaveSelectDialogTest::fileErrorKeepsTheList() {
     QTest::mouseClick(button(dialog, "open"), Qt::LeftButton);
 
     QCOMPARE(messages.texts().size(), 2);
-    QVERIFY2(messages.texts()[0].startsWith("save001.qel: the file ends before its party data"),
+    // Each message names the file's whole path.
+    const QString saves = QString::fromStdU16String((game / "Saves").u16string());
+    QVERIFY2(messages.texts()[0].startsWith(saves + "/save001.qel: the file ends before its party data"),
              qPrintable(messages.texts()[0]));
-    QVERIFY2(messages.texts()[1].startsWith("save002.qel: "), qPrintable(messages.texts()[1]));
+    QVERIFY2(messages.texts()[1].startsWith(saves + "/save002.qel: "), qPrintable(messages.texts()[1]));
     QVERIFY(editor.openedFiles.isEmpty());
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.exitStatus(), 0);

@@ -28,6 +28,7 @@ public:
     }
     std::uint64_t size() override { return m_bytes.size(); }
     FileIdentity identity() override { return {1, 1}; }
+    void flush() override {}
 
     const std::vector<std::uint8_t> &bytes() const { return m_bytes; }
 
