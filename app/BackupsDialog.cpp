@@ -3,6 +3,9 @@
 #include "Accessibility.h"
 #include "BlockComparison.h"
 #include "MessageBox.h"
+#include "PathText.h"
+#include "SaveArchive.h"
+#include "SaveComparison.h"
 #include "SaveSnapshot.h"
 #include "Utf8Text.h"
 
@@ -93,13 +96,12 @@ void BackupsDialog::reload() {
 
     // Against what the save holds now: nothing, something unreadable, no save, or a save.
     QString nowProblem;
-    std::optional<SaveSnapshot> now;
     try {
         m_saveNow = SaveOnDisk::read(m_fileSystem, m_save);
         if (!m_saveNow.exists)
             nowProblem = tr("The save file is missing.");
         else
-            now = SaveSnapshot::fromBytes(m_saveNow.bytes, m_save.filename().string());
+            (void)SaveSnapshot::fromBytes(m_saveNow.bytes, utf8FromPath(m_save));
     } catch (const NotASaveError &) {
         nowProblem = tr("The save now is not a valid save game file.");
     } catch (const FileError &error) {
@@ -111,11 +113,15 @@ void BackupsDialog::reload() {
     for (BackupCopy &copy : m_backups.copiesOf(m_save)) {
         Entry entry{std::move(copy), {}, {}};
         try {
-            const SaveSnapshot old = SaveSnapshot::read(m_fileSystem, entry.copy.path);
-            if (!now) {
+            if (!nowProblem.isEmpty()) {
+                (void)SaveSnapshot::read(m_fileSystem, entry.copy.path);
                 entry.summary = entry.comparison = nowProblem;
             } else {
-                const std::vector<Difference> differences = compareBlocks(now->block(), old.block());
+                // The whole file, as Restore would put it back: party data, the save's name and the rest.
+                BytesFile now(m_saveNow.bytes);
+                const auto old = m_fileSystem.openForReading(entry.copy.path, kSaveSizeLimit);
+                const std::vector<Difference> differences =
+                    compareSaves(now, *old, utf8FromPath(m_save), utf8FromPath(entry.copy.path));
                 entry.summary = differences.empty() ? tr("Same as the save now")
                                                     : toQString(summarizeDifferences(differences));
                 QStringList lines;

@@ -1,6 +1,6 @@
 #include "SaveCommands.h"
 
-#include "BlockComparison.h"
+#include "SaveComparison.h"
 #include "SaveJson.h"
 #include "SaveSnapshot.h"
 
@@ -25,9 +25,7 @@ void print(std::ostream &out, const QJsonDocument &document) {
 int runDiff(const std::filesystem::path &before, const std::filesystem::path &after, bool json,
             std::ostream &out, std::ostream &errors) {
     try {
-        const SaveSnapshot from = readSave(before);
-        const SaveSnapshot to = readSave(after);
-        const std::vector<Difference> differences = compareBlocks(from.block(), to.block());
+        const std::vector<Difference> differences = compareSaveFiles(FileSystem::native(), before, after);
         if (json) {
             print(out, QJsonDocument(differencesJson(differences)));
         } else {

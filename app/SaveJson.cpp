@@ -13,7 +13,7 @@ QString key(std::string_view name) {
 }
 
 QJsonObject durationJson(const Duration &duration) {
-    return {{"days", duration.days}, {"hours", duration.hours}, {"minutes", duration.minutes}};
+    return {{"days", qint64{duration.days}}, {"hours", duration.hours}, {"minutes", duration.minutes}};
 }
 
 QJsonObject dateJson(GameTime time) {
@@ -35,10 +35,9 @@ QJsonObject timedJson(std::span<const std::uint8_t> entry, const Field<std::int6
     object.insert(key(expiry.name), qint64{ends});
     for (const auto &field : fields)
         object.insert(key(field.name), field.read(entry));
-    const bool running = ends != 0 && ends >= now;
-    object.insert("remaining", running
-                                   ? QJsonValue(durationJson(durationFromTicks(wrappingSubtract(ends, now))))
-                                   : QJsonValue());
+    const std::optional<Duration> left = timeLeft(ends, now);
+    object.insert("running", left.has_value());
+    object.insert("remaining", left ? QJsonValue(durationJson(*left)) : QJsonValue());
     return object;
 }
 
@@ -116,7 +115,7 @@ QJsonObject memberJson(const PartyBlockView &block, MemberNumber member) {
             key(conditionName(condition)),
             onset == 0 ? QJsonValue()
                        : QJsonValue(QJsonObject{{"onset", qint64{onset}},
-                                                {"elapsed", durationJson(durationFromTicks(wrappingSubtract(
+                                                {"elapsed", durationJson(durationFromTicks(clampedDifference(
                                                                 block.gameTime(), onset)))}}));
     }
     object.insert("conditions", conditions);

@@ -99,22 +99,26 @@ void ActiveSpellsPage::load() {
 }
 
 bool ActiveSpellsPage::store() {
-    return readFields().has_value();
+    return readFields(false).has_value();
 }
 
-std::optional<ActiveSpellValues> ActiveSpellsPage::readFields() {
+std::optional<ActiveSpellsPage::Fields> ActiveSpellsPage::readFields(bool readDuration) {
     const auto storing = m_leaveWatcher->storing();
     FieldReader form(this);
-    ActiveSpellValues values;
-    values.remaining.days = form.integer(m_days);
-    values.remaining.hours = form.integer(m_hours);
-    values.remaining.minutes = form.integer(m_minutes);
-    form.requireStorable(values.remaining, m_days);
+    Fields fields;
+    ActiveSpellValues &values = fields.values;
+    fields.durationRead = readDuration || m_shown.changed();
+    if (fields.durationRead) {
+        values.remaining.days = form.integer(m_days);
+        values.remaining.hours = form.integer(m_hours);
+        values.remaining.minutes = form.integer(m_minutes);
+        form.requireStorable(values.remaining, m_days);
+    }
     values.power = form.integer(m_power);
     values.skill = m_skill->currentIndex();
     if (!form.ok())
         return std::nullopt;
-    return values;
+    return fields;
 }
 
 void ActiveSpellsPage::showFields(const ActiveSpellValues &values) {
@@ -123,6 +127,7 @@ void ActiveSpellsPage::showFields(const ActiveSpellValues &values) {
     m_minutes->setValue(values.remaining.minutes);
     m_power->setValue(values.power);
     selectPosition(m_skill, values.skill);
+    m_shown = ControlSnapshot{m_days, m_hours, m_minutes, m_power, m_skill};
 }
 
 bool ActiveSpellsPage::fieldHasFocus() const {
@@ -147,11 +152,13 @@ bool ActiveSpellsPage::leaveFieldsForButton() {
 }
 
 void ActiveSpellsPage::storeSelected() {
-    const std::optional<ActiveSpellValues> values = readFields();
-    m_leaveRefused = !values;
-    if (!values || !m_selected)
+    const std::optional<Fields> fields = readFields(false);
+    m_leaveRefused = !fields;
+    if (!fields || !m_selected)
         return;
-    [[maybe_unused]] const bool stored = document().setActiveSpell(member(), *m_selected, *values);
+    [[maybe_unused]] const bool stored = document().setActiveSpell(
+        member(), *m_selected, fields->values,
+        fields->durationRead ? SaveDocument::Expiry::FromDuration : SaveDocument::Expiry::Kept);
     Q_ASSERT(stored);
     showTimesLeft();
 }
@@ -169,12 +176,12 @@ void ActiveSpellsPage::selectSpell(ActiveSpell spell) {
 }
 
 void ActiveSpellsPage::addAll() {
-    const std::optional<ActiveSpellValues> values = readFields();
-    if (!values)
+    const std::optional<Fields> fields = readFields(true);
+    if (!fields)
         return;
     for (int e = 0; e < kActiveSpellCount; ++e) {
         [[maybe_unused]] const bool stored =
-            document().setActiveSpell(member(), static_cast<ActiveSpell>(e), *values);
+            document().setActiveSpell(member(), static_cast<ActiveSpell>(e), fields->values);
         Q_ASSERT(stored);
     }
     showTimesLeft();

@@ -2,6 +2,9 @@
 
 #include "CharacterLayout.h"
 #include "CharacterPage.h"
+#include "ControlSnapshot.h"
+
+#include "PartyBlockView.h"
 
 #include <array>
 #include <memory>
@@ -11,7 +14,6 @@ class FocusLeaveWatcher;
 class NumberEdit;
 class QComboBox;
 class QPushButton;
-struct ActiveSpellValues;
 
 // The "Active Spells" page: one set of fields for the member's 24 timed spells. A spell's
 // button reads it into the fields, leaving a field writes the fields into that spell. The
@@ -37,7 +39,13 @@ public:
     QPushButton *removeAllButton() const { return m_removeAll; }
 
 private:
-    std::optional<ActiveSpellValues> readFields();
+    // The fields' values; the duration only when the player changed a field since they were shown
+    // (a spell nobody touched keeps its expiry to the tick), or always. Empty after a refusal.
+    struct Fields {
+        ActiveSpellValues values;
+        bool durationRead = false;
+    };
+    std::optional<Fields> readFields(bool readDuration);
     void showFields(const ActiveSpellValues &values);
     bool fieldHasFocus() const;
     bool leaveFieldsForButton();
@@ -56,6 +64,7 @@ private:
     QPushButton *m_addAll;
     QPushButton *m_removeAll;
     std::optional<ActiveSpell> m_selected;
+    ControlSnapshot m_shown;
     bool m_leaveRefused = false; // the last field left did not validate and took the focus back
     // Destroyed before the child controls, whose destruction may still report a focus change.
     std::unique_ptr<FocusLeaveWatcher> m_leaveWatcher;

@@ -88,11 +88,13 @@ void ConditionPage::load() {
         row.present->setChecked(state.present);
         row.days->setValue(state.present ? state.elapsed.days : 0);
         row.hours->setValue(state.present ? state.elapsed.hours : 0);
+        m_loaded[static_cast<std::size_t>(k)] = ControlSnapshot{row.present, row.days, row.hours};
     }
 }
 
 bool ConditionPage::store() {
     struct Value {
+        bool written = false;
         bool present = false;
         Duration elapsed;
     };
@@ -101,6 +103,11 @@ bool ConditionPage::store() {
     for (const Condition condition : kCheckOrder) {
         const Row &row = m_rows[static_cast<std::size_t>(condition)];
         Value &value = values[static_cast<std::size_t>(condition)];
+        const ConditionState stored = document().condition(member(), condition);
+        value.written = m_loaded[static_cast<std::size_t>(condition)].changed() || !stored.present ||
+                        ticksFromDuration(stored.elapsed).has_value();
+        if (!value.written)
+            continue;
         value.present = row.present->isChecked();
         value.elapsed.days = form.integer(row.days);
         value.elapsed.hours = form.integer(row.hours);
@@ -111,9 +118,16 @@ bool ConditionPage::store() {
         return false;
     for (int k = 0; k < kConditionCount; ++k) {
         const Value &value = values[static_cast<std::size_t>(k)];
+        if (!value.written)
+            continue;
         [[maybe_unused]] const bool stored =
             document().setCondition(member(), static_cast<Condition>(k), value.present, value.elapsed);
         Q_ASSERT(stored);
+    }
+    // The rows as stored count as untouched from here on.
+    for (int k = 0; k < kConditionCount; ++k) {
+        const Row &row = m_rows[static_cast<std::size_t>(k)];
+        m_loaded[static_cast<std::size_t>(k)] = ControlSnapshot{row.present, row.days, row.hours};
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "CharacterLayout.h"
 #include "CharacterPage.h"
+#include "ControlSnapshot.h"
 
 #include <array>
 
@@ -10,7 +11,8 @@ class QCheckBox;
 class QGroupBox;
 
 // The "Condition" page: the member's 18 conditions, each present or not and begun so many
-// days and hours ago. Every store rewrites all 18.
+// days and hours ago. Every store rewrites all 18, but for a row nobody touched whose onset lies
+// further away than the boxes can store: that one keeps its onset.
 class ConditionPage : public CharacterPage {
     Q_OBJECT
 public:
@@ -34,4 +36,5 @@ private:
     QGroupBox *group(const QString &title, std::initializer_list<Condition> rows);
 
     std::array<Row, kConditionCount> m_rows;
+    std::array<ControlSnapshot, kConditionCount> m_loaded;
 };

@@ -78,6 +78,7 @@ void PartyBuffEditor::showValues(const BuffValues &values) {
     m_minutes->setValue(values.duration.minutes);
     m_power->setValue(values.power);
     selectPosition(m_skill, values.skill);
+    m_shown = ControlSnapshot{m_days, m_hours, m_minutes, m_power, m_skill, m_caster};
 }
 
 void PartyBuffEditor::setCaster(int caster) {

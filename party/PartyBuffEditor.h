@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlSnapshot.h"
 #include "SaveDocument.h"
 
 #include <QGroupBox>
@@ -23,6 +24,9 @@ public:
 
     // Duration, power and skill into their fields; the caster has its own list position.
     void showValues(const BuffValues &values);
+    // Whether the player changed any of the fields since they were last shown: a buff nobody touched
+    // keeps its expiry to the tick.
+    bool changedSinceShown() const { return m_shown.changed(); }
     // Position 0 "None", 1 to 4 a member; anything else selects nothing.
     void setCaster(int caster);
     int caster() const; // -1 when nothing is selected
@@ -58,4 +62,5 @@ private:
     QComboBox *m_skill;
     QComboBox *m_caster;
     std::optional<PartyBuff> m_selected;
+    ControlSnapshot m_shown;
 };

@@ -196,10 +196,14 @@ void PartyDataDialog::loadFields() {
 
     const std::int64_t minutes = now >> 8;
     m_timeOutOfReach = minutes < 0 || minutes > kLastReachableMinute;
-    m_loadedDate = dateTexts();
+    m_loadedDate = ControlSnapshot{m_hour, m_minute, m_day, m_year, m_amPm, m_month};
 }
 
 bool PartyDataDialog::storeFields() {
+    return storeFields(DurationRead::IfTouched);
+}
+
+bool PartyDataDialog::storeFields(DurationRead durationRead) {
     const auto storing = m_leaveWatcher->storing();
     FieldReader form(this);
     const std::int32_t food = form.integer(m_food);
@@ -209,7 +213,7 @@ bool PartyDataDialog::storeFields() {
     const std::int32_t skill = m_buffs->skill();
 
     // A stored time the fields cannot express survives only as long as they are left alone.
-    const bool keepTime = m_timeOutOfReach && dateTexts() == m_loadedDate;
+    const bool keepTime = m_timeOutOfReach && !m_loadedDate.changed();
     GameDate date;
     if (!keepTime) {
         const int day = form.integerBetween(m_day, 1, 28);
@@ -227,7 +231,8 @@ bool PartyDataDialog::storeFields() {
         else if (amPm == 0 && hour == 12)
             date.hour = 0;
     }
-    const Duration duration = m_buffs->readDuration(form);
+    const bool readDuration = durationRead == DurationRead::Always || m_buffs->changedSinceShown();
+    const Duration duration = readDuration ? m_buffs->readDuration(form) : m_buffValues.duration;
     if (!form.ok())
         return false;
 
@@ -242,12 +247,8 @@ bool PartyDataDialog::storeFields() {
             m_document->setGameTime(*time);
     }
     m_buffValues = {duration, power, skill, 0};
+    m_durationRead = readDuration;
     return true;
-}
-
-PartyDataDialog::DateTexts PartyDataDialog::dateTexts() const {
-    return {m_hour->text(), m_minute->text(),       m_day->text(),
-            m_year->text(), m_amPm->currentIndex(), m_month->currentIndex()};
 }
 
 BuffValues PartyDataDialog::shownBuff() const {
@@ -272,7 +273,9 @@ void PartyDataDialog::fieldLeft(QWidget *control) {
     }
     if (const std::optional<PartyBuff> buff = m_buffs->selectedBuff()) {
         // storeFields has refused every duration whose minute count does not fit.
-        [[maybe_unused]] const bool stored = m_document->setPartyBuff(*buff, shownBuff());
+        [[maybe_unused]] const bool stored = m_document->setPartyBuff(
+            *buff, shownBuff(),
+            m_durationRead ? SaveDocument::Expiry::FromDuration : SaveDocument::Expiry::Kept);
         Q_ASSERT(stored);
     }
     showBuffTimesLeft();
@@ -287,7 +290,7 @@ void PartyDataDialog::selectBuff(PartyBuff buff) {
 }
 
 void PartyDataDialog::addAll() {
-    if (!storeFields())
+    if (!storeFields(DurationRead::Always))
         return;
     const BuffValues values = shownBuff();
     for (const PartyBuff buff : allPartyBuffs()) {

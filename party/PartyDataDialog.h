@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlSnapshot.h"
 #include "SaveDocument.h"
 
 #include <QDialog>
@@ -35,18 +36,15 @@ public:
     void accept() override;
 
 private:
-    // What the date and time controls show, to tell whether the user changed any of them.
-    struct DateTexts {
-        QString hour, minute, day, year;
-        int amPm = -1, month = -1;
-        friend bool operator==(const DateTexts &, const DateTexts &) = default;
-    };
+    // Whether a store reads the buff's duration always (Add All writes it to every buff) or only
+    // when the player changed one of the buff's fields (a buff nobody touched keeps its expiry).
+    enum class DurationRead { Always, IfTouched };
+    [[nodiscard]] bool storeFields(DurationRead durationRead);
 
     QWidget *buildFoodGoldBank();
     QWidget *buildDateTime();
     QWidget *buildMembers();
     void loadMembers();
-    DateTexts dateTexts() const;
     BuffValues shownBuff() const;
 
     void showBuffTimesLeft();
@@ -73,10 +71,12 @@ private:
 
     // The buff fields' values apart from the caster, which lives in its list.
     BuffValues m_buffValues;
+    // Whether the last store read the duration; otherwise the selected buff keeps its expiry.
+    bool m_durationRead = false;
     // Set by loadFields when the stored time lies outside what the date fields can express;
     // such a time is kept as it is as long as the user changes none of them.
     bool m_timeOutOfReach = false;
-    DateTexts m_loadedDate;
+    ControlSnapshot m_loadedDate;
 
     // Destroyed before the child controls, whose destruction may still report a focus change.
     std::unique_ptr<FocusLeaveWatcher> m_leaveWatcher;

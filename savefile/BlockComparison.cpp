@@ -89,10 +89,12 @@ std::string timedState(GameTime expiry, GameTime now, std::int64_t power, std::i
     std::string state;
     if (expiry == 0)
         state = "none";
-    else if (expiry >= now)
-        state = durationText(durationFromTicks(wrappingSubtract(expiry, now))) + " left";
+    else if (const std::optional<Duration> left = timeLeft(expiry, now))
+        state = durationText(*left) + " left";
+    else if (const Duration ago = durationFromTicks(clampedDifference(now, expiry)); ago == Duration{})
+        state = "expired";
     else
-        state = "expired " + durationText(durationFromTicks(wrappingSubtract(now, expiry))) + " ago";
+        state = "expired " + durationText(ago) + " ago";
     std::vector<std::string> details;
     if (power != 0)
         details.push_back("power " + number(power));
@@ -108,10 +110,9 @@ std::string timedState(GameTime expiry, GameTime now, std::int64_t power, std::i
 }
 
 std::string conditionState(GameTime onset, GameTime now) {
-    const std::int64_t elapsed = wrappingSubtract(now, onset);
-    if (elapsed >= 0)
-        return "set " + durationText(durationFromTicks(elapsed)) + " ago";
-    return "set " + durationText(durationFromTicks(wrappingSubtract(onset, now))) + " from now";
+    if (onset <= now)
+        return "set " + durationText(durationFromTicks(clampedDifference(now, onset))) + " ago";
+    return "set " + durationText(durationFromTicks(clampedDifference(onset, now))) + " from now";
 }
 
 std::string standardEnchantment(std::int64_t value) {
@@ -149,8 +150,8 @@ std::string itemAt(int anchor, int slot) {
     return (anchor >= 0 ? "at " : "in ") + itemPlace(anchor, slot);
 }
 
-// The item with everything it stores that is not zero.
-std::string itemDescription(const ItemSlot &item, int anchor, int slot) {
+// Everything an item stores that is not zero, in words.
+std::vector<std::string> itemDetails(const ItemSlot &item) {
     std::vector<std::string> details;
     if (item.enchantment1 != 0)
         details.push_back(ItemCatalogue::isPotion(item.kind) ? "power " + number(item.enchantment1)
@@ -170,10 +171,18 @@ std::string itemDescription(const ItemSlot &item, int anchor, int slot) {
         if (item.reserved[i] != 0)
             details.push_back("reserved word " + number(static_cast<std::int64_t>(i) + 1) + " " +
                               number(item.reserved[i]));
-    std::string text = ItemCatalogue::instance().displayName(item.kind) + ' ' + itemAt(anchor, slot);
-    if (!details.empty())
-        text += " (" + join(details, ", ") + ")";
-    return text;
+    return details;
+}
+
+// " (identified, modifier 2)", or nothing for an item that stores nothing but its kind.
+std::string inParentheses(const std::vector<std::string> &details) {
+    return details.empty() ? std::string() : " (" + join(details, ", ") + ")";
+}
+
+// The item with everything it stores that is not zero.
+std::string itemDescription(const ItemSlot &item, int anchor, int slot) {
+    return ItemCatalogue::instance().displayName(item.kind) + ' ' + itemAt(anchor, slot) +
+           inParentheses(itemDetails(item));
 }
 
 std::vector<std::string> itemChanges(const ItemSlot &before, const ItemSlot &after) {
@@ -516,7 +525,8 @@ private:
                       itemDescription(*from, fromAnchor, slot), Difference::Value());
         };
         const auto added = [&] {
-            addMember(member, offset, key, nameOf(*to), nameOf(*to) + " added " + itemAt(toAnchor, slot),
+            addMember(member, offset, key, nameOf(*to),
+                      nameOf(*to) + inParentheses(itemDetails(*to)) + " added " + itemAt(toAnchor, slot),
                       Difference::Value(), itemDescription(*to, toAnchor, slot));
         };
         if (!to || !from || from->kind != to->kind) {

@@ -100,12 +100,15 @@ std::optional<Duration> SaveDocument::activeSpellTimeLeft(MemberNumber member, A
     return timeLeft(ActiveSpellField::Expiry.read(view().activeSpellEntry(member, spell)), gameTime());
 }
 
-bool SaveDocument::setActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values) {
-    const auto ticks = ticksFromDuration(values.remaining);
-    if (!ticks)
-        return false;
+bool SaveDocument::setActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values,
+                                  Expiry expiry) {
     const auto entry = activeSpellEntry(member, spell);
-    ActiveSpellField::Expiry.write(entry, wrappingAdd(gameTime(), *ticks));
+    if (expiry == Expiry::FromDuration) {
+        const auto ticks = ticksFromDuration(values.remaining);
+        if (!ticks)
+            return false;
+        ActiveSpellField::Expiry.write(entry, wrappingAdd(gameTime(), *ticks));
+    }
     ActiveSpellField::Power.write(entry, values.power);
     ActiveSpellField::Skill.write(entry, values.skill);
     return true;

@@ -556,6 +556,19 @@ fs::path temporaryName(const fs::path &path, std::string_view suffix, int attemp
 constexpr int kTemporaryAttempts = 100;
 } // namespace
 
+std::size_t BytesFile::readAt(std::uint64_t offset, std::span<std::uint8_t> out) {
+    if (offset >= m_bytes.size())
+        return 0;
+    const std::size_t n =
+        std::min<std::size_t>(out.size(), m_bytes.size() - static_cast<std::size_t>(offset));
+    std::copy_n(m_bytes.begin() + static_cast<std::ptrdiff_t>(offset), n, out.begin());
+    return n;
+}
+
+void BytesFile::writeAt(std::uint64_t, std::span<const std::uint8_t>) {
+    throw FileError("bytes in memory cannot be written");
+}
+
 std::vector<std::uint8_t> readWholeFile(File &file, std::uint64_t sizeLimit) {
     const std::uint64_t size = file.size();
     if (size > sizeLimit)

@@ -53,6 +53,21 @@ public:
     virtual void flush() = 0;
 };
 
+// Bytes already in memory, read as a file; nothing can be written to them.
+class BytesFile final : public File {
+public:
+    explicit BytesFile(std::span<const std::uint8_t> bytes)
+        : m_bytes(bytes) {}
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override;
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override;
+    std::uint64_t size() override { return m_bytes.size(); }
+    FileIdentity identity() override { return {}; }
+    void flush() override {}
+
+private:
+    std::span<const std::uint8_t> m_bytes;
+};
+
 // Every byte of an open file, read from its start to its end; a file that grows beyond sizeLimit
 // while it is read is refused.
 std::vector<std::uint8_t> readWholeFile(File &file, std::uint64_t sizeLimit);

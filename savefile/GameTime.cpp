@@ -48,8 +48,7 @@ std::optional<GameTime> timeFromDate(const GameDate &date) {
 Duration durationFromTicks(std::int64_t ticks) {
     const std::int64_t v = minutesOf(ticks);
     Duration duration;
-    // The day count of an extreme difference wraps in 32 bits; hours and minutes always fit.
-    duration.days = static_cast<std::int32_t>(v / kMinutesPerDay);
+    duration.days = v / kMinutesPerDay;
     const std::int64_t r = v % kMinutesPerDay;
     duration.hours = static_cast<std::int32_t>(r / kMinutesPerHour);
     duration.minutes = static_cast<std::int32_t>(r % kMinutesPerHour);
@@ -57,24 +56,24 @@ Duration durationFromTicks(std::int64_t ticks) {
 }
 
 std::optional<std::int64_t> ticksFromDuration(const Duration &duration) {
+    // Beyond this many days no minute count fits the game's 32 bits anyway.
+    if (duration.days < std::numeric_limits<std::int32_t>::min() ||
+        duration.days > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
     const std::int64_t total = std::int64_t{duration.days} * kMinutesPerDay +
                                std::int64_t{duration.hours} * kMinutesPerHour + duration.minutes;
     return ticksFromMinutes(total);
 }
 
 std::optional<Duration> timeLeft(GameTime expiry, GameTime now) {
-    if (expiry == 0 || expiry <= now)
+    if (!isRunning(expiry, now))
         return std::nullopt;
-    // The difference of two signed times always fits unsigned; only one beyond the signed range
-    // (an expiry near the end of time seen from before its start) is held at that range's end.
-    const std::uint64_t ticks = static_cast<std::uint64_t>(expiry) - static_cast<std::uint64_t>(now);
-    return durationFromTicks(static_cast<std::int64_t>(std::min<std::uint64_t>(
-        ticks, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))));
+    return durationFromTicks(clampedDifference(expiry, now));
 }
 
 std::string durationText(const Duration &duration) {
     std::string text;
-    const auto add = [&text](std::int32_t amount, const char *unit) {
+    const auto add = [&text](std::int64_t amount, const char *unit) {
         if (amount == 0)
             return;
         if (!text.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -27,8 +28,10 @@ struct GameDate {
     friend bool operator==(const GameDate &, const GameDate &) = default;
 };
 
+// A span of game time. The day count is 64 bits wide: a stored time can lie any distance away, and the
+// time left until it is shown whole, never cut to a smaller width.
 struct Duration {
-    std::int32_t days = 0;
+    std::int64_t days = 0;
     std::int32_t hours = 0;
     std::int32_t minutes = 0;
 
@@ -44,6 +47,24 @@ constexpr std::int64_t wrappingSubtract(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
 }
 
+// a − b held at the ends of the 64-bit range instead of wrapping: the distance between two stored
+// times, whatever their bit patterns, as it is shown.
+constexpr std::int64_t clampedDifference(std::int64_t a, std::int64_t b) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    if (b < 0 && a > kMax + b)
+        return kMax;
+    if (b > 0 && a < kMin + b)
+        return kMin;
+    return a - b;
+}
+
+// The one rule for a timed entry (a party buff, a timed spell): it runs while its expiry is set
+// (not 0) and lies after now. An entry whose expiry equals now has ended.
+constexpr bool isRunning(GameTime expiry, GameTime now) {
+    return expiry != 0 && expiry > now;
+}
+
 GameDate dateFromTime(GameTime time);
 // Empty when the date's minute count does not fit in 32 signed bits, the width the game uses.
 // Years before 1168 count as 1168; no field is brought into its range first.
@@ -53,7 +74,7 @@ Duration durationFromTicks(std::int64_t ticks);
 // Empty when the duration's minute count does not fit in 32 signed bits.
 std::optional<std::int64_t> ticksFromDuration(const Duration &duration);
 
-// The time from now until a stored expiry; empty when the expiry is 0 (never set) or not after now.
+// The time from now until a stored expiry; empty when the entry is not running.
 std::optional<Duration> timeLeft(GameTime expiry, GameTime now);
 
 // "2 d 5 h 30 min": the parts that are not zero, each with its own sign; "0 min" for no time.

@@ -69,10 +69,11 @@ BuffValues PartyBlockView::partyBuff(PartyBuff buff) const {
     const auto entry = partyBuffEntry(buff);
     const GameTime expiry = PartyBuffField::Expiry.read(entry);
     const GameTime now = gameTime();
-    if (expiry == 0 || expiry < now)
+    // An entry that ends exactly now reads with no time left and what it stores, as one running does.
+    if (!isRunning(expiry, now) && !(expiry != 0 && expiry == now))
         return {};
     BuffValues values;
-    values.duration = durationFromTicks(wrappingSubtract(expiry, now));
+    values.duration = durationFromTicks(clampedDifference(expiry, now));
     values.power = PartyBuffField::Power.read(entry);
     values.skill = PartyBuffField::Skill.read(entry);
     values.caster = PartyBuffField::Caster.read(entry);
@@ -114,16 +115,16 @@ ConditionState PartyBlockView::condition(MemberNumber member, Condition conditio
     const GameTime onset = conditionOnset(member, condition);
     if (onset == 0)
         return {};
-    return {true, durationFromTicks(wrappingSubtract(gameTime(), onset))};
+    return {true, durationFromTicks(clampedDifference(gameTime(), onset))};
 }
 
 ActiveSpellValues PartyBlockView::activeSpell(MemberNumber member, ActiveSpell spell) const {
     const auto entry = activeSpellEntry(member, spell);
     const GameTime expiry = ActiveSpellField::Expiry.read(entry);
     const GameTime now = gameTime();
-    if (expiry == 0 || expiry < now)
+    if (!isRunning(expiry, now) && !(expiry != 0 && expiry == now))
         return {};
-    return {durationFromTicks(wrappingSubtract(expiry, now)), ActiveSpellField::Power.read(entry),
+    return {durationFromTicks(clampedDifference(expiry, now)), ActiveSpellField::Power.read(entry),
             ActiveSpellField::Skill.read(entry)};
 }
 

@@ -44,12 +44,14 @@ std::optional<Duration> SaveDocument::partyBuffTimeLeft(PartyBuff buff) const {
     return timeLeft(PartyBuffField::Expiry.read(view().partyBuffEntry(buff)), gameTime());
 }
 
-bool SaveDocument::setPartyBuff(PartyBuff buff, const BuffValues &values) {
-    const auto ticks = ticksFromDuration(values.duration);
-    if (!ticks)
-        return false;
+bool SaveDocument::setPartyBuff(PartyBuff buff, const BuffValues &values, Expiry expiry) {
     const auto entry = partyBuffEntry(buff);
-    PartyBuffField::Expiry.write(entry, wrappingAdd(gameTime(), *ticks));
+    if (expiry == Expiry::FromDuration) {
+        const auto ticks = ticksFromDuration(values.duration);
+        if (!ticks)
+            return false;
+        PartyBuffField::Expiry.write(entry, wrappingAdd(gameTime(), *ticks));
+    }
     PartyBuffField::Power.write(entry, values.power);
     PartyBuffField::Skill.write(entry, values.skill);
     PartyBuffField::Caster.write(entry, values.caster);

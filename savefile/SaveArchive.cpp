@@ -15,7 +15,6 @@ constexpr std::size_t kChunk = 16;
 constexpr std::size_t kScanBlock = 1024 * 1024;
 constexpr std::size_t kFirstBlock = 4096;
 constexpr std::uint32_t kSaveNameOffset = 288;
-constexpr std::size_t kSaveNameBytes = 32;
 
 bool chunkHolds(const std::uint8_t *chunk, std::string_view name) {
     return std::memcmp(chunk, name.data(), name.size()) == 0 && chunk[name.size()] == 0;
@@ -144,15 +143,21 @@ bool entryStaysAfterWrite(File &file, std::string_view name, std::uint64_t offse
     return !findEntry(std::span<const std::uint8_t>(region), name);
 }
 
+std::optional<std::uint32_t> saveNameOffset(File &file) {
+    const auto header = findEntry(file, kHeaderEntryName);
+    if (!header)
+        return std::nullopt;
+    // The stored offset and the name's distance are added in 32 bits, as the game does.
+    return header->dataOffset + kSaveNameOffset;
+}
+
 std::string readSaveName(File &file) {
     try {
-        const auto header = findEntry(file, kHeaderEntryName);
-        if (!header)
+        const auto at = saveNameOffset(file);
+        if (!at)
             return {};
-        // The stored offset and the name's distance are added in 32 bits, as the game does.
-        const std::uint32_t at = header->dataOffset + kSaveNameOffset;
         std::array<std::uint8_t, kSaveNameBytes> raw{};
-        const std::size_t got = file.readAt(at, raw);
+        const std::size_t got = file.readAt(*at, raw);
         const auto end = std::find(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(got), 0);
         return decodeCp1252(std::string_view(reinterpret_cast<const char *>(raw.data()),
                                              static_cast<std::size_t>(end - raw.begin())));

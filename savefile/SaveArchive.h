@@ -32,6 +32,11 @@ std::optional<ArchiveEntry> findEntry(std::span<const std::uint8_t> bytes, std::
 bool entryStaysAfterWrite(File &file, std::string_view name, std::uint64_t offset,
                           std::span<const std::uint8_t> bytes);
 
+// The save's display name is kSaveNameBytes bytes at header.bin's data offset + 288; empty when
+// the file holds no header.bin.
+inline constexpr std::size_t kSaveNameBytes = 32;
+std::optional<std::uint32_t> saveNameOffset(File &file);
+
 // The save's display name (UTF-8): 32 bytes at header.bin's data offset + 288, up to the
 // first NUL. Empty when the file holds no header.bin or the name cannot be read.
 std::string readSaveName(File &file);

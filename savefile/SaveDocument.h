@@ -90,10 +90,15 @@ public:
     void setGameTime(GameTime time);
     std::int32_t currentYear() const;
 
+    // Whether a timed entry's write sets its expiry from the duration given, or keeps the stored one:
+    // an entry nobody touched in a dialog keeps it to the tick, however far away it lies.
+    enum class Expiry { FromDuration, Kept };
+
     // Buffs read relative to the current game time; an unset or expired buff reads as zeros.
     BuffValues partyBuff(PartyBuff buff) const;
     // False, with nothing written, when the duration's minute count does not fit 32 bits.
-    [[nodiscard]] bool setPartyBuff(PartyBuff buff, const BuffValues &values);
+    [[nodiscard]] bool setPartyBuff(PartyBuff buff, const BuffValues &values,
+                                    Expiry expiry = Expiry::FromDuration);
     // Empty when the buff is not running: never set, or its expiry is not after the game time.
     std::optional<Duration> partyBuffTimeLeft(PartyBuff buff) const;
 
@@ -132,8 +137,8 @@ public:
                                     const Duration &elapsed);
 
     ActiveSpellValues activeSpell(MemberNumber member, ActiveSpell spell) const;
-    [[nodiscard]] bool setActiveSpell(MemberNumber member, ActiveSpell spell,
-                                      const ActiveSpellValues &values);
+    [[nodiscard]] bool setActiveSpell(MemberNumber member, ActiveSpell spell, const ActiveSpellValues &values,
+                                      Expiry expiry = Expiry::FromDuration);
     // Empty when the spell is not running: never set, or its expiry is not after the game time.
     std::optional<Duration> activeSpellTimeLeft(MemberNumber member, ActiveSpell spell) const;
 

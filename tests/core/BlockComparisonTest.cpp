@@ -1,6 +1,9 @@
 #include "BlockComparison.h"
 #include "AwardCatalogue.h"
+#include "FieldKey.h"
+#include "GameNames.h"
 #include "OpenedSave.h"
+#include "SaveComparison.h"
 #include "SaveSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +186,64 @@ std::vector<EditCase> editCases() {
          "Fireball",
          V(false),
          V(true)},
+        // The first and the last spell of the book: a comparison that skipped either end of a
+        // school would miss them.
+        {"first spell of a school learned",
+         onDocument([](SaveDocument &d) {
+             SchoolSpells fire{};
+             fire[0] = 1;
+             d.setSchoolSpells(member(1), MagicSchool::Fire, fire);
+         }),
+         {"Member 1 (Ardan): learned Torch Light"},
+         "members.1.spells.fire.torchLight",
+         "Torch Light",
+         V(false),
+         V(true)},
+        {"last spell of the last school learned",
+         onDocument([](SaveDocument &d) {
+             SchoolSpells dark{};
+             dark[10] = 1;
+             d.setSchoolSpells(member(4), MagicSchool::Dark, dark);
+         }),
+         {"Member 4 (Dalia): learned " + std::string(kSpellNames[8][10])},
+         "members.4.spells.dark." + fieldKey(kSpellNames[8][10]),
+         std::string(kSpellNames[8][10]),
+         V(false),
+         V(true)},
+        // Values one past the end of their name tables are told as numbers.
+        {"a buff's casting skill one past the names",
+         onDocument([](SaveDocument &d) {
+             (void)d.setPartyBuff(PartyBuff::Haste, {{0, 1, 0}, 0, 5, 0});
+         }),
+         {"Party buff Haste: none → 1 h left (skill 5)"},
+         "party.buffs.haste",
+         "Party buff Haste",
+         V(std::string("none")),
+         V(std::string("1 h left (skill 5)"))},
+        {"a special enchantment from none to the last and one past it",
+         [](Block &b) {
+             OpenedSave::put<std::int32_t>(
+                 b, at(3, RecordAddress::ofItemSlot(1) + ItemSlotField::Enchantment2.offset), 72);
+             OpenedSave::put<std::int32_t>(
+                 b, at(3, RecordAddress::ofItemSlot(2) + ItemSlotField::Enchantment2.offset), 73);
+         },
+         {"Member 3 (Corwyn): Leather Belt at column 1, row 1: enchantment 2 None → " +
+              std::string(kSpecialEnchantments[72]),
+          "Member 3 (Corwyn): Brass Ring at column 3, row 1: enchantment 2 None → 73"},
+         "members.3.items.1",
+         "Leather Belt",
+         V(std::string("Leather Belt at column 1, row 1 (identified)")),
+         V(std::string("Leather Belt at column 1, row 1 (" + std::string(kSpecialEnchantments[72]) +
+                       ", identified)"))},
+        {"an item added with what it stores",
+         onDocument([](SaveDocument &d) {
+             d.placeItem(member(2), ItemSlot{kLongsword, 0, 2, 0, 0, ItemSlot::kIdentified, {}});
+         }),
+         {"Member 2 (Brisel): Longsword (modifier 2, identified) added at column 1, row 1"},
+         "members.2.items.1",
+         "Longsword",
+         V(),
+         V(std::string("Longsword at column 1, row 1 (modifier 2, identified)"))},
         {"award",
          onDocument([](SaveDocument &d) { d.setAward(member(3), 5); }),
          {"Member 3 (Corwyn): award added: " + award5},
@@ -399,6 +460,45 @@ TEST(SaveSnapshot, FindsTheBlockInAWholeFileOrRefusesIt) {
     SaveFixture shortFile;
     shortFile.cutAt(shortFile.partyOffset() + 100);
     EXPECT_THROW(SaveSnapshot::fromBytes(shortFile.bytes(), "save.qel"), NotASaveError);
+}
+
+// What a restore puts back is the whole file: the comparison of two saves tells the save's name and
+// any other byte beside the party data, so "no difference" means identical files.
+TEST(SaveComparison, TellsTheSaveNameAndOtherGameDataAfterThePartyData) {
+    const Block base = baseBlock();
+    Block richer = base;
+    OpenedSave::put<std::int32_t>(richer, kPartyAreaOffset + PartyField::Gold.offset, 99999);
+    const auto save = [](const Block &block) { return SaveFixture().setPartyData(block); };
+    const Block before = save(base).bytes();
+    const std::string size = std::to_string(before.size());
+    Block lastByteFlipped = before;
+    lastByteFlipped.back() ^= 1;
+    const struct {
+        const char *what;
+        Block after;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"identical files", before, {}},
+        {"another save name",
+         save(base).setSaveName("Before the Vault").bytes(),
+         {"Save name \"Test save\" → \"Before the Vault\""}},
+        {"a byte of other game data",
+         lastByteFlipped,
+         {"The rest of the game data differs (both " + size + " bytes)"}},
+        {"more game data",
+         save(base).addEntry("extra.bin", {1, 2, 3}).bytes(),
+         {"The rest of the game data differs (" + size + " bytes → " + std::to_string(before.size() + 35) +
+          " bytes)"}},
+        {"party data and the name",
+         save(richer).setSaveName("Rich").bytes(),
+         {"Party: Gold 1234 → 99999", "Save name \"Test save\" → \"Rich\""}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        BytesFile a(before);
+        BytesFile b(c.after);
+        EXPECT_EQ(textsOf(compareSaves(a, b, "a.qel", "b.qel")), c.texts);
+    }
 }
 
 } // namespace

@@ -200,6 +200,7 @@ private slots:
     void removeAllEndsEveryBuff();
     void buffButtonReplacesUncommittedEdits();
     void runningBuffsAreMarked();
+    void farFutureBuffShowsItsWholeTimeAndKeepsItsExpiry();
 
     void editCharacterOpensTheSelectedMember();
     void editCharacterWithoutRowDoesNothing();
@@ -209,6 +210,41 @@ private slots:
     void cancelWritesNothing();
     void failedWriteKeepsTheDialogOpen();
 };
+
+// A buff expiring at 2^62 ticks is some 12 trillion days away: the mark and the Days box tell the
+// whole count, never a negative one, and leaving the fields without a change keeps the expiry to the
+// tick, while a changed field writes what it shows.
+void PartyDataDialogTest::farFutureBuffShowsItsWholeTimeAndKeepsItsExpiry() {
+    constexpr GameTime kExpiry = GameTime{1} << 62;
+    std::vector<std::uint8_t> block = partyBlock();
+    OpenedSave::put<std::int64_t>(block, buffAt(8), kExpiry + 77); // Haste, a few ticks past a minute
+    OpenedSave::put<std::int16_t>(block, buffAt(8) + 8, 5);
+    Party party(block);
+    const std::int64_t minutes = (kExpiry + 77 - ticks(kNow)) / 256;
+    const Duration left{minutes / kMinutesPerDay, static_cast<std::int32_t>(minutes % kMinutesPerDay / 60),
+                        static_cast<std::int32_t>(minutes % 60)};
+    QCOMPARE(shownTimeLeft(party.button("Haste"), "Haste"),
+             QString::fromStdString(durationText(left)) + " left");
+
+    party.click("Haste");
+    QCOMPARE(party.shown("Days:"), QString::number(left.days));
+    party.edit("Power:")->setFocus();
+    party.leave();
+    QCOMPARE(get<std::int64_t>(party.block(), buffAt(8)), kExpiry + 77);
+    QCOMPARE(get<std::int16_t>(party.block(), buffAt(8) + 8), 5);
+
+    // A changed field writes the buff as it shows, and the Days box refuses what no buff can hold.
+    MessageBox::Recorder recorder;
+    party.type("Power:", "6");
+    party.leave();
+    QCOMPARE(recorder.texts(), QStringList{"Please enter a positive integer."});
+    QCOMPARE(get<std::int64_t>(party.block(), buffAt(8)), kExpiry + 77);
+    party.type("Days:", "2");
+    party.leave();
+    QCOMPARE(get<std::int64_t>(party.block(), buffAt(8)),
+             ticks(kNow) + ((2 * kMinutesPerDay + left.hours * 60 + left.minutes) * 256));
+    QCOMPARE(get<std::int16_t>(party.block(), buffAt(8) + 8), 6);
+}
 
 void PartyDataDialogTest::okPressedWhileARefusalShowsAddsNoMessage() {
     Party party;

@@ -73,6 +73,7 @@ private slots:
     void showPrintsEveryFieldAsJson();
     void unreadableOrNonSaveFilesAreOneLineAndStatusTwo();
     void nothingIsWritten();
+    void farFutureTimesAreShownWhole();
 
 private:
     TempDir m_dir;
@@ -119,7 +120,6 @@ void SaveCommandsTest::commandWordsAreParsedFirst() {
 void SaveCommandsTest::diffStatusesAreThoseOfDiff() {
     const fs::path a = m_dir / "a.qel", same = m_dir / "same.qel", b = m_dir / "b.qel";
     writeFile(a, partySave());
-    // Different bytes outside the party block do not count.
     auto outside = partySave();
     outside[10] ^= 0xFF;
     writeFile(same, outside);
@@ -128,10 +128,17 @@ void SaveCommandsTest::diffStatusesAreThoseOfDiff() {
                   d.setCharacterField(*MemberNumber::fromNumber(2), CharacterField::Might, 50);
               }));
 
-    const Run equal = rosmer({"diff", qs(a), qs(same)}, m_dataHome);
+    const Run equal = rosmer({"diff", qs(a), qs(a)}, m_dataHome);
     QCOMPARE(equal.status, 0);
     QCOMPARE(equal.out, QString());
     QVERIFY(equal.errorLines.isEmpty());
+
+    // Bytes outside the party data differ too: a restore would put them back, so they are told.
+    const Run outsideOnly = rosmer({"diff", qs(a), qs(same)}, m_dataHome);
+    QCOMPARE(outsideOnly.status, 1);
+    QCOMPARE(outsideOnly.out,
+             QString("The rest of the game data differs (both %1 bytes)\n").arg(qsizetype(outside.size())));
+    QVERIFY(outsideOnly.errorLines.isEmpty());
 
     const Run different = rosmer({"diff", qs(a), qs(b)}, m_dataHome);
     QCOMPARE(different.status, 1);
@@ -296,3 +303,47 @@ void SaveCommandsTest::nothingIsWritten() {
 
 QTEST_GUILESS_MAIN(SaveCommandsTest)
 #include "SaveCommandsTest.moc"
+
+// A buff expiring at 2^62 ticks lies some 12 trillion days away: the time left is told whole, never
+// cut to 32 bits and never negative.
+void SaveCommandsTest::farFutureTimesAreShownWhole() {
+    constexpr GameTime kNow = 529957120;
+    constexpr GameTime kExpiry = GameTime{1} << 62;
+    const fs::path none = m_dir / "none.qel", far = m_dir / "far.qel";
+    const auto save = [](GameTime expiry) {
+        return partySave([expiry](SaveDocument &d) {
+            d.setGameTime(kNow);
+            (void)d.setPartyBuff(PartyBuff::Haste, {{0, 1, 0}, 0, 0, 0});
+            auto bytes = std::vector<std::uint8_t>(d.block().begin(), d.block().end());
+            (void)bytes;
+        });
+    };
+    (void)save;
+    auto bytes = partySave([](SaveDocument &d) { d.setGameTime(kNow); });
+    writeFile(none, bytes);
+    {
+        SaveDocument document(FileSystem::native(), BackupStore(m_dir / "scratch-backups"));
+        document.open(none);
+        const std::size_t at = document.blockOffset() + kPartyAreaOffset + partyBuffOffset(PartyBuff::Haste);
+        for (std::size_t i = 0; i < 8; ++i)
+            bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(kExpiry) >> (8 * i));
+    }
+    writeFile(far, bytes);
+
+    const std::int64_t minutes = (kExpiry - kNow) / 256;
+    const Duration left{minutes / 1440, static_cast<std::int32_t>(minutes % 1440 / 60),
+                        static_cast<std::int32_t>(minutes % 60)};
+    const Run shown = rosmer({"show", qs(far)}, m_dataHome);
+    QCOMPARE(shown.status, 0);
+    const QJsonObject document = QJsonDocument::fromJson(shown.out.toUtf8()).object();
+    const QJsonObject haste = document["party"]["buffs"]["haste"].toObject();
+    QCOMPARE(haste["remaining"]["days"].toInteger(), left.days);
+    QCOMPARE(haste["remaining"]["hours"].toInteger(), left.hours);
+    QCOMPARE(haste["running"].toBool(), true);
+
+    const Run diff = rosmer({"diff", qs(none), qs(far)}, m_dataHome);
+    QCOMPARE(diff.status, 1);
+    QCOMPARE(diff.out,
+             QString("Party buff Haste: none → %1 left\n").arg(QString::fromStdString(durationText(left))));
+    QVERIFY(!diff.out.contains('-'));
+}
