@@ -18,6 +18,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 #endif
@@ -208,5 +209,46 @@ TEST(NativeFile, PathsLongerThanMaxPathOpenAndWrite) {
     EXPECT_EQ(FileSystem::native().openForReading(path, 1 << 20)->size(), 64u);
 }
 #endif
+
+// Every read of a player's file goes through one opener that never waits: a named pipe would wait for
+// a writer and a console for a line. Anything but a regular file within the size limit is refused at
+// once, with the whole path in the message.
+TEST(NativeFile, OpeningForReadingRefusesAnythingButARegularFileWithoutWaiting) {
+    TempDir dir;
+    writeFile(dir / "large.qel", counting(4096));
+    fs::create_directories(dir / "folder.qel");
+    struct Case {
+        const char *what;
+        fs::path path;
+        const char *reason;
+    };
+    std::vector<Case> cases = {
+        {"a folder", dir / "folder.qel", "this is a folder, not a file"},
+        {"a file over the limit", dir / "large.qel", "the file is larger than"},
+#ifdef _WIN32
+        {"the console", fs::path(L"CON"), "not a regular file"},
+        {"the null device", fs::path(L"NUL"), "not a regular file"},
+#else
+        {"a device that never ends", fs::path("/dev/zero"), "not a regular file"},
+        {"a named pipe without a writer", dir / "pipe.qel", "not a regular file"},
+        {"a link to a named pipe", dir / "link.qel", "not a regular file"},
+#endif
+    };
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo((dir / "pipe.qel").c_str(), 0600), 0);
+    fs::create_symlink(dir / "pipe.qel", dir / "link.qel");
+#endif
+    for (const Case &c : cases) {
+        try {
+            FileSystem::native().openForReading(c.path, 1024);
+            ADD_FAILURE() << c.what << ": opened";
+        } catch (const FileError &error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(utf8FromPath(c.path) + ": ")) << c.what << ": " << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
+        }
+    }
+    EXPECT_EQ(FileSystem::native().openForReading(dir / "large.qel", 4096)->size(), 4096u);
+}
 
 } // namespace
