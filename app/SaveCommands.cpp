@@ -41,7 +41,7 @@ int runDiff(const std::filesystem::path &before, const std::filesystem::path &af
 
 int runShow(const std::filesystem::path &save, std::ostream &out, std::ostream &errors) {
     try {
-        print(out, QJsonDocument(partyBlockJson(readSave(save).block())));
+        print(out, QJsonDocument(saveJson(readSave(save))));
         return kEqual;
     } catch (const FileError &error) {
         errors << "rosmer: " << error.what() << '\n';

@@ -1,33 +1,43 @@
 #include "SaveJson.h"
 
 #include "AwardCatalogue.h"
+#include "DocumentKeys.h"
 #include "FieldKey.h"
 #include "GameNames.h"
 #include "ItemCatalogue.h"
+#include "SaveSnapshot.h"
 #include "Utf8Text.h"
 
 namespace {
+
+namespace Key = DocumentKey;
 
 QString key(std::string_view name) {
     return QString::fromStdString(fieldKey(name));
 }
 
+QString text(std::string_view key) {
+    return toQString(key);
+}
+
 QJsonObject durationJson(const Duration &duration) {
-    return {{"days", qint64{duration.days}}, {"hours", duration.hours}, {"minutes", duration.minutes}};
+    return {{text(Key::Days), qint64{duration.days}},
+            {text(Key::Hours), duration.hours},
+            {text(Key::Minutes), duration.minutes}};
 }
 
 QJsonObject dateJson(GameTime time) {
     const GameDate date = dateFromTime(time);
-    return {{"ticks", qint64{time}},
-            {"year", date.year},
-            {"month", date.month + 1},
-            {"day", date.day + 1},
-            {"hour", date.hour},
-            {"minute", date.minute},
-            {"text", toQString(dateText(date))}};
+    return {{text(Key::Ticks), qint64{time}},
+            {text(Key::Year), date.year},
+            {text(Key::Month), date.month + 1},
+            {text(Key::Day), date.day + 1},
+            {text(Key::Hour), date.hour},
+            {text(Key::Minute), date.minute},
+            {text(Key::Text), toQString(dateText(date))}};
 }
 
-// A timed entry's stored fields, and its remaining time while it runs.
+// A timed entry's stored fields, whether it runs, and its time left while it does.
 QJsonObject timedJson(std::span<const std::uint8_t> entry, const Field<std::int64_t> &expiry,
                       std::initializer_list<Field<std::int16_t>> fields, GameTime now) {
     QJsonObject object;
@@ -36,8 +46,8 @@ QJsonObject timedJson(std::span<const std::uint8_t> entry, const Field<std::int6
     for (const auto &field : fields)
         object.insert(key(field.name), field.read(entry));
     const std::optional<Duration> left = timeLeft(ends, now);
-    object.insert("running", left.has_value());
-    object.insert("remaining", left ? QJsonValue(durationJson(*left)) : QJsonValue());
+    object.insert(text(Key::Running), left.has_value());
+    object.insert(text(Key::Remaining), left ? QJsonValue(durationJson(*left)) : QJsonValue());
     return object;
 }
 
@@ -52,50 +62,36 @@ QJsonObject partyJson(const PartyBlockView &block) {
                      timedJson(block.partyBuffEntry(buff), PartyBuffField::Expiry,
                                {PartyBuffField::Power, PartyBuffField::Skill, PartyBuffField::Caster},
                                block.gameTime()));
-    party.insert("buffs", buffs);
+    party.insert(text(Key::Buffs), buffs);
     return party;
 }
 
 QJsonObject itemJson(const ItemSlot &item, int slot) {
-    using namespace ItemSlotField;
-    QJsonObject object{{"slot", slot},
-                       {"name", toQString(ItemCatalogue::instance().displayName(item.kind))},
-                       {key(Kind.name), item.kind},
-                       {key(Enchantment1.name), item.enchantment1},
-                       {key(Modifier.name), item.modifier},
-                       {key(Enchantment2.name), item.enchantment2},
-                       {key(Charges.name), item.charges},
-                       {key(Flags.name), item.flags},
-                       {"identified", (item.flags & ItemSlot::kIdentified) != 0},
-                       {"damaged", (item.flags & ItemSlot::kDamaged) != 0},
-                       {"stolen", (item.flags & ItemSlot::kStolen) != 0},
-                       {"hardened", (item.flags & ItemSlot::kHardened) != 0}};
-    for (std::size_t i = 0; i < Reserved.size(); ++i)
-        object.insert(key(Reserved[i].name), item.reserved[i]);
+    QJsonObject object{{text(Key::Slot), slot},
+                       {text(Key::Name), toQString(ItemCatalogue::instance().displayName(item.kind))}};
+    for (const ItemWord &word : kItemWords)
+        object.insert(key(word.field.name), word.of(item));
+    for (const ItemFlag &flag : kItemFlags)
+        object.insert(key(flag.name), (item.flags & flag.mask) != 0);
     return object;
 }
 
-QJsonObject memberJson(const PartyBlockView &block, MemberNumber member) {
-    QJsonObject object{{"member", member.number()}, {"name", toQString(block.name(member))}};
-    for (const AnyField &field : kCharacterNumbers)
-        object.insert(key(field.name()), qint64{field.read(block.record(member))});
-    const std::int32_t classNumber = block.characterField(member, CharacterField::Class);
-    object.insert("className", classNumber >= 0 && static_cast<std::size_t>(classNumber) < kClassNames.size()
-                                   ? QJsonValue(toQString(kClassNames[static_cast<std::size_t>(classNumber)]))
-                                   : QJsonValue());
-
+QJsonObject skillsJson(const PartyBlockView &block, MemberNumber member) {
     QJsonObject skills;
     for (const Skill skill : allSkills()) {
         const SkillValue value = block.skill(member, skill);
         const std::string_view mastery = value.masteryName();
         skills.insert(
             key(skillName(skill)),
-            QJsonObject{{"level", value.level()},
-                        {"mastery", mastery.empty() ? QJsonValue() : QJsonValue(toQString(mastery))},
-                        {"word", value.word}});
+            QJsonObject{{text(Key::Level), value.level()},
+                        {text(Key::Mastery), mastery.empty() ? QJsonValue() : QJsonValue(toQString(mastery))},
+                        {text(Key::Word), value.word}});
     }
-    object.insert("skills", skills);
+    return skills;
+}
 
+// Each school's known spells by name, in stored order.
+QJsonObject spellsJson(const PartyBlockView &block, MemberNumber member) {
     QJsonObject spells;
     for (int g = 0; g < kMagicSchoolCount; ++g) {
         const SchoolSpells known = block.schoolSpells(member, static_cast<MagicSchool>(g));
@@ -105,21 +101,24 @@ QJsonObject memberJson(const PartyBlockView &block, MemberNumber member) {
                 names.append(toQString(kSpellNames[static_cast<std::size_t>(g)][k]));
         spells.insert(key(kSchoolNames[static_cast<std::size_t>(g)]), names);
     }
-    object.insert("spells", spells);
+    return spells;
+}
 
+// Each condition: null when absent, otherwise its onset and the time passed since.
+QJsonObject conditionsJson(const PartyBlockView &block, MemberNumber member) {
     QJsonObject conditions;
     for (int k = 0; k < kConditionCount; ++k) {
         const auto condition = static_cast<Condition>(k);
         const GameTime onset = block.conditionOnset(member, condition);
-        conditions.insert(
-            key(conditionName(condition)),
-            onset == 0 ? QJsonValue()
-                       : QJsonValue(QJsonObject{{"onset", qint64{onset}},
-                                                {"elapsed", durationJson(durationFromTicks(clampedDifference(
-                                                                block.gameTime(), onset)))}}));
+        const QJsonObject present{{text(Key::Onset), qint64{onset}},
+                                  {text(Key::Elapsed), durationJson(durationFromTicks(
+                                                           clampedDifference(block.gameTime(), onset)))}};
+        conditions.insert(key(conditionName(condition)), onset == 0 ? QJsonValue() : QJsonValue(present));
     }
-    object.insert("conditions", conditions);
+    return conditions;
+}
 
+QJsonObject activeSpellsJson(const PartyBlockView &block, MemberNumber member) {
     QJsonObject activeSpells;
     for (int e = 0; e < kActiveSpellCount; ++e) {
         const auto spell = static_cast<ActiveSpell>(e);
@@ -127,30 +126,49 @@ QJsonObject memberJson(const PartyBlockView &block, MemberNumber member) {
                             timedJson(block.activeSpellEntry(member, spell), ActiveSpellField::Expiry,
                                       {ActiveSpellField::Power, ActiveSpellField::Skill}, block.gameTime()));
     }
-    object.insert("activeSpells", activeSpells);
+    return activeSpells;
+}
 
+QJsonArray awardsJson(const PartyBlockView &block, MemberNumber member) {
     QJsonArray awards;
     for (int award = 0; award < kAwardCount; ++award)
         if (block.testAward(member, award) > 0)
-            awards.append(
-                QJsonObject{{"number", award},
-                            {"text", toQString(AwardCatalogue::instance().label(award).value_or(""))}});
-    object.insert("awards", awards);
+            awards.append(QJsonObject{
+                {text(Key::Number), award},
+                {text(Key::Text), toQString(AwardCatalogue::instance().label(award).value_or(""))}});
+    return awards;
+}
+
+QJsonObject memberJson(const PartyBlockView &block, MemberNumber member) {
+    QJsonObject object{{text(Key::Member), member.number()},
+                       {text(Key::Name), toQString(block.name(member))}};
+    for (const AnyField &field : kCharacterNumbers)
+        object.insert(key(field.name()), qint64{field.read(block.record(member))});
+    const std::int32_t classNumber = block.characterField(member, CharacterField::Class);
+    object.insert(text(Key::ClassName),
+                  classNumber >= 0 && static_cast<std::size_t>(classNumber) < kClassNames.size()
+                      ? QJsonValue(toQString(kClassNames[static_cast<std::size_t>(classNumber)]))
+                      : QJsonValue());
+    object.insert(text(Key::Skills), skillsJson(block, member));
+    object.insert(text(Key::Spells), spellsJson(block, member));
+    object.insert(text(Key::Conditions), conditionsJson(block, member));
+    object.insert(text(Key::ActiveSpells), activeSpellsJson(block, member));
+    object.insert(text(Key::Awards), awardsJson(block, member));
 
     // As the Inventory page shows them: the items the grid names, then those of slots it does not.
     const Backpack backpack = block.backpack(member);
     QJsonArray items;
     for (const BackpackItem &placed : backpack.items()) {
         QJsonObject item = itemJson(backpack.slot(placed.slot), placed.slot);
-        item.insert("column", placed.anchor % kGridColumns + 1);
-        item.insert("row", placed.anchor / kGridColumns + 1);
+        item.insert(text(Key::Column), GridCode::columnOf(placed.anchor) + 1);
+        item.insert(text(Key::Row), GridCode::rowOf(placed.anchor) + 1);
         items.append(item);
     }
-    object.insert("items", items);
+    object.insert(text(Key::Items), items);
     QJsonArray unplaced;
     for (const int slot : backpack.unshownSlots())
         unplaced.append(itemJson(backpack.slot(slot), slot));
-    object.insert("unplacedItems", unplaced);
+    object.insert(text(Key::UnplacedItems), unplaced);
     return object;
 }
 
@@ -176,7 +194,14 @@ QJsonObject partyBlockJson(const PartyBlockView &block) {
     QJsonArray members;
     for (const MemberNumber member : MemberNumber::all())
         members.append(memberJson(block, member));
-    return {{"party", partyJson(block)}, {"members", members}};
+    return {{text(Key::Party), partyJson(block)}, {text(Key::Members), members}};
+}
+
+QJsonObject saveJson(const SaveSnapshot &save) {
+    QJsonObject document = partyBlockJson(save.block());
+    document.insert(text(Key::File), QJsonObject{{text(Key::SaveName), toQString(save.saveName())},
+                                                 {text(Key::Size), static_cast<qint64>(save.fileSize())}});
+    return document;
 }
 
 QJsonArray differencesJson(const std::vector<Difference> &differences) {

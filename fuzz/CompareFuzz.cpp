@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (differences.empty() != (first == second))
         __builtin_trap();
     for (const Difference &difference : differences)
-        if (difference.offset >= kPartyBlockSize || difference.text.empty() || difference.path.empty())
+        // Every path is a JSON Pointer; the empty one names the whole document.
+        if (difference.offset >= kPartyBlockSize || difference.text.empty() ||
+            (!difference.path.empty() && difference.path.front() != '/'))
             __builtin_trap();
     (void)summarizeDifferences(differences);
     return 0;

@@ -5,27 +5,10 @@
 #include <algorithm>
 
 namespace {
-int columnOf(int cell) {
-    return cell % kGridColumns;
-}
-
-int rowOf(int cell) {
-    return cell / kGridColumns;
-}
-
-int cellAt(int column, int row) {
-    return column + kGridColumns * row;
-}
-
-bool isSlotNumber(std::int32_t value) {
-    return value >= 1 && value <= kItemSlotCount;
-}
-
-// The anchor a covered cell points at; any negative value is the complement of some
-// non-negative one, so this never overflows.
-std::int64_t anchorNamedBy(std::int32_t mark) {
-    return ~std::int64_t{mark};
-}
+using GridCode::anchorNamedBy;
+using GridCode::cellAt;
+using GridCode::columnOf;
+using GridCode::rowOf;
 
 GridArea boundingArea(const std::vector<int> &cells) {
     int left = kGridColumns, top = kGridRows, right = -1, bottom = -1;
@@ -71,7 +54,7 @@ void Backpack::findItems() {
     anchored.fill(-1);
     for (int cell = 0; cell < kGridCells; ++cell) {
         const std::int32_t value = m_cells[static_cast<std::size_t>(cell)];
-        if (isSlotNumber(value) && slot(value).kind != 0) {
+        if (GridCode::namesSlot(value) && slot(value).kind != 0) {
             anchored[static_cast<std::size_t>(cell)] = static_cast<int>(m_items.size());
             m_items.push_back({value, cell, slot(value).kind, {}, {}, false});
         }
@@ -107,7 +90,7 @@ void Backpack::findProblems() {
             addProblem(cell, BackpackProblem::AnchorOfEmptySlot);
         else if (value < 0 && m_owner[static_cast<std::size_t>(cell)] < 0)
             addProblem(cell, BackpackProblem::MarkWithoutItem);
-        if (isSlotNumber(value))
+        if (GridCode::namesSlot(value))
             named[static_cast<std::size_t>(value)] = true;
     }
 
@@ -170,7 +153,7 @@ std::optional<BackpackCells> Backpack::moved(int item, int column, int row) cons
         result[static_cast<std::size_t>(cell)] = 0;
     const int anchor = cellAt(column, row);
     for (const int cell : targetCells)
-        result[static_cast<std::size_t>(cell)] = ~anchor;
+        result[static_cast<std::size_t>(cell)] = GridCode::coveredBy(anchor);
     result[static_cast<std::size_t>(anchor)] = moving.slot;
     return result;
 }
@@ -178,7 +161,7 @@ std::optional<BackpackCells> Backpack::moved(int item, int column, int row) cons
 void occupy(BackpackCells &cells, const GridArea &area, int slot) {
     const int anchor = cellAt(area.column, area.row);
     for (const int cell : area.cells())
-        cells[static_cast<std::size_t>(cell)] = ~anchor;
+        cells[static_cast<std::size_t>(cell)] = GridCode::coveredBy(anchor);
     cells[static_cast<std::size_t>(anchor)] = slot;
 }
 
@@ -213,7 +196,7 @@ BackpackRepair Backpack::repaired() const {
         const std::int32_t value = at(cell);
         if (value <= 0)
             continue;
-        if (isSlotNumber(value) && slot(value).kind != 0 && !named[static_cast<std::size_t>(value)]) {
+        if (GridCode::namesSlot(value) && slot(value).kind != 0 && !named[static_cast<std::size_t>(value)]) {
             named[static_cast<std::size_t>(value)] = true;
             kept[static_cast<std::size_t>(cell)] = true;
             anchors.push_back(cell);
@@ -230,7 +213,7 @@ BackpackRepair Backpack::repaired() const {
 
     for (const int anchor : anchors) {
         const int slotNumber = at(anchor);
-        auto own = [&](int cell) { return cell == anchor || at(cell) == ~anchor; };
+        auto own = [&](int cell) { return cell == anchor || at(cell) == GridCode::coveredBy(anchor); };
         std::vector<int> owned;
         for (int cell = 0; cell < kGridCells; ++cell)
             if (own(cell))

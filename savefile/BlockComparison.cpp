@@ -1,9 +1,11 @@
 #include "BlockComparison.h"
 
 #include "AwardCatalogue.h"
+#include "DocumentKeys.h"
 #include "FieldKey.h"
 #include "GameNames.h"
 #include "ItemCatalogue.h"
+#include "JsonPointer.h"
 
 #include <algorithm>
 #include <array>
@@ -127,22 +129,12 @@ std::string specialEnchantment(std::int64_t value) {
     return number(value);
 }
 
-struct FlagName {
-    std::int32_t mask;
-    std::string_view name;
-};
-constexpr std::array<FlagName, 4> kItemFlags = {{{ItemSlot::kIdentified, "identified"},
-                                                 {ItemSlot::kDamaged, "damaged"},
-                                                 {ItemSlot::kStolen, "stolen"},
-                                                 {ItemSlot::kHardened, "hardened"}}};
-constexpr std::int32_t kKnownItemFlags =
-    ItemSlot::kIdentified | ItemSlot::kDamaged | ItemSlot::kStolen | ItemSlot::kHardened;
-
 // Where an item lies: its anchor cell, counted from 1 as the player counts, or its slot when no
 // grid cell names it.
 std::string itemPlace(int anchor, int slot) {
     if (anchor >= 0)
-        return "column " + number(anchor % kGridColumns + 1) + ", row " + number(anchor / kGridColumns + 1);
+        return "column " + number(GridCode::columnOf(anchor) + 1) + ", row " +
+               number(GridCode::rowOf(anchor) + 1);
     return "slot " + number(slot) + ", outside the grid";
 }
 
@@ -150,27 +142,61 @@ std::string itemAt(int anchor, int slot) {
     return (anchor >= 0 ? "at " : "in ") + itemPlace(anchor, slot);
 }
 
-// Everything an item stores that is not zero, in words.
+// A flag's word: "identified".
+std::string flagWord(const ItemFlag &flag) {
+    return fieldKey(flag.name);
+}
+
+// What an item word is called where its values are told: "modifier", "power" for a potion's first
+// enchantment, "reserved word 2".
+std::string itemWordName(const ItemWord &word, int kind) {
+    switch (word.meaning) {
+    case ItemWordMeaning::Enchantment1:
+        return ItemCatalogue::isPotion(kind) ? "power" : "enchantment 1";
+    case ItemWordMeaning::Enchantment2:
+        return "enchantment 2";
+    case ItemWordMeaning::Reserved:
+        return "reserved word " + std::string(word.field.name.substr(word.field.name.size() - 1));
+    default:
+        return fieldKey(word.field.name);
+    }
+}
+
+// An item word's value in words: an enchantment's name, otherwise the number.
+std::string itemWordValue(const ItemWord &word, std::int32_t value, int kind) {
+    switch (word.meaning) {
+    case ItemWordMeaning::Enchantment1:
+        return ItemCatalogue::isPotion(kind) ? number(value) : standardEnchantment(value);
+    case ItemWordMeaning::Enchantment2:
+        return specialEnchantment(value);
+    default:
+        return number(value);
+    }
+}
+
+// Everything an item stores that is not zero, in words: an enchantment by its name, a number with
+// its word ("charges 5"), each flag set.
 std::vector<std::string> itemDetails(const ItemSlot &item) {
     std::vector<std::string> details;
-    if (item.enchantment1 != 0)
-        details.push_back(ItemCatalogue::isPotion(item.kind) ? "power " + number(item.enchantment1)
-                                                             : standardEnchantment(item.enchantment1));
-    if (item.modifier != 0)
-        details.push_back("modifier " + number(item.modifier));
-    if (item.enchantment2 != 0)
-        details.push_back(specialEnchantment(item.enchantment2));
-    if (item.charges != 0)
-        details.push_back("charges " + number(item.charges));
-    for (const FlagName &flag : kItemFlags)
-        if (item.flags & flag.mask)
-            details.push_back(std::string(flag.name));
-    if (item.flags & ~kKnownItemFlags)
-        details.push_back("flags " + hex(static_cast<std::uint32_t>(item.flags), 8));
-    for (std::size_t i = 0; i < item.reserved.size(); ++i)
-        if (item.reserved[i] != 0)
-            details.push_back("reserved word " + number(static_cast<std::int64_t>(i) + 1) + " " +
-                              number(item.reserved[i]));
+    for (const ItemWord &word : kItemWords) {
+        const std::int32_t value = word.of(item);
+        if (word.meaning == ItemWordMeaning::Kind || value == 0)
+            continue;
+        if (word.meaning == ItemWordMeaning::Flags) {
+            for (const ItemFlag &flag : kItemFlags)
+                if (value & flag.mask)
+                    details.push_back(flagWord(flag));
+            if (value & ~kKnownItemFlags)
+                details.push_back("flags " + hex(static_cast<std::uint32_t>(value), 8));
+            continue;
+        }
+        const bool named =
+            (word.meaning == ItemWordMeaning::Enchantment1 && !ItemCatalogue::isPotion(item.kind)) ||
+            word.meaning == ItemWordMeaning::Enchantment2;
+        details.push_back(named
+                              ? itemWordValue(word, value, item.kind)
+                              : itemWordName(word, item.kind) + ' ' + itemWordValue(word, value, item.kind));
+    }
     return details;
 }
 
@@ -191,36 +217,49 @@ std::vector<std::string> itemChanges(const ItemSlot &before, const ItemSlot &aft
         if (from != to)
             changes.push_back(what + ' ' + from + std::string(kArrow) + to);
     };
-    if (ItemCatalogue::isPotion(after.kind))
-        change("power", number(before.enchantment1), number(after.enchantment1));
-    else
-        change("enchantment 1", standardEnchantment(before.enchantment1),
-               standardEnchantment(after.enchantment1));
-    change("modifier", number(before.modifier), number(after.modifier));
-    change("enchantment 2", specialEnchantment(before.enchantment2), specialEnchantment(after.enchantment2));
-    change("charges", number(before.charges), number(after.charges));
-    for (const FlagName &flag : kItemFlags)
-        change(std::string(flag.name), before.flags & flag.mask ? "yes" : "no",
-               after.flags & flag.mask ? "yes" : "no");
-    change("other flags", hex(static_cast<std::uint32_t>(before.flags & ~kKnownItemFlags), 8),
-           hex(static_cast<std::uint32_t>(after.flags & ~kKnownItemFlags), 8));
-    for (std::size_t i = 0; i < before.reserved.size(); ++i)
-        change("reserved word " + number(static_cast<std::int64_t>(i) + 1), number(before.reserved[i]),
-               number(after.reserved[i]));
+    for (const ItemWord &word : kItemWords) {
+        const std::int32_t from = word.of(before);
+        const std::int32_t to = word.of(after);
+        switch (word.meaning) {
+        case ItemWordMeaning::Kind:
+            break; // an item of another kind is told as removed and added
+        case ItemWordMeaning::Flags:
+            for (const ItemFlag &flag : kItemFlags)
+                change(flagWord(flag), from & flag.mask ? "yes" : "no", to & flag.mask ? "yes" : "no");
+            change("other flags", hex(static_cast<std::uint32_t>(from & ~kKnownItemFlags), 8),
+                   hex(static_cast<std::uint32_t>(to & ~kKnownItemFlags), 8));
+            break;
+        default:
+            change(itemWordName(word, after.kind), itemWordValue(word, from, after.kind),
+                   itemWordValue(word, to, after.kind));
+        }
+    }
     return changes;
 }
 
-// Which cell anchors each slot, and which slot each cell belongs to, as one side's grid says.
+// Which cell anchors each slot, and which slot each cell belongs to, as one side's grid says; and
+// where `rosmer show` lists each slot's item: its place in the items the grid shows, or in those of
+// slots no cell names.
 struct SlotPlaces {
     std::array<int, kItemSlotCount + 1> anchorOf;
     std::array<int, kGridCells> ownerOf{}; // 0: no slot
+    std::array<int, kItemSlotCount + 1> listedAt;
+    std::array<int, kItemSlotCount + 1> unplacedAt;
 
     explicit SlotPlaces(const Backpack &backpack) {
         anchorOf.fill(-1);
+        listedAt.fill(-1);
+        unplacedAt.fill(-1);
         // A slot named by two anchors is at the first, as the inventory list finds it.
-        for (const BackpackItem &item : backpack.items())
-            if (anchorOf[static_cast<std::size_t>(item.slot)] < 0)
+        for (std::size_t i = 0; i < backpack.items().size(); ++i) {
+            const BackpackItem &item = backpack.items()[i];
+            if (anchorOf[static_cast<std::size_t>(item.slot)] < 0) {
                 anchorOf[static_cast<std::size_t>(item.slot)] = item.anchor;
+                listedAt[static_cast<std::size_t>(item.slot)] = static_cast<int>(i);
+            }
+        }
+        for (std::size_t i = 0; i < backpack.unshownSlots().size(); ++i)
+            unplacedAt[static_cast<std::size_t>(backpack.unshownSlots()[i])] = static_cast<int>(i);
         for (int cell = 0; cell < kGridCells; ++cell)
             if (const int item = backpack.itemAt(cell); item >= 0)
                 ownerOf[static_cast<std::size_t>(cell)] =
@@ -252,7 +291,7 @@ private:
         std::size_t base;    // the record's first block byte
         std::string subject; // "Member 2 (Brisel)"
         std::string owner;   // " of Brisel"
-        std::string path;    // "members.2"
+        JsonPointer path;    // "/members/1", where `rosmer show` has the member
     };
 
     bool differs(std::size_t offset, std::size_t width) const {
@@ -267,17 +306,18 @@ private:
         return differs(offset, width);
     }
 
-    void addParty(std::size_t offset, const std::string &key, const std::string &name,
+    static JsonPointer partyPath() { return JsonPointer() / DocumentKey::Party; }
+
+    void addParty(std::size_t offset, const JsonPointer &path, const std::string &name,
                   const std::string &change, Difference::Value before, Difference::Value after) {
         m_differences.push_back(
-            {offset, "party." + key, name, name, "Party: " + change, std::move(before), std::move(after)});
+            {offset, path.text(), name, name, "Party: " + change, std::move(before), std::move(after)});
     }
-    void addMember(const Member &member, std::size_t recordOffset, const std::string &key,
+    void addMember(const Member &member, std::size_t recordOffset, const JsonPointer &path,
                    const std::string &name, const std::string &change, Difference::Value before,
                    Difference::Value after) {
-        m_differences.push_back({member.base + recordOffset, member.path + "." + key, name,
-                                 name + member.owner, member.subject + ": " + change, std::move(before),
-                                 std::move(after)});
+        m_differences.push_back({member.base + recordOffset, path.text(), name, name + member.owner,
+                                 member.subject + ": " + change, std::move(before), std::move(after)});
     }
 
     void compareParty() {
@@ -291,16 +331,17 @@ private:
             std::string fromText = dateText(dateFromTime(from));
             std::string toText = dateText(dateFromTime(to));
             distinguish(fromText, toText, "tick " + number(from), "tick " + number(to));
-            addParty(kPartyAreaOffset + time.offset, fieldKey(time.name), std::string(time.name),
-                     std::string(time.name) + ' ' + fromText + std::string(kArrow) + toText, fromText,
-                     toText);
+            addParty(
+                kPartyAreaOffset + time.offset, partyPath() / fieldKey(time.name), std::string(time.name),
+                std::string(time.name) + ' ' + fromText + std::string(kArrow) + toText, fromText, toText);
         }
         for (const AnyField &field : PartyField::kNumbers) {
             if (!claimDiffers(kPartyAreaOffset + field.offset(), field.width()))
                 continue;
             const std::int64_t from = field.read(before);
             const std::int64_t to = field.read(after);
-            addParty(kPartyAreaOffset + field.offset(), fieldKey(field.name()), std::string(field.name()),
+            addParty(kPartyAreaOffset + field.offset(), partyPath() / fieldKey(field.name()),
+                     std::string(field.name()),
                      std::string(field.name()) + ' ' + number(from) + std::string(kArrow) + number(to), from,
                      to);
         }
@@ -327,8 +368,9 @@ private:
         distinguish(from, to, "expiry " + number(Entry::Expiry.read(m_before.partyBuffEntry(buff))),
                     "expiry " + number(Entry::Expiry.read(m_after.partyBuffEntry(buff))));
         const std::string name = "Party buff " + std::string(partyBuffName(buff));
-        m_differences.push_back({entry, "party.buffs." + fieldKey(partyBuffName(buff)), name, name,
-                                 name + ": " + from + std::string(kArrow) + to, from, to});
+        m_differences.push_back({entry,
+                                 (partyPath() / DocumentKey::Buffs / fieldKey(partyBuffName(buff))).text(),
+                                 name, name, name + ": " + from + std::string(kArrow) + to, from, to});
     }
 
     void compareMember(MemberNumber which) {
@@ -337,7 +379,7 @@ private:
         Member member{which, RecordAddress::ofMember(which),
                       name.empty() ? numbered : numbered + " (" + name + ")",
                       " of " + (name.empty() ? "member " + std::to_string(which.number()) : name),
-                      "members." + std::to_string(which.number())};
+                      JsonPointer() / DocumentKey::Members / which.row()};
         compareConditions(member);
         compareNumbers(member);
         compareName(member);
@@ -371,8 +413,8 @@ private:
             const auto value = [](const std::string &text) {
                 return text.empty() ? Difference::Value() : Difference::Value(text);
             };
-            addMember(member, slot.offset, "conditions." + fieldKey(name), name, change, value(fromText),
-                      value(toText));
+            addMember(member, slot.offset, member.path / DocumentKey::Conditions / fieldKey(name), name,
+                      change, value(fromText), value(toText));
         }
     }
 
@@ -386,12 +428,12 @@ private:
             const std::int64_t to = field.read(after);
             const std::string name(field.name());
             if (field.offset() == CharacterField::Class.offset) {
-                addMember(member, field.offset(), fieldKey(name), name,
+                addMember(member, field.offset(), member.path / fieldKey(name), name,
                           name + ' ' + className(from) + std::string(kArrow) + className(to), className(from),
                           className(to));
                 continue;
             }
-            addMember(member, field.offset(), fieldKey(name), name,
+            addMember(member, field.offset(), member.path / fieldKey(name), name,
                       name + ' ' + number(from) + std::string(kArrow) + number(to), from, to);
         }
     }
@@ -403,8 +445,9 @@ private:
         std::string to = "\"" + m_after.name(member.number) + "\"";
         distinguish(from, to, "bytes " + hexBytes(m_before.nameBytes(member.number)),
                     "bytes " + hexBytes(m_after.nameBytes(member.number)));
-        addMember(member, kNameOffset, "name", "Name", "Name " + from + std::string(kArrow) + to,
-                  m_before.name(member.number), m_after.name(member.number));
+        addMember(member, kNameOffset, member.path / DocumentKey::Name, "Name",
+                  "Name " + from + std::string(kArrow) + to, m_before.name(member.number),
+                  m_after.name(member.number));
     }
 
     void compareSkills(const Member &member) {
@@ -419,8 +462,8 @@ private:
             distinguish(fromText, toText, "word " + hex(static_cast<std::uint16_t>(from.word), 4),
                         "word " + hex(static_cast<std::uint16_t>(to.word), 4));
             const std::string name = std::string(skillName(skill)) + " skill";
-            addMember(member, word.offset, "skills." + fieldKey(skillName(skill)), name,
-                      name + ' ' + fromText + std::string(kArrow) + toText, fromText, toText);
+            addMember(member, word.offset, member.path / DocumentKey::Skills / fieldKey(skillName(skill)),
+                      name, name + ' ' + fromText + std::string(kArrow) + toText, fromText, toText);
         }
     }
 
@@ -433,9 +476,14 @@ private:
             if (from == to)
                 continue;
             const std::string text(AwardCatalogue::instance().label(award).value_or(""));
+            // Into the awards list of the side that holds it, which lists held awards in number order.
+            const PartyBlockView &side = to ? m_after : m_before;
+            std::size_t index = 0;
+            for (int earlier = 0; earlier < award; ++earlier)
+                index += side.testAward(member.number, earlier) > 0 ? 1 : 0;
             m_differences.push_back(
                 {member.base + kAwardsOffset + static_cast<std::size_t>(award / 8),
-                 member.path + ".awards." + std::to_string(award), text, "Award" + member.owner,
+                 (member.path / DocumentKey::Awards / index).text(), text, "Award" + member.owner,
                  member.subject + (to ? ": award added: " : ": award removed: ") + text, from, to});
         }
     }
@@ -452,8 +500,13 @@ private:
                 if (from[k] == to[k])
                     continue;
                 const std::string name(kSpellNames[static_cast<std::size_t>(g)][k]);
-                const std::string key =
-                    "spells." + fieldKey(kSchoolNames[static_cast<std::size_t>(g)]) + "." + fieldKey(name);
+                // Into the school's list of known spells on the side that knows it.
+                const SchoolSpells &side = to[k] != 0 ? to : from;
+                const auto index = static_cast<std::size_t>(
+                    std::count_if(side.begin(), side.begin() + static_cast<std::ptrdiff_t>(k),
+                                  [](std::int8_t known) { return known != 0; }));
+                const JsonPointer key = member.path / DocumentKey::Spells /
+                                        fieldKey(kSchoolNames[static_cast<std::size_t>(g)]) / index;
                 if ((from[k] == 0 && to[k] == 1) || (from[k] == 1 && to[k] == 0))
                     addMember(member, first + k, key, name, (to[k] ? "learned " : "forgot ") + name,
                               from[k] != 0, to[k] != 0);
@@ -499,8 +552,13 @@ private:
                 continue;
             claim(member.base + offset, kItemSlotSize);
             reported[s] = true;
+            const auto listed = [&](const SlotPlaces &places) {
+                const int placed = places.listedAt[s];
+                return placed >= 0 ? member.path / DocumentKey::Items / placed
+                                   : member.path / DocumentKey::UnplacedItems / places.unplacedAt[s];
+            };
             compareItem(member, slot, offset, had ? std::optional(from) : std::nullopt, fromAnchor,
-                        has ? std::optional(to) : std::nullopt, toAnchor);
+                        listed(before), has ? std::optional(to) : std::nullopt, toAnchor, listed(after));
         }
 
         // A grid cell that changed is told with the item it belongs to; one that belongs to no
@@ -513,19 +571,20 @@ private:
         }
     }
 
+    // Removing is told where the first side lists the item, anything else where the second does.
     void compareItem(const Member &member, int slot, std::size_t offset, const std::optional<ItemSlot> &from,
-                     int fromAnchor, const std::optional<ItemSlot> &to, int toAnchor) {
-        const std::string key = "items." + std::to_string(slot);
+                     int fromAnchor, const JsonPointer &fromPath, const std::optional<ItemSlot> &to,
+                     int toAnchor, const JsonPointer &toPath) {
         const auto nameOf = [](const ItemSlot &item) {
             return ItemCatalogue::instance().displayName(item.kind);
         };
         const auto removed = [&] {
-            addMember(member, offset, key, nameOf(*from),
+            addMember(member, offset, fromPath, nameOf(*from),
                       nameOf(*from) + " removed from " + itemPlace(fromAnchor, slot),
                       itemDescription(*from, fromAnchor, slot), Difference::Value());
         };
         const auto added = [&] {
-            addMember(member, offset, key, nameOf(*to),
+            addMember(member, offset, toPath, nameOf(*to),
                       nameOf(*to) + inParentheses(itemDetails(*to)) + " added " + itemAt(toAnchor, slot),
                       Difference::Value(), itemDescription(*to, toAnchor, slot));
         };
@@ -546,7 +605,7 @@ private:
             change += (fromAnchor != toAnchor ? "; " : ": ") + join(values, ", ");
         else if (fromAnchor == toAnchor)
             change += ": covered cells changed";
-        addMember(member, offset, key, nameOf(*to), change, itemDescription(*from, fromAnchor, slot),
+        addMember(member, offset, toPath, nameOf(*to), change, itemDescription(*from, fromAnchor, slot),
                   itemDescription(*to, toAnchor, slot));
     }
 
@@ -573,7 +632,8 @@ private:
                 "expiry " + number(Entry::Expiry.read(m_before.activeSpellEntry(member.number, spell))),
                 "expiry " + number(Entry::Expiry.read(m_after.activeSpellEntry(member.number, spell))));
             const std::string name = "Active spell " + std::string(activeSpellName(spell));
-            addMember(member, entry, "activeSpells." + fieldKey(activeSpellName(spell)), name,
+            addMember(member, entry,
+                      member.path / DocumentKey::ActiveSpells / fieldKey(activeSpellName(spell)), name,
                       name + ' ' + from + std::string(kArrow) + to, from, to);
         }
     }
@@ -597,16 +657,25 @@ private:
         }
     }
 
+    // Bytes no field covers have no key of their own in `rosmer show`'s document: they are told at the
+    // smallest part of it that holds them (a member, the party, or the whole block).
+    static JsonPointer enclosingPath(std::size_t offset) {
+        if (offset >= kFirstCharacterOffset) {
+            const std::size_t row = (offset - kFirstCharacterOffset) / kCharacterRecordSize;
+            if (row < static_cast<std::size_t>(MemberNumber::kCount))
+                return JsonPointer() / DocumentKey::Members / row;
+            return JsonPointer();
+        }
+        return offset >= kPartyAreaOffset ? partyPath() : JsonPointer();
+    }
+
     void reportBytes(std::size_t first, std::size_t last) {
         const std::string range = first == last
                                       ? "byte " + number(static_cast<std::int64_t>(first))
                                       : "bytes " + number(static_cast<std::int64_t>(first)) +
                                             std::string(kDash) + number(static_cast<std::int64_t>(last));
         const std::size_t count = last - first + 1;
-        m_differences.push_back({first,
-                                 "block." + number(static_cast<std::int64_t>(first)) + "-" +
-                                     number(static_cast<std::int64_t>(last)),
-                                 "Block " + range, "block " + range,
+        m_differences.push_back({first, enclosingPath(first).text(), "Block " + range, "block " + range,
                                  "block " + range + (first == last ? " differs" : " differ"),
                                  hexBytes(m_before.bytes().subspan(first, count)),
                                  hexBytes(m_after.bytes().subspan(first, count))});

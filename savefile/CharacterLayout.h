@@ -346,6 +346,75 @@ inline constexpr std::array<Field<std::int32_t>, 3> Reserved = {
     {{24, "Reserved 1"}, {28, "Reserved 2"}, {32, "Reserved 3"}}};
 } // namespace ItemSlotField
 
+// What an item word means, for telling it in words.
+enum class ItemWordMeaning { Kind, Enchantment1, Modifier, Enchantment2, Charges, Flags, Reserved };
+
+// One word of an item slot and the ItemSlot member holding it. Reading, writing, the comparison and
+// `rosmer show` all walk this one list.
+struct ItemWord {
+    Field<std::int32_t> field;
+    ItemWordMeaning meaning;
+    std::int32_t &(*in)(ItemSlot &item);
+
+    std::int32_t of(const ItemSlot &item) const { return in(const_cast<ItemSlot &>(item)); }
+};
+
+inline constexpr std::array<ItemWord, 9> kItemWords = {{
+    {ItemSlotField::Kind, ItemWordMeaning::Kind, [](ItemSlot &i) -> std::int32_t & { return i.kind; }},
+    {ItemSlotField::Enchantment1, ItemWordMeaning::Enchantment1,
+     [](ItemSlot &i) -> std::int32_t & { return i.enchantment1; }},
+    {ItemSlotField::Modifier, ItemWordMeaning::Modifier,
+     [](ItemSlot &i) -> std::int32_t & { return i.modifier; }},
+    {ItemSlotField::Enchantment2, ItemWordMeaning::Enchantment2,
+     [](ItemSlot &i) -> std::int32_t & { return i.enchantment2; }},
+    {ItemSlotField::Charges, ItemWordMeaning::Charges,
+     [](ItemSlot &i) -> std::int32_t & { return i.charges; }},
+    {ItemSlotField::Flags, ItemWordMeaning::Flags, [](ItemSlot &i) -> std::int32_t & { return i.flags; }},
+    {ItemSlotField::Reserved[0], ItemWordMeaning::Reserved,
+     [](ItemSlot &i) -> std::int32_t & { return i.reserved[0]; }},
+    {ItemSlotField::Reserved[1], ItemWordMeaning::Reserved,
+     [](ItemSlot &i) -> std::int32_t & { return i.reserved[1]; }},
+    {ItemSlotField::Reserved[2], ItemWordMeaning::Reserved,
+     [](ItemSlot &i) -> std::int32_t & { return i.reserved[2]; }},
+}};
+
+// The four flags the Inventory page sets, in the order it shows them; other bits travel as stored.
+struct ItemFlag {
+    std::int32_t mask;
+    std::string_view name;
+};
+inline constexpr std::array<ItemFlag, 4> kItemFlags = {{{ItemSlot::kIdentified, "Identified"},
+                                                        {ItemSlot::kDamaged, "Damaged"},
+                                                        {ItemSlot::kStolen, "Stolen"},
+                                                        {ItemSlot::kHardened, "Hardened"}}};
+inline constexpr std::int32_t kKnownItemFlags =
+    ItemSlot::kIdentified | ItemSlot::kDamaged | ItemSlot::kStolen | ItemSlot::kHardened;
+
+// What a grid cell holds: 0 for an empty cell, the slot number (1 to 138) at an item's anchor (its
+// top-left cell), and in every other cell the item covers the complement of the anchor's number.
+namespace GridCode {
+constexpr bool namesSlot(std::int32_t value) {
+    return value >= 1 && value <= kItemSlotCount;
+}
+constexpr std::int32_t coveredBy(int anchor) {
+    return ~anchor;
+}
+// The anchor a covered cell points at. Every negative value is the complement of some non-negative
+// one, so this never overflows; it may lie past the grid.
+constexpr std::int64_t anchorNamedBy(std::int32_t mark) {
+    return ~std::int64_t{mark};
+}
+constexpr int columnOf(int cell) {
+    return cell % kGridColumns;
+}
+constexpr int rowOf(int cell) {
+    return cell / kGridColumns;
+}
+constexpr int cellAt(int column, int row) {
+    return column + kGridColumns * row;
+}
+} // namespace GridCode
+
 // Where things lie in a record. These and the party layout's are the only address rules; the
 // document and the read-only view of a block both go through them.
 namespace RecordAddress {

@@ -11,10 +11,12 @@ struct Difference {
     using Value = std::variant<std::monostate, bool, std::int64_t, std::string>;
 
     std::size_t offset = 0; // the first block byte it concerns; lists are in this order
-    std::string path;       // where `rosmer show` has the field: "party.gold", "members.2.skills.fire"
-    std::string name;       // the field's name: "Gold", "Fire skill"
-    std::string label;      // short, for a summary: "Gold", "Might of Ardan"
-    std::string text;       // the whole line: "Member 2 (Brisel): Might 11 → 50"
+    // A JSON Pointer into `rosmer show`'s document of the second save (of the first, for something
+    // removed): "/party/gold", "/members/1/skills/fire", "/members/0/items/2".
+    std::string path;
+    std::string name;  // the field's name: "Gold", "Fire skill"
+    std::string label; // short, for a summary: "Gold", "Might of Ardan"
+    std::string text;  // the whole line: "Member 2 (Brisel): Might 11 → 50"
     Value before;
     Value after;
 

@@ -9,16 +9,9 @@ using RecordAddress::gridCell;
 
 namespace {
 void writeSlot(std::span<std::uint8_t> record, int slot, const ItemSlot &item) {
-    using namespace ItemSlotField;
     const auto bytes = record.subspan(RecordAddress::ofItemSlot(slot), kItemSlotSize);
-    Kind.write(bytes, item.kind);
-    Enchantment1.write(bytes, item.enchantment1);
-    Modifier.write(bytes, item.modifier);
-    Enchantment2.write(bytes, item.enchantment2);
-    Charges.write(bytes, item.charges);
-    Flags.write(bytes, item.flags);
-    for (std::size_t i = 0; i < Reserved.size(); ++i)
-        Reserved[i].write(bytes, item.reserved[i]);
+    for (const ItemWord &word : kItemWords)
+        word.field.write(bytes, word.of(item));
 }
 
 BackpackCells readCells(std::span<const std::uint8_t> record) {
@@ -31,11 +24,6 @@ BackpackCells readCells(std::span<const std::uint8_t> record) {
 void clearSlot(std::span<std::uint8_t> record, int slot) {
     const auto bytes = record.subspan(RecordAddress::ofItemSlot(slot), kItemSlotSize);
     std::fill(bytes.begin(), bytes.end(), 0);
-}
-
-// The cell that marks a covered cell as belonging to the item anchored at `anchor`.
-std::int32_t coveredBy(int anchor) {
-    return ~anchor;
 }
 } // namespace
 
@@ -62,7 +50,8 @@ int SaveDocument::placeItem(MemberNumber member, const ItemSlot &item) {
         clearSlot(rec, slot);
         return -1;
     }
-    occupy(cells, {*anchor % kGridColumns, *anchor / kGridColumns, footprint->width, footprint->height},
+    occupy(cells,
+           {GridCode::columnOf(*anchor), GridCode::rowOf(*anchor), footprint->width, footprint->height},
            slot);
     setBackpackCells(member, cells);
     return *anchor;
@@ -73,14 +62,14 @@ void SaveDocument::removeItemAtCell(MemberNumber member, int cell) {
         return;
     const auto rec = record(member);
     const std::int32_t slot = gridCell(cell).read(rec);
-    if (!isSlotNumber(slot))
+    if (!GridCode::namesSlot(slot))
         return;
     clearSlot(rec, slot);
     // Clear what the grid itself marks as this item's: a save may place an item differently
     // from our catalogue's footprint, and a neighbour's cells must never be cleared.
     gridCell(cell).write(rec, 0);
     for (int other = 0; other < kGridCells; ++other)
-        if (gridCell(other).read(rec) == coveredBy(cell))
+        if (gridCell(other).read(rec) == GridCode::coveredBy(cell))
             gridCell(other).write(rec, 0);
 }
 

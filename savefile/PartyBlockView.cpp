@@ -141,17 +141,10 @@ int PartyBlockView::testAward(MemberNumber member, int award) const {
 }
 
 ItemSlot PartyBlockView::itemSlot(MemberNumber member, int slot) const {
-    using namespace ItemSlotField;
     const auto bytes = itemSlotBytes(member, slot);
     ItemSlot item;
-    item.kind = Kind.read(bytes);
-    item.enchantment1 = Enchantment1.read(bytes);
-    item.modifier = Modifier.read(bytes);
-    item.enchantment2 = Enchantment2.read(bytes);
-    item.charges = Charges.read(bytes);
-    item.flags = Flags.read(bytes);
-    for (std::size_t i = 0; i < Reserved.size(); ++i)
-        item.reserved[i] = Reserved[i].read(bytes);
+    for (const ItemWord &word : kItemWords)
+        word.in(item) = word.field.read(bytes);
     return item;
 }
 
@@ -164,7 +157,7 @@ ItemAtCell PartyBlockView::itemAtCell(MemberNumber member, int cell) const {
         return {-1, {}};
     const std::int32_t slot = gridCell(member, cell);
     // An anchor naming a slot the record does not have is treated as no item.
-    if (!isSlotNumber(slot))
+    if (!GridCode::namesSlot(slot))
         return {0, {}};
     return {1, itemSlot(member, slot)};
 }

@@ -93,8 +93,3 @@ public:
 private:
     std::span<const std::uint8_t, kPartyBlockSize> m_block;
 };
-
-// A grid cell that may name a slot of the record.
-constexpr bool isSlotNumber(std::int32_t value) {
-    return value >= 1 && value <= kItemSlotCount;
-}

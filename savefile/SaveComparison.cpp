@@ -1,6 +1,8 @@
 #include "SaveComparison.h"
 
 #include "BlockComparison.h"
+#include "DocumentKeys.h"
+#include "JsonPointer.h"
 #include "PartyLayout.h"
 #include "PathText.h"
 #include "SaveArchive.h"
@@ -61,15 +63,17 @@ std::vector<Difference> compareSaves(File &before, File &after, const std::strin
 
     if (from.saveName() != to.saveName()) {
         const std::string name = "Save name";
-        differences.push_back({kPartyBlockSize, "file.saveName", name, name,
-                               name + ' ' + quoted(from.saveName()) + std::string(kArrow) + quoted(to.saveName()),
-                               from.saveName(), to.saveName()});
+        differences.push_back(
+            {kPartyBlockSize, (JsonPointer() / DocumentKey::File / DocumentKey::SaveName).text(), name, name,
+             name + ' ' + quoted(from.saveName()) + std::string(kArrow) + quoted(to.saveName()),
+             from.saveName(), to.saveName()});
     }
 
     // The block and the name are told above; any other byte is game data no field describes.
     const std::optional<std::uint32_t> nameBefore = saveNameOffset(before);
     const std::optional<std::uint32_t> nameAfter = saveNameOffset(after);
-    bool rest = from.fileSize() != to.fileSize() || from.blockOffset() != to.blockOffset() || nameBefore != nameAfter;
+    bool rest =
+        from.fileSize() != to.fileSize() || from.blockOffset() != to.blockOffset() || nameBefore != nameAfter;
     if (!rest) {
         std::vector<Region> skipped{{from.blockOffset(), kPartyBlockSize}};
         if (nameBefore)
@@ -81,9 +85,10 @@ std::vector<Difference> compareSaves(File &before, File &after, const std::strin
         const std::string sizes = from.fileSize() == to.fileSize()
                                       ? "both " + bytes(from.fileSize())
                                       : bytes(from.fileSize()) + std::string(kArrow) + bytes(to.fileSize());
-        differences.push_back({kPartyBlockSize + 1, "file.size", name, name,
-                               "The rest of the game data differs (" + sizes + ")",
-                               static_cast<std::int64_t>(from.fileSize()), static_cast<std::int64_t>(to.fileSize())});
+        differences.push_back(
+            {kPartyBlockSize + 1, (JsonPointer() / DocumentKey::File / DocumentKey::Size).text(), name, name,
+             "The rest of the game data differs (" + sizes + ")", static_cast<std::int64_t>(from.fileSize()),
+             static_cast<std::int64_t>(to.fileSize())});
     }
     return differences;
 }

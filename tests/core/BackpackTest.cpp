@@ -134,10 +134,20 @@ TEST(Backpack, FlagsEveryKindOfDamage) {
     const DamageCase cases[] = {
         // Marks naming the last cell (empty) and the one past the grid's end among them.
         {"covered cells whose anchor is not an item",
-         Grid().cell(5, ~3).cell(6, ~200).cell(7, -2147483647 - 1).placed(1, kRing, 8, 1, 1).cell(9, ~9)
-             .cell(10, ~(kGridCells - 1)).cell(11, ~kGridCells),
-         {{5, P::MarkWithoutItem}, {6, P::MarkWithoutItem}, {7, P::MarkWithoutItem}, {9, P::MarkWithoutItem},
-          {10, P::MarkWithoutItem}, {11, P::MarkWithoutItem}},
+         Grid()
+             .cell(5, ~3)
+             .cell(6, ~200)
+             .cell(7, -2147483647 - 1)
+             .placed(1, kRing, 8, 1, 1)
+             .cell(9, ~9)
+             .cell(10, ~(kGridCells - 1))
+             .cell(11, ~kGridCells),
+         {{5, P::MarkWithoutItem},
+          {6, P::MarkWithoutItem},
+          {7, P::MarkWithoutItem},
+          {9, P::MarkWithoutItem},
+          {10, P::MarkWithoutItem},
+          {11, P::MarkWithoutItem}},
          {false},
          {}},
         {"an anchor naming an empty slot, and its mark",

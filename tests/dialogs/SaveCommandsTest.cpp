@@ -1,6 +1,10 @@
 #include "AwardCatalogue.h"
 #include "CommandLine.h"
 #include "PartySave.h"
+#include "SaveArchive.h"
+#include "SaveComparison.h"
+#include "SaveJson.h"
+#include "SaveSnapshot.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,6 +78,7 @@ private slots:
     void unreadableOrNonSaveFilesAreOneLineAndStatusTwo();
     void nothingIsWritten();
     void farFutureTimesAreShownWhole();
+    void everyDifferencePathResolvesInShowsDocument();
 
 private:
     TempDir m_dir;
@@ -166,8 +171,8 @@ void SaveCommandsTest::diffJsonListsPathNameAndBothValues() {
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(json.array(),
              (QJsonArray{
-                 QJsonObject{{"path", "party.gold"}, {"name", "Gold"}, {"before", 1234}, {"after", 99999}},
-                 QJsonObject{{"path", "members.1.name"},
+                 QJsonObject{{"path", "/party/gold"}, {"name", "Gold"}, {"before", 1234}, {"after", 99999}},
+                 QJsonObject{{"path", "/members/0/name"},
                              {"name", "Name"},
                              {"before", "Ardan"},
                              {"after", QString::fromUtf8("Ardanë")}},
@@ -299,6 +304,123 @@ void SaveCommandsTest::nothingIsWritten() {
     QCOMPARE(fs::last_write_time(b), time);
     QVERIFY(fs::is_empty(dataHome.path()));
     QCOMPARE(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+// The value a JSON Pointer names in a document; undefined when it names nothing.
+QJsonValue resolve(const QJsonObject &document, const QString &pointer) {
+    QJsonValue at = document;
+    if (pointer.isEmpty())
+        return at;
+    if (!pointer.startsWith('/'))
+        return QJsonValue(QJsonValue::Undefined);
+    for (QString token : pointer.mid(1).split('/')) {
+        token.replace("~1", "/").replace("~0", "~");
+        if (at.isObject() && at.toObject().contains(token)) {
+            at = at.toObject().value(token);
+        } else if (at.isArray()) {
+            bool number = false;
+            const int index = token.toInt(&number);
+            if (!number || index < 0 || index >= at.toArray().size())
+                return QJsonValue(QJsonValue::Undefined);
+            at = at.toArray().at(index);
+        } else {
+            return QJsonValue(QJsonValue::Undefined);
+        }
+    }
+    return at;
+}
+
+// Every kind of difference the comparison tells, and its path walked in `show`'s document of the save
+// that has the value: the second save's, or the first's for something removed.
+void SaveCommandsTest::everyDifferencePathResolvesInShowsDocument() {
+    const MemberNumber ardan = *MemberNumber::fromNumber(1), corwyn = *MemberNumber::fromNumber(3);
+    const auto before = partySave([&](SaveDocument &d) {
+        d.setGameTime(529957120);
+        (void)d.setCondition(ardan, Condition::Weak, true, {1, 0, 0});
+        d.setAward(ardan, 7);
+        SchoolSpells fire{};
+        fire[0] = 1;
+        fire[3] = 1;
+        d.setSchoolSpells(ardan, MagicSchool::Fire, fire);
+        d.placeItem(corwyn, ItemSlot{100, 0, 0, 0, 0, 0, {}}); // a belt, to be removed
+        d.placeItem(corwyn, ItemSlot{120, 0, 0, 0, 0, 0, {}}); // a ring, to be changed
+    });
+    std::vector<std::uint8_t> after;
+    {
+        TempDir scratch;
+        writeFile(scratch / "a.qel", before);
+        SaveDocument d(FileSystem::native(), BackupStore(scratch / "backups"));
+        d.open(scratch / "a.qel");
+        d.setGameTime(529957120 + 256 * 60);
+        d.setGold(99);
+        (void)d.setPartyBuff(PartyBuff::Fly, {{1, 0, 0}, 4, 2, 1});
+        d.setCharacterField(ardan, CharacterField::Might, 50);
+        d.setCharacterField(ardan, CharacterField::Class, 3);
+        (void)d.setName(corwyn, "Cor");
+        d.setSkill(ardan, Skill::Fire, SkillValue::compose(5, SkillValue::kMaster));
+        (void)d.setCondition(ardan, Condition::Weak, false, {});
+        (void)d.setCondition(ardan, Condition::Drunk, true, {0, 2, 0});
+        (void)d.setActiveSpell(ardan, ActiveSpell::Bless, {{0, 1, 0}, 3, 1});
+        d.clearAward(ardan, 7);
+        d.setAward(ardan, 40);
+        SchoolSpells fire{};
+        fire[3] = 5;
+        fire[8] = 1;
+        d.setSchoolSpells(ardan, MagicSchool::Fire, fire);
+        d.removeItemAtCell(corwyn, 0);
+        d.placeItem(corwyn, ItemSlot{2, 0, 2, 0, 0, ItemSlot::kIdentified, {}});
+        (void)d.writeBack();
+        after = readFile(scratch / "a.qel");
+    }
+    // A changed charge on the ring, a word in a slot no cell names, bytes no field covers in the party
+    // area, a member's record and before the party area, another save name and other game data.
+    const SaveSnapshot base = SaveSnapshot::fromBytes(after, "b.qel");
+    const std::size_t block = base.blockOffset();
+    const auto record = [&](int member, std::size_t offset) {
+        return block + RecordAddress::ofMember(*MemberNumber::fromNumber(member)) + offset;
+    };
+    after[record(3, RecordAddress::ofItemSlot(2) + ItemSlotField::Charges.offset)] = 9;
+    after[record(2, RecordAddress::ofItemSlot(30))] = 120;
+    after[block + kPartyAreaOffset + 1000] ^= 1;
+    after[record(4, 318)] ^= 1;
+    after[block + 5] ^= 1;
+    {
+        BytesFile file(after);
+        std::uint32_t name = *saveNameOffset(file);
+        std::fill_n(after.begin() + name, kSaveNameBytes, 0);
+        for (const char c : std::string_view("Renamed"))
+            after[name++] = static_cast<std::uint8_t>(c);
+    }
+    after.insert(after.end(), {1, 2, 3});
+
+    BytesFile first(before);
+    BytesFile second(after);
+    const std::vector<Difference> differences = compareSaves(first, second, "a.qel", "b.qel");
+    const QJsonObject beforeDocument = saveJson(SaveSnapshot::fromBytes(before, "a.qel"));
+    const QJsonObject afterDocument = saveJson(SaveSnapshot::fromBytes(after, "b.qel"));
+    QCOMPARE(differences.size(), std::size_t(24));
+    for (const Difference &difference : differences) {
+        // Removed: absent after, or a listed award or spell no longer held.
+        const bool removed = std::holds_alternative<std::monostate>(difference.after) ||
+                             difference.after == Difference::Value(false);
+        const QJsonValue found =
+            resolve(removed ? beforeDocument : afterDocument, QString::fromStdString(difference.path));
+        QVERIFY2(!found.isUndefined(),
+                 qPrintable(QString::fromStdString(difference.path + ": " + difference.text)));
+        // A number is found as itself; a listed spell, award or item by its name.
+        if (const auto *number = std::get_if<std::int64_t>(removed ? &difference.before : &difference.after);
+            number && found.isDouble())
+            QCOMPARE(found.toInteger(), *number);
+        if (found.isString())
+            QVERIFY2(found.toString() == QString::fromStdString(difference.name) ||
+                         QString::fromStdString(difference.text).contains(found.toString()),
+                     qPrintable(QString::fromStdString(difference.path)));
+        if (found.isObject() && found.toObject().contains("name") &&
+            difference.path.find("/items/") != std::string::npos)
+            QCOMPARE(found["name"].toString(), QString::fromStdString(difference.name));
+        if (found.isObject() && difference.path.find("/awards/") != std::string::npos)
+            QCOMPARE(found["text"].toString(), QString::fromStdString(difference.name));
+    }
 }
 
 QTEST_GUILESS_MAIN(SaveCommandsTest)
