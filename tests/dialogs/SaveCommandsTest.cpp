@@ -1,6 +1,10 @@
 #include "AwardCatalogue.h"
 #include "CommandLine.h"
+#include "FieldKey.h"
+#include "PartyBuffEditor.h"
+#include "PartyDataDialog.h"
 #include "PartySave.h"
+#include "ShownTimeLeft.h"
 #include "SaveArchive.h"
 #include "SaveComparison.h"
 #include "SaveJson.h"
@@ -79,6 +83,7 @@ private slots:
     void nothingIsWritten();
     void farFutureTimesAreShownWhole();
     void everyDifferencePathResolvesInShowsDocument();
+    void showDiffAndTheMarksAgreeWhetherABuffRuns();
 
 private:
     TempDir m_dir;
@@ -423,7 +428,53 @@ void SaveCommandsTest::everyDifferencePathResolvesInShowsDocument() {
     }
 }
 
-QTEST_GUILESS_MAIN(SaveCommandsTest)
+// One rule says whether a timed entry runs: its expiry is set and lies after now. `show`, `diff` and the
+// party dialog's marks agree at each boundary: a tick before now, now itself, a tick after, and 0.
+void SaveCommandsTest::showDiffAndTheMarksAgreeWhetherABuffRuns() {
+    constexpr GameTime kNow = 529957120;
+    const struct {
+        PartyBuff buff;
+        GameTime expiry;
+        bool running;
+        const char *diff; // "" for no difference
+    } cases[] = {
+        {PartyBuff::AirRes, kNow - 1, false, "Party buff Air Res: none → expired"},
+        {PartyBuff::BodyRes, kNow, false, "Party buff Body Res: none → expired"},
+        {PartyBuff::DayOfTheGods, kNow + 1, true, "Party buff Day of the Gods: none → 0 min left"},
+        {PartyBuff::DetectLife, 0, false, ""},
+    };
+    const auto none = partySave([](SaveDocument &d) { d.setGameTime(kNow); });
+    std::vector<std::uint8_t> bytes = none;
+    const std::uint32_t block = SaveSnapshot::fromBytes(bytes, "s.qel").blockOffset();
+    for (const auto &c : cases)
+        for (std::size_t i = 0; i < 8; ++i)
+            bytes[block + kPartyAreaOffset + partyBuffOffset(c.buff) + i] =
+                static_cast<std::uint8_t>(static_cast<std::uint64_t>(c.expiry) >> (8 * i));
+    const fs::path save = m_dir / "boundaries.qel";
+    writeFile(save, bytes);
+
+    const QJsonObject shown = saveJson(SaveSnapshot::fromBytes(bytes, "s.qel"));
+    const QJsonObject buffs = shown["party"]["buffs"].toObject();
+    BytesFile before(none), after(bytes);
+    QStringList lines;
+    for (const Difference &difference : compareSaves(before, after, "a", "b"))
+        lines << QString::fromStdString(difference.text);
+    auto document = std::make_unique<SaveDocument>(FileSystem::native(), BackupStore(m_dir / "boundary-backups"));
+    QCOMPARE(document->open(save), OpenResult::Opened);
+    PartyDataDialog dialog(std::move(document));
+    const auto *editor = dialog.findChild<PartyBuffEditor *>();
+    QVERIFY(editor);
+    for (const auto &c : cases) {
+        const QString key = QString::fromStdString(fieldKey(partyBuffName(c.buff)));
+        QCOMPARE(buffs[key]["running"].toBool(), c.running);
+        QCOMPARE(buffs[key]["remaining"].isNull(), !c.running);
+        QCOMPARE(lines.contains(QString::fromUtf8(c.diff)), *c.diff != 0);
+        const QPushButton *button = editor->buffButton(c.buff);
+        QCOMPARE(shownTimeLeft(button, button->text()).isEmpty(), !c.running);
+    }
+}
+
+QTEST_MAIN(SaveCommandsTest)
 #include "SaveCommandsTest.moc"
 
 // A buff expiring at 2^62 ticks lies some 12 trillion days away: the time left is told whole, never
