@@ -1,6 +1,7 @@
 #pragma once
 
 #include "File.h"
+#include "PartyLayout.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,12 @@ inline constexpr std::string_view kHeaderEntryName = "header.bin";
 // Saves reach hundreds of MiB; a file beyond this is no save and is never read whole.
 inline constexpr std::uint64_t kSaveSizeLimit = std::uint64_t{1} << 30;
 
+// A file that holds no party block: no "party.bin" entry, or one whose data the file cuts short.
+class NotASaveError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // A named entry of a save archive's directory, as far as the editor reads it.
 struct ArchiveEntry {
     std::uint64_t nameOffset = 0; // where the matching 16-byte name chunk starts
@@ -26,6 +33,12 @@ struct ArchiveEntry {
 std::optional<ArchiveEntry> findEntry(File &file, std::string_view name);
 // The same scan over a whole file already in memory.
 std::optional<ArchiveEntry> findEntry(std::span<const std::uint8_t> bytes, std::string_view name);
+
+// The one way the party block is found: where the party entry says it lies, read into `into`; the
+// block's offset. Empty when the file holds no party entry. Throws NotASaveError (naming the file by
+// `name`) when the file ends inside the block: the block is written back whole, so such a file
+// would grow.
+std::optional<std::uint32_t> readPartyBlock(File &file, std::span<std::uint8_t, kPartyBlockSize> into, const std::string &name);
 
 // Whether the scan still finds `name` in the same chunk with the same data offset once `bytes` are
 // written at `offset`: a damaged save may keep its directory inside the data written back.

@@ -14,26 +14,23 @@ SaveDocument::~SaveDocument() = default;
 OpenResult SaveDocument::open(const std::filesystem::path &path) {
     m_file.reset();
     auto file = m_fileSystem.openExisting(path, FileSharing::Shared);
-    const auto entry = findEntry(*file, kPartyEntryName);
-    if (!entry)
+    const auto offset = readPartyBlock(*file, m_block, utf8FromPath(path));
+    if (!offset)
         return OpenResult::NotASave;
     m_file = std::move(file);
     m_path = path;
-    m_blockOffset = entry->dataOffset;
+    m_blockOffset = *offset;
     m_identity = m_file->identity();
     m_backedUp = false;
-    readBlock(m_block);
     m_onDisk = m_block;
     m_onDiskKnown = true;
     return OpenResult::Opened;
 }
 
 void SaveDocument::readBlock(std::span<std::uint8_t, kBlockSize> into) {
-    // The block is written back at its full length, so a file that ends inside it would grow;
-    // such a file is refused rather than extended.
+    // The block is written back at its full length, so a file that became shorter is refused.
     if (m_file->readAt(m_blockOffset, into) < kBlockSize)
-        throw FileError(utf8FromPath(m_path) +
-                        ": the file ends before its party data; it was not opened and nothing was written");
+        throw NotASaveError(utf8FromPath(m_path) + ": the file ends before its party data");
 }
 
 DamagedSaveError::DamagedSaveError(const std::filesystem::path &path)

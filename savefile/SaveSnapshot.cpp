@@ -4,14 +4,13 @@
 #include "SaveArchive.h"
 
 SaveSnapshot SaveSnapshot::read(File &file, const std::string &name) {
-    const auto entry = findEntry(file, kPartyEntryName);
-    if (!entry)
-        throw NotASaveError(name + ": Invalid save game file.");
     SaveSnapshot snapshot;
     snapshot.m_block.resize(kPartyBlockSize);
-    if (file.readAt(entry->dataOffset, snapshot.m_block) < kPartyBlockSize)
-        throw NotASaveError(name + ": the file ends before its party data");
-    snapshot.m_blockOffset = entry->dataOffset;
+    const auto offset =
+        readPartyBlock(file, std::span<std::uint8_t, kPartyBlockSize>(snapshot.m_block.data(), kPartyBlockSize), name);
+    if (!offset)
+        throw NotASaveError(name + ": Invalid save game file.");
+    snapshot.m_blockOffset = *offset;
     snapshot.m_saveName = readSaveName(file);
     snapshot.m_fileSize = file.size();
     return snapshot;

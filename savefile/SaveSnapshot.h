@@ -2,18 +2,13 @@
 
 #include "File.h"
 #include "PartyBlockView.h"
+#include "SaveArchive.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
-
-// A file that holds no party block: no "party.bin" entry, or one whose data the file cuts short.
-class NotASaveError : public FileError {
-public:
-    using FileError::FileError;
-};
 
 // A save's party block as it was read once, with where it lies in the file, the save's name and the
 // file's size: what comparisons and `rosmer show` work on. Nothing is kept open and nothing is ever
