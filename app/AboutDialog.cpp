@@ -1,6 +1,8 @@
 #include "AboutDialog.h"
 
 #include "Accessibility.h"
+#include "Utf8Text.h"
+#include "Version.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -18,7 +20,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     icon->setPixmap(windowIcon().pixmap(32, 32));
     nameControl(icon, tr("rosmer icon"));
 
-    auto *title = new QLabel(tr("rosmer - Thornreach\u00AE VII Character Editor 3.00"), this);
+    auto *title = new QLabel(
+        tr("rosmer - Thornreach\u00AE VII Character Editor %1").arg(toQString(kShownVersion)), this);
     title->setObjectName("title");
 
     QFile readmeFile(":/readme.txt");

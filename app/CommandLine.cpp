@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Utf8.h"
+#include "Version.h"
 
 #include <system_error>
 
@@ -134,5 +135,5 @@ std::string CommandLine::usage() {
 }
 
 std::string CommandLine::version() {
-    return "rosmer 3.00\n";
+    return "rosmer " + std::string(kShownVersion) + "\n";
 }

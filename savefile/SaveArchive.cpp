@@ -143,7 +143,8 @@ bool entryStaysAfterWrite(File &file, std::string_view name, std::uint64_t offse
     return !findEntry(std::span<const std::uint8_t>(region), name);
 }
 
-std::optional<std::uint32_t> readPartyBlock(File &file, std::span<std::uint8_t, kPartyBlockSize> into, const std::string &name) {
+std::optional<std::uint32_t> readPartyBlock(File &file, std::span<std::uint8_t, kPartyBlockSize> into,
+                                            const std::string &name) {
     const auto entry = findEntry(file, kPartyEntryName);
     if (!entry)
         return std::nullopt;

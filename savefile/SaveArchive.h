@@ -38,7 +38,8 @@ std::optional<ArchiveEntry> findEntry(std::span<const std::uint8_t> bytes, std::
 // block's offset. Empty when the file holds no party entry. Throws NotASaveError (naming the file by
 // `name`) when the file ends inside the block: the block is written back whole, so such a file
 // would grow.
-std::optional<std::uint32_t> readPartyBlock(File &file, std::span<std::uint8_t, kPartyBlockSize> into, const std::string &name);
+std::optional<std::uint32_t> readPartyBlock(File &file, std::span<std::uint8_t, kPartyBlockSize> into,
+                                            const std::string &name);
 
 // Whether the scan still finds `name` in the same chunk with the same data offset once `bytes` are
 // written at `offset`: a damaged save may keep its directory inside the data written back.

@@ -6,8 +6,8 @@
 SaveSnapshot SaveSnapshot::read(File &file, const std::string &name) {
     SaveSnapshot snapshot;
     snapshot.m_block.resize(kPartyBlockSize);
-    const auto offset =
-        readPartyBlock(file, std::span<std::uint8_t, kPartyBlockSize>(snapshot.m_block.data(), kPartyBlockSize), name);
+    const auto offset = readPartyBlock(
+        file, std::span<std::uint8_t, kPartyBlockSize>(snapshot.m_block.data(), kPartyBlockSize), name);
     if (!offset)
         throw NotASaveError(name + ": Invalid save game file.");
     snapshot.m_blockOffset = *offset;

@@ -3,6 +3,7 @@
 # before any window opens (no display is set here).
 set -u
 rosmer=$1
+version=$2 # as the build makes it from the project's one version
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 fail=0
@@ -27,6 +28,6 @@ expect 0 --help
 grep -q "rosmer diff \[--json\]" "$folder/out" && grep -q "rosmer show SAVE-FILE" "$folder/out" ||
     { echo "--help does not list diff and show"; fail=1; }
 expect 0 --version
-grep -q "rosmer 3.00" "$folder/out" || { echo "--version does not name the version"; fail=1; }
+grep -qx "rosmer $version" "$folder/out" || { echo "--version does not name the version"; fail=1; }
 [ $fail -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
 exit $fail

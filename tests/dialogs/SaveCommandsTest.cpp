@@ -4,11 +4,11 @@
 #include "PartyBuffEditor.h"
 #include "PartyDataDialog.h"
 #include "PartySave.h"
-#include "ShownTimeLeft.h"
 #include "SaveArchive.h"
 #include "SaveComparison.h"
 #include "SaveJson.h"
 #include "SaveSnapshot.h"
+#include "ShownTimeLeft.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -459,7 +459,8 @@ void SaveCommandsTest::showDiffAndTheMarksAgreeWhetherABuffRuns() {
     QStringList lines;
     for (const Difference &difference : compareSaves(before, after, "a", "b"))
         lines << QString::fromStdString(difference.text);
-    auto document = std::make_unique<SaveDocument>(FileSystem::native(), BackupStore(m_dir / "boundary-backups"));
+    auto document =
+        std::make_unique<SaveDocument>(FileSystem::native(), BackupStore(m_dir / "boundary-backups"));
     QCOMPARE(document->open(save), OpenResult::Opened);
     PartyDataDialog dialog(std::move(document));
     const auto *editor = dialog.findChild<PartyBuffEditor *>();

@@ -11,6 +11,8 @@
 #include "SaveSlotList.h"
 #include "TempDir.h"
 #include "TempSettings.h"
+#include "Utf8Text.h"
+#include "Version.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -418,7 +420,8 @@ void SaveSelectDialogTest::aboutShowsTheReadme() {
     QTest::mouseClick(button(dialog, "about"), Qt::LeftButton);
 
     QCOMPARE(title, QString("About rosmer"));
-    QCOMPARE(line, QString("rosmer - Thornreach\u00AE VII Character Editor 3.00"));
+    QCOMPARE(line,
+             QString("rosmer - Thornreach\u00AE VII Character Editor %1").arg(toQString(kShownVersion)));
     QVERIFY(hasIcon);
     QVERIFY(readOnly);
     QCOMPARE(text, expected);
