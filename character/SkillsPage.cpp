@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "FieldReader.h"
+#include "FieldRules.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
 #include "Utf8Text.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kMaxLevel = 63;
 constexpr int kGrandIndex = 3;
 
 // Three columns: weapons and armour, the magic schools, everything else, in stored order.
@@ -51,7 +51,8 @@ SkillsPage::SkillsPage(SaveDocument &document, MemberNumber member, QWidget *par
             const Skill skill = allSkills()[next];
             auto *label = new QLabel(labelFor(skill), this);
             auto *level = new NumberEdit(this);
-            level->setSpinRange(0, kMaxLevel);
+            level->setSpinRange(static_cast<int>(FieldRule::kSkillLevel.min),
+                                static_cast<int>(FieldRule::kSkillLevel.max));
             labelControl(label, level);
             auto *mastery = new QComboBox(this);
             mastery->addItems({tr("Novice"), tr("Expert"), tr("Master"), tr("Grand")});
@@ -84,7 +85,7 @@ bool SkillsPage::store() {
     FieldReader form(this);
     std::array<int, kSkillCount> levels{};
     for (std::size_t i = 0; i < m_rows.size(); ++i)
-        levels[i] = form.integerBetween(m_rows[i].level, 0, kMaxLevel);
+        levels[i] = form.integerBetween(m_rows[i].level, FieldRule::kSkillLevel);
     if (!form.ok())
         return false;
 

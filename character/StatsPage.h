@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CharacterPage.h"
+#include "Field.h"
+
+#include <vector>
 
 class NumberEdit;
 class QComboBox;
@@ -8,7 +11,8 @@ class QLineEdit;
 class QPushButton;
 
 // The "Stats" page: portrait, name, level, age, class, experience, statistics, resistances,
-// hit and spell points, AC modifier and skill points.
+// hit and spell points, AC modifier and skill points. Its plain numbers are a table of the fields
+// they show; the store checks every value in one order and writes only when all pass.
 class StatsPage : public CharacterPage {
     Q_OBJECT
 public:
@@ -20,34 +24,24 @@ public:
     bool store() override;
 
 private:
-    static constexpr int kPortraitCount = 25;
+    // A box that shows one stored number as it is.
+    struct NumberBox {
+        AnyField field;
+        NumberEdit *box;
+    };
 
     void showPortrait(int portrait);
     void nextPortrait();
+    NumberEdit *boxOf(const AnyField &field) const;
+    QLayout *identity();
+    QLayout *career();
+    QLayout *numbers();
 
     QPushButton *m_portrait;
     QLineEdit *m_name;
     NumberEdit *m_level;
-    NumberEdit *m_baseLevel;
     NumberEdit *m_age;
     NumberEdit *m_naturalAge;
     QComboBox *m_class;
-    NumberEdit *m_experience;
-    NumberEdit *m_might;
-    NumberEdit *m_intelligence;
-    NumberEdit *m_perception;
-    NumberEdit *m_endurance;
-    NumberEdit *m_accuracy;
-    NumberEdit *m_speed;
-    NumberEdit *m_luck;
-    NumberEdit *m_fireResistance;
-    NumberEdit *m_airResistance;
-    NumberEdit *m_waterResistance;
-    NumberEdit *m_earthResistance;
-    NumberEdit *m_mindResistance;
-    NumberEdit *m_bodyResistance;
-    NumberEdit *m_hitPoints;
-    NumberEdit *m_spellPoints;
-    NumberEdit *m_armourClass;
-    NumberEdit *m_skillPoints;
+    std::vector<NumberBox> m_numbers; // in the order the keyboard walks them
 };

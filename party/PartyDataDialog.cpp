@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "CharacterSheet.h"
 #include "FieldReader.h"
+#include "FieldRules.h"
 #include "FocusLeaveWatcher.h"
 #include "ListPosition.h"
 #include "NumberEdit.h"
@@ -216,13 +217,13 @@ bool PartyDataDialog::storeFields(DurationRead durationRead) {
     const bool keepTime = m_timeOutOfReach && !m_loadedDate.changed();
     GameDate date;
     if (!keepTime) {
-        const int day = form.integerBetween(m_day, 1, 28);
-        const int hour = form.integerBetween(m_hour, 0, 12);
-        date.minute = form.integerBetween(m_minute, 0, 59);
+        const int day = form.integerBetween(m_day, FieldRule::kDay);
+        const int hour = form.integerBetween(m_hour, FieldRule::kHour);
+        date.minute = form.integerBetween(m_minute, FieldRule::kMinute);
         date.month = m_month->currentIndex();
         date.year = form.integer(m_year);
-        form.require(date.year <= kLastWholeYear, m_year,
-                     tr("Please enter a year no later than %1.").arg(kLastWholeYear));
+        form.require(date.year <= FieldRule::kYear.max, m_year,
+                     tr("Please enter a year no later than %1.").arg(FieldRule::kYear.max));
         const int amPm = m_amPm->currentIndex();
         date.day = day - 1;
         date.hour = hour;

@@ -48,6 +48,17 @@ public:
     std::int64_t read(std::span<const std::uint8_t> area) const {
         return std::visit([area](auto field) { return std::int64_t{field.read(area)}; }, m_field);
     }
+    // Keeps the value's low bits, as the field's own write does.
+    void write(std::span<std::uint8_t> area, std::int64_t value) const {
+        std::visit(
+            [area, value](auto field) {
+                field.write(area, static_cast<typename decltype(field)::Value>(value));
+            },
+            m_field);
+    }
+    friend constexpr bool operator==(const AnyField &a, const AnyField &b) {
+        return a.offset() == b.offset() && a.width() == b.width();
+    }
 
 private:
     std::variant<Field<std::int8_t>, Field<std::int16_t>, Field<std::int32_t>, Field<std::int64_t>> m_field;

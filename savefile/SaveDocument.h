@@ -111,6 +111,12 @@ public:
     void setCharacterField(MemberNumber member, Field<Stored> field, std::int32_t value) {
         field.write(record(member), value);
     }
+    std::int64_t characterField(MemberNumber member, const AnyField &field) const {
+        return field.read(view().record(member));
+    }
+    void setCharacterField(MemberNumber member, const AnyField &field, std::int64_t value) {
+        field.write(record(member), value);
+    }
 
     // The name as UTF-8; a name without terminator reads as its 16 bytes, never more.
     std::string name(MemberNumber member) const;

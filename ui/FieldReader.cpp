@@ -1,5 +1,7 @@
 #include "FieldReader.h"
 
+#include "FieldRules.h"
+
 #include "GameTime.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
@@ -37,6 +39,10 @@ int FieldReader::integerBetween(NumberEdit *edit, int min, int max) {
 
 int FieldReader::integerBetween(QLineEdit *edit, int min, int max) {
     return readBetween(edit, edit->text(), min, max);
+}
+
+int FieldReader::integerBetween(NumberEdit *edit, const IntegerRange &range) {
+    return readBetween(edit, edit->text(), static_cast<int>(range.min), static_cast<int>(range.max));
 }
 
 int FieldReader::nonNegative(NumberEdit *edit) {

@@ -7,6 +7,7 @@
 
 class NumberEdit;
 struct Duration;
+struct IntegerRange;
 class QLineEdit;
 class QWidget;
 
@@ -37,6 +38,7 @@ public:
     // As integer(); then "Please enter an integer between min and max." outside min..max.
     int integerBetween(NumberEdit *edit, int min, int max);
     int integerBetween(QLineEdit *edit, int min, int max);
+    int integerBetween(NumberEdit *edit, const IntegerRange &range);
 
     // "Please enter a positive integer." unless the text is an integer 0 or greater.
     int nonNegative(NumberEdit *edit);
