@@ -92,6 +92,15 @@ bool SaveDocument::setCondition(MemberNumber member, Condition condition, bool p
     return true;
 }
 
+void SaveDocument::setConditionOnset(MemberNumber member, Condition condition, GameTime onset) {
+    RecordAddress::conditionSlot(condition).write(record(member), onset);
+}
+
+void SaveDocument::setActiveSpellField(MemberNumber member, ActiveSpell spell, const AnyField &field,
+                                       std::int64_t value) {
+    field.write(activeSpellEntry(member, spell), value);
+}
+
 ActiveSpellValues SaveDocument::activeSpell(MemberNumber member, ActiveSpell spell) const {
     return view().activeSpell(member, spell);
 }

@@ -77,6 +77,10 @@ Backpack SaveDocument::backpack(MemberNumber member) const {
     return view().backpack(member);
 }
 
+void SaveDocument::setItemSlot(MemberNumber member, int slot, const ItemSlot &item) {
+    writeSlot(record(member), slot, item);
+}
+
 void SaveDocument::setBackpackCells(MemberNumber member, const BackpackCells &cells) {
     const auto rec = record(member);
     for (int cell = 0; cell < kGridCells; ++cell)

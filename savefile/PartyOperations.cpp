@@ -32,6 +32,14 @@ void SaveDocument::setGameTime(GameTime time) {
     PartyField::GameTime.write(partyArea(), time);
 }
 
+void SaveDocument::setPartyField(const AnyField &field, std::int64_t value) {
+    field.write(partyArea(), value);
+}
+
+void SaveDocument::setPartyBuffField(PartyBuff buff, const AnyField &field, std::int64_t value) {
+    field.write(partyBuffEntry(buff), value);
+}
+
 std::int32_t SaveDocument::currentYear() const {
     return view().currentYear();
 }

@@ -94,6 +94,10 @@ void SaveDocument::readAgain() {
     m_onDiskKnown = true;
 }
 
+void SaveDocument::setBlock(std::span<const std::uint8_t, kBlockSize> block) {
+    std::copy(block.begin(), block.end(), m_block.begin());
+}
+
 std::span<std::uint8_t> SaveDocument::partyArea() {
     return std::span<std::uint8_t>(m_block).subspan(kPartyAreaOffset,
                                                     kFirstCharacterOffset - kPartyAreaOffset);

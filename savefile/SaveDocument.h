@@ -70,6 +70,8 @@ public:
     bool writeBack(const BackupFailureHandler &onBackupFailure = {});
     // Replaces the block with what the file holds now.
     void readAgain();
+    // Puts a block edited aside (or kept from before an edit) in place of the one in memory.
+    void setBlock(std::span<const std::uint8_t, kBlockSize> block);
 
     const std::filesystem::path &path() const { return m_path; }
     std::uint32_t blockOffset() const { return m_blockOffset; }
@@ -88,6 +90,10 @@ public:
     void setBankGold(std::int32_t gold);
     GameTime gameTime() const;
     void setGameTime(GameTime time);
+    // One of the party's plain numbers (PartyField::kNumbers).
+    void setPartyField(const AnyField &field, std::int64_t value);
+    // One stored field of a buff's entry as it is, the expiry a time rather than a duration.
+    void setPartyBuffField(PartyBuff buff, const AnyField &field, std::int64_t value);
     std::int32_t currentYear() const;
 
     // Whether a timed entry's write sets its expiry from the duration given, or keeps the stored one:
@@ -138,6 +144,8 @@ public:
     void setSkill(MemberNumber member, Skill skill, SkillValue value);
 
     ConditionState condition(MemberNumber member, Condition condition) const;
+    // The stored onset as it is; 0 clears the condition.
+    void setConditionOnset(MemberNumber member, Condition condition, GameTime onset);
     // False, with nothing written, when the duration's minute count does not fit 32 bits.
     [[nodiscard]] bool setCondition(MemberNumber member, Condition condition, bool present,
                                     const Duration &elapsed);
@@ -147,6 +155,8 @@ public:
                                       Expiry expiry = Expiry::FromDuration);
     // Empty when the spell is not running: never set, or its expiry is not after the game time.
     std::optional<Duration> activeSpellTimeLeft(MemberNumber member, ActiveSpell spell) const;
+    // One stored field of a timed spell's entry as it is.
+    void setActiveSpellField(MemberNumber member, ActiveSpell spell, const AnyField &field, std::int64_t value);
 
     SchoolSpells schoolSpells(MemberNumber member, MagicSchool school) const;
     void setSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells);
@@ -165,6 +175,8 @@ public:
     Backpack backpack(MemberNumber member) const;
     // Writes the 126 grid cells and nothing else.
     void setBackpackCells(MemberNumber member, const BackpackCells &cells);
+    // Writes one slot's nine words and nothing else (slots are numbered from 1).
+    void setItemSlot(MemberNumber member, int slot, const ItemSlot &item);
 
     const ItemCatalogue &itemCatalogue() const;
     const AwardCatalogue &awardCatalogue() const;

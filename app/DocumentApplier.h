@@ -1,0 +1,35 @@
+#pragma once
+
+#include "MemberNumber.h"
+
+#include <QJsonObject>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class SaveDocument;
+
+// How a document is taken.
+struct ApplyOptions {
+    // A character file's one member goes into this member, its times moved to the target's clock:
+    // each timed spell keeps its time left, each condition the time since it began, and the
+    // character's age stays its age.
+    std::optional<MemberNumber> intoMember;
+    // `rosmer show`'s "file" part for the save written to (its name and size), which a document may
+    // carry for reading.
+    QJsonObject file;
+};
+
+// Writes what a document in `rosmer show`'s shape says into the document's block in memory. The
+// document may hold any part of `show`'s: a key that is absent changes nothing. Every value that
+// changes is checked by the rules the dialogs apply, and more strictly in one way: a number its field
+// cannot hold is refused rather than cut to the field's low bits. Unknown keys, wrong types and member
+// numbers outside 1 to 4 are refused; keys `show` prints for reading only (names from the catalogues,
+// time left, a skill's level and mastery, the date's parts) are accepted when they agree with what is
+// stored afterwards.
+//
+// Returns one line per problem, naming its JSON Pointer in `input` and why ("/members/1/might: 70000
+// does not fit a 16-bit field"); when there is any, the block is left as it was.
+std::vector<std::string> applyDocument(const QJsonObject &input, SaveDocument &document,
+                                       const ApplyOptions &options = {});
