@@ -1,8 +1,8 @@
 // The backup store and the restore among hostile neighbours: names the store did not make, a clock
 // that was wrong, links, a full disk, another program, a crash between two steps. Whatever happens,
 // no copy is lost and no failure is reported as success.
-#include "BackupRestore.h"
 #include "BackupStore.h"
+#include "BackupRestore.h"
 #include "FaultyFileSystem.h"
 #include "FileBytes.h"
 #include "MemoryFile.h"
@@ -37,8 +37,8 @@ std::vector<std::uint8_t> saveBytes(std::uint32_t seed) {
 std::map<fs::path, std::vector<std::uint8_t>> contentsOf(const fs::path &folder) {
     std::map<fs::path, std::vector<std::uint8_t>> files;
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error))
         if (it->symlink_status().type() == fs::file_type::regular)
             files[it->path()] = readFile(it->path());
     return files;
@@ -125,10 +125,11 @@ TEST(BackupStoreAmongHostileNeighbours, NoCopyIsEverLostAndNoFailureIsReportedAs
          [](Scene &s) {
              const fs::path f = s.folder();
              for (const std::string &name : std::vector<std::string>{
-                      "save003.qel.2026-01-01T00-00-00Z~99999999999.bak", "save003.qel.2026-02-30T00-00-00Z.bak",
-                   "save003.qel.2026_01_01T00-00-00Z.bak", "save003.qel.2026-01-01T24-00-00Z.bak",
-                   "save003.qel.2026-01-01T00-00-00Z~1.bak", "save003.qel.2026-01-01T00-00-00Z.bak.txt",
-                   "save003.qel.-2026-01-01T00-00-00Z.bak", "save003.qel." + std::string(200, '9') + ".bak"})
+                      "save003.qel.2026-01-01T00-00-00Z~99999999999.bak",
+                      "save003.qel.2026-02-30T00-00-00Z.bak", "save003.qel.2026_01_01T00-00-00Z.bak",
+                      "save003.qel.2026-01-01T24-00-00Z.bak", "save003.qel.2026-01-01T00-00-00Z~1.bak",
+                      "save003.qel.2026-01-01T00-00-00Z.bak.txt", "save003.qel.-2026-01-01T00-00-00Z.bak",
+                      "save003.qel." + std::string(200, '9') + ".bak"})
                  writeFile(f / name, {9});
              fs::create_directory(f / "save003.qel.2000-01-01T00-00-00Z.bak");
              writeFile(s.dir / "elsewhere.txt", {8});
@@ -158,7 +159,10 @@ TEST(BackupStoreAmongHostileNeighbours, NoCopyIsEverLostAndNoFailureIsReportedAs
         {"a flush the disk refuses", [](Scene &s) { s.faulty.flushFails = true; }, true},
         {"a rename refused", [](Scene &s) { s.faulty.renameFails = true; }, true},
         {"a folder that takes no new file", [](Scene &s) { s.faulty.createFails = true; }, true},
-        {"a save that cannot be read to its end", [](Scene &) {}, true, {},
+        {"a save that cannot be read to its end",
+         [](Scene &) {},
+         true,
+         {},
          [] { return std::make_unique<FailingReadFile>(); }},
         {"the leftovers of a crash",
          [](Scene &s) {
@@ -179,11 +183,14 @@ TEST(BackupStoreAmongHostileNeighbours, NoCopyIsEverLostAndNoFailureIsReportedAs
              EXPECT_TRUE(fs::exists(f / ".save003.qel.partial-x"));
          }},
         {"another program took the copy's name",
-         [](Scene &s) { writeFile(s.folder() / "save003.qel.2027-01-15T08-00-00Z.bak", {4, 4}); },
+         [](Scene &s) {
+             writeFile(s.folder() / "save003.qel.2027-01-15T08-00-00Z.bak", {4, 4});
+         },
          false,
          [](Scene &s, const fs::path &made) {
              EXPECT_EQ(made.filename(), "save003.qel.2027-01-15T08-00-00Z~02.bak");
-             EXPECT_EQ(readFile(s.folder() / "save003.qel.2027-01-15T08-00-00Z.bak"), (std::vector<std::uint8_t>{4, 4}));
+             EXPECT_EQ(readFile(s.folder() / "save003.qel.2027-01-15T08-00-00Z.bak"),
+                       (std::vector<std::uint8_t>{4, 4}));
          }},
         {"a save of a few MiB", [](Scene &) {}, false,
          [](Scene &, const fs::path &made) {
@@ -203,7 +210,8 @@ TEST(BackupStoreAmongHostileNeighbours, NoCopyIsEverLostAndNoFailureIsReportedAs
             EXPECT_FALSE(c.fails) << "reported as done";
         } catch (const FileError &error) {
             EXPECT_TRUE(c.fails) << error.what();
-            EXPECT_TRUE(std::string(error.what()).starts_with("The backup could not be written to ")) << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with("The backup could not be written to "))
+                << error.what();
             // Nothing was added and nothing was lost.
             EXPECT_EQ(contentsOf(scene.dir / "backups"), before);
             continue;
@@ -223,10 +231,10 @@ struct RestoreCase {
 
 TEST(RestoreAmongHostileNeighbours, ASaveIsReplacedWholeOrLeftAsItWasWithTheBackups) {
     const std::vector<RestoreCase> cases = {
-        {"the game opens the save between close and rename",
-         [](Scene &s) { s.faulty.renameFails = true; }, RestoreOutcome::Refused},
-        {"a full disk while writing the new save",
-         [](Scene &s) { s.faulty.newFilesFullAfter = 4096; }, RestoreOutcome::Refused},
+        {"the game opens the save between close and rename", [](Scene &s) { s.faulty.renameFails = true; },
+         RestoreOutcome::Refused},
+        {"a full disk while writing the new save", [](Scene &s) { s.faulty.newFilesFullAfter = 4096; },
+         RestoreOutcome::Refused},
         {"a Saves folder that takes no new file", [](Scene &s) { s.faulty.createFails = true; },
          RestoreOutcome::Refused},
 #ifndef _WIN32
@@ -240,7 +248,8 @@ TEST(RestoreAmongHostileNeighbours, ASaveIsReplacedWholeOrLeftAsItWasWithTheBack
          [](Scene &s) {
              EXPECT_TRUE(fs::is_symlink(s.save));
              EXPECT_EQ(readFile(s.dir / "Elsewhere" / "real.qel"), saveBytes(2));
-             EXPECT_EQ(std::distance(fs::directory_iterator(s.dir / "Elsewhere"), fs::directory_iterator()), 1);
+             EXPECT_EQ(std::distance(fs::directory_iterator(s.dir / "Elsewhere"), fs::directory_iterator()),
+                       1);
          }},
         {"a save with a second name (a hard link)",
          [](Scene &s) { fs::create_hard_link(s.save, s.dir / "second-name.qel"); }, RestoreOutcome::Refused,
@@ -249,7 +258,8 @@ TEST(RestoreAmongHostileNeighbours, ASaveIsReplacedWholeOrLeftAsItWasWithTheBack
         {"the leftovers of a crash during an earlier restore",
          [](Scene &s) {
              const fs::path saves = s.save.parent_path();
-             for (const char *name : {".save003.qel.restoring", ".save003.qel.restoring-7", ".save003.qel.restoring.txt"})
+             for (const char *name :
+                  {".save003.qel.restoring", ".save003.qel.restoring-7", ".save003.qel.restoring.txt"})
                  writeFile(saves / name, {1});
          },
          RestoreOutcome::Restored,
@@ -266,8 +276,8 @@ TEST(RestoreAmongHostileNeighbours, ASaveIsReplacedWholeOrLeftAsItWasWithTheBack
         for (int i = 0; i < BackupStore::kKeptPerSave; ++i)
             scene.copyAt(kNow - std::chrono::hours(i + 1), static_cast<std::uint8_t>(i));
         MemoryFile restorable(saveBytes(2));
-        const fs::path copy = BackupStore(scene.dir / "backups").backUp(restorable, scene.save, kNow - 1s,
-                                                                         BackupStore::Pruning::None);
+        const fs::path copy = BackupStore(scene.dir / "backups")
+                                  .backUp(restorable, scene.save, kNow - 1s, BackupStore::Pruning::None);
         scene.faulty.faultsOnlyIn = scene.save.parent_path();
         c.arrange(scene);
         const auto backupsBefore = contentsOf(scene.dir / "backups");
@@ -275,7 +285,8 @@ TEST(RestoreAmongHostileNeighbours, ASaveIsReplacedWholeOrLeftAsItWasWithTheBack
         // Five tries: a failing restore must not cost a copy each time.
         for (int attempt = 0; attempt < (c.outcome == RestoreOutcome::Refused ? 5 : 1); ++attempt) {
             const SaveOnDisk compared = SaveOnDisk::read(scene.faulty, scene.save);
-            const RestoreResult result = restoreBackup(scene.faulty, scene.store, scene.save, copy, compared, kNow);
+            const RestoreResult result =
+                restoreBackup(scene.faulty, scene.store, scene.save, copy, compared, kNow);
             ASSERT_EQ(result.outcome, c.outcome) << result.message;
             if (c.outcome == RestoreOutcome::Refused) {
                 EXPECT_EQ(readFile(scene.save), saveBefore);
@@ -323,16 +334,16 @@ TEST(BackupFolders, EverySpellingOfOneSaveReachesOneFolderAndTheCopiesKeptUnderE
     std::transform(g.begin(), g.end(), upper.begin(), towupper);
     std::replace(forward.begin(), forward.end(), L'\\', L'/');
     const std::vector<fs::path> spellings = {
-        spelt(g + L"\\Saves\\save003.qel"),      spelt(lower + L"\\Saves\\save003.qel"),
-        spelt(upper + L"\\Saves\\save003.qel"),  spelt(forward + L"/Saves/save003.qel"),
-        spelt(g + L"\\\\Saves\\save003.qel"),    spelt(g + L"\\.\\Saves\\save003.qel"),
+        spelt(g + L"\\Saves\\save003.qel"),     spelt(lower + L"\\Saves\\save003.qel"),
+        spelt(upper + L"\\Saves\\save003.qel"), spelt(forward + L"/Saves/save003.qel"),
+        spelt(g + L"\\\\Saves\\save003.qel"),   spelt(g + L"\\.\\Saves\\save003.qel"),
     };
 #else
     fs::create_directory_symlink(game, dir / "link");
     const std::vector<fs::path> spellings = {
-        spelt(g + "/Saves/save003.qel"),           spelt(g + "/./Saves/save003.qel"),
-        spelt(g + "//Saves/save003.qel"),          spelt(g + "/Saves/./save003.qel"),
-        spelt(g + "/Saves/../Saves/save003.qel"),  (dir / "link" / "Saves" / "save003.qel"),
+        spelt(g + "/Saves/save003.qel"),          spelt(g + "/./Saves/save003.qel"),
+        spelt(g + "//Saves/save003.qel"),         spelt(g + "/Saves/./save003.qel"),
+        spelt(g + "/Saves/../Saves/save003.qel"), (dir / "link" / "Saves" / "save003.qel"),
     };
 #endif
     const BackupStore store(dir / "backups");
