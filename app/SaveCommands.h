@@ -7,6 +7,9 @@
 // no window, need no display and write nothing; a file that cannot be read or is no save gives
 // one line on `errors` and status 2.
 
+// The exit status of a command-line action that failed, as diff(1) has it.
+constexpr int kTroubleStatus = 2;
+
 // 0 when the party blocks are equal, 1 when they differ (each difference printed, one a line,
 // or as a JSON list), 2 on an error.
 int runDiff(const std::filesystem::path &before, const std::filesystem::path &after, bool json,
