@@ -1,9 +1,8 @@
 #include "CommandLine.h"
 
+#include "File.h"
 #include "Utf8.h"
 #include "Version.h"
-
-#include <system_error>
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -28,6 +27,41 @@ CommandLine just(CommandLine::Action action) {
     return result;
 }
 
+// Windows programs take `/?` for help; no file elsewhere is named so, so it is help everywhere.
+bool asksForHelp(const std::string &argument) {
+    return argument == "--help" || argument == "-h" || argument == "/?";
+}
+
+// What the path names, a link followed, asked of the file layer that opens saves: it reaches paths
+// beyond MAX_PATH on Windows, and tells a folder or a device from a missing file.
+EntryStatus::Kind kindOf(const std::filesystem::path &path) {
+    FileSystem &files = FileSystem::native();
+    try {
+        EntryStatus::Kind kind = files.status(path).kind;
+        if (kind == EntryStatus::Kind::Link)
+            kind = files.status(files.finalPath(path)).kind;
+        return kind;
+    } catch (const FileError &) {
+        return EntryStatus::Kind::Missing; // a dangling link, a folder on the way that cannot be read
+    }
+}
+
+// Why a path given to open is no save file, or nothing.
+std::string refusalOfSave(const std::filesystem::path &path, const std::string &shown) {
+    switch (kindOf(path)) {
+    case EntryStatus::Kind::File:
+        return {};
+    case EntryStatus::Kind::Folder:
+        return shown + " is a folder, not a save file";
+    case EntryStatus::Kind::Other:
+        return shown + " is a device, a pipe or a socket, not a save file";
+    case EntryStatus::Kind::Missing:
+    case EntryStatus::Kind::Link:
+        break;
+    }
+    return "no such save file: " + shown;
+}
+
 // `diff` or `show` as the first word; the word of a save named so is written `./diff`.
 CommandLine parseCommand(const std::string &command, const std::vector<std::string> &arguments) {
     CommandLine result;
@@ -36,7 +70,7 @@ CommandLine parseCommand(const std::string &command, const std::vector<std::stri
     for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument) {
         if (!optionsEnded && *argument == "--")
             optionsEnded = true;
-        else if (!optionsEnded && (*argument == "--help" || *argument == "-h"))
+        else if (!optionsEnded && asksForHelp(*argument))
             return just(CommandLine::Action::ShowHelp);
         else if (!optionsEnded && *argument == "--json")
             result.json = true;
@@ -77,7 +111,7 @@ CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
     for (const std::string &argument : arguments) {
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+        } else if (!optionsEnded && asksForHelp(argument)) {
             return just(Action::ShowHelp);
         } else if (!optionsEnded && (argument == "--version" || argument == "-v")) {
             return just(Action::ShowVersion);
@@ -92,10 +126,9 @@ CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
     if (paths.empty())
         return {};
     const std::filesystem::path path = pathFromUtf8(paths.front());
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    if (const std::string error = refusalOfSave(path, paths.front()); !error.empty()) {
         CommandLine result = just(Action::Refuse);
-        result.error = "no such save file: " + paths.front();
+        result.error = error;
         return result;
     }
     CommandLine result = just(Action::OpenSave);
@@ -121,7 +154,7 @@ std::string CommandLine::usage() {
            "\n"
            "  --json         with diff: print the differences as a JSON list of\n"
            "                 objects with the field's path, its name and both values\n"
-           "  -h, --help     show this help and exit\n"
+           "  -h, --help     show this help and exit (/? too, as on Windows)\n"
            "  -v, --version  show the version and exit\n"
            "\n"
            "Before the first change to a save is written, a copy of it is kept in\n"

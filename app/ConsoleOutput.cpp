@@ -1,5 +1,17 @@
 #include "ConsoleOutput.h"
 
+#include <cerrno>
+
+namespace {
+// Buffered bytes count as written only once they left the buffer.
+std::error_code writeBytes(std::FILE *stream, std::string_view bytes) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0)
+        return {};
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+} // namespace
+
 #ifdef _WIN32
 #include "Utf8.h"
 
@@ -10,15 +22,19 @@
 #include <windows.h>
 
 namespace {
-bool hasHandle(DWORD which) {
-    const HANDLE handle = GetStdHandle(which);
+bool isOpen(HANDLE handle) {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+HANDLE handleOf(std::FILE *stream) {
+    const int descriptor = _fileno(stream);
+    return descriptor < 0 ? INVALID_HANDLE_VALUE : reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
 }
 } // namespace
 
 void attachToParentConsole() {
-    const bool output = hasHandle(STD_OUTPUT_HANDLE);
-    const bool error = hasHandle(STD_ERROR_HANDLE);
+    const bool output = isOpen(GetStdHandle(STD_OUTPUT_HANDLE));
+    const bool error = isOpen(GetStdHandle(STD_ERROR_HANDLE));
     if ((output && error) || !AttachConsole(ATTACH_PARENT_PROCESS))
         return;
     if (!output)
@@ -27,24 +43,31 @@ void attachToParentConsole() {
         std::freopen("CONOUT$", "w", stderr);
 }
 
-void writeText(std::FILE *stream, std::string_view utf8) {
+bool reachesAnyone(std::FILE *stream) {
+    return isOpen(handleOf(stream));
+}
+
+std::error_code writeText(std::FILE *stream, std::string_view utf8) {
     std::fflush(stream);
-    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    const HANDLE handle = handleOf(stream);
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
         const std::wstring wide = wideFromUtf8(utf8);
         DWORD written = 0;
-        WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-        return;
+        if (!WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr))
+            return {static_cast<int>(GetLastError()), std::system_category()};
+        return {};
     }
-    std::fwrite(utf8.data(), 1, utf8.size(), stream);
-    std::fflush(stream);
+    return writeBytes(stream, utf8);
 }
 #else
 void attachToParentConsole() {}
 
-void writeText(std::FILE *stream, std::string_view utf8) {
-    std::fwrite(utf8.data(), 1, utf8.size(), stream);
-    std::fflush(stream);
+bool reachesAnyone(std::FILE *) {
+    return true;
+}
+
+std::error_code writeText(std::FILE *stream, std::string_view utf8) {
+    return writeBytes(stream, utf8);
 }
 #endif

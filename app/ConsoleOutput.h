@@ -2,13 +2,21 @@
 
 #include <cstdio>
 #include <string_view>
+#include <system_error>
 
-// Where the command-line actions (--help, --version, refusals) print. On Windows the program
-// belongs to the GUI subsystem and starts without a console, so it joins the console of the
-// command prompt that started it; output redirected to a file or a pipe stays there. Does
-// nothing elsewhere.
+// Where the command-line actions (--help, --version, refusals, diff, show) print. On Windows the
+// program belongs to the GUI subsystem and starts without a console, so it joins the console of the
+// command prompt that started it; output redirected to a file or a pipe stays there. Does nothing
+// elsewhere.
 void attachToParentConsole();
 
+// Whether text written to stdout or stderr can reach anyone, after attachToParentConsole: false on
+// Windows for a program started from Explorer, a shortcut or by files dropped on it, which has
+// neither a console nor a redirection. Always true elsewhere, where a program started without a
+// terminal still has its standard error go to a log.
+bool reachesAnyone(std::FILE *stream);
+
 // Writes UTF-8 text to stdout or stderr: on a Windows console as its UTF-16 characters, whatever
-// the console's code page; as bytes everywhere else.
-void writeText(std::FILE *stream, std::string_view utf8);
+// the console's code page; as bytes everywhere else. Returns why not all of it was written (a full
+// disk, a closed descriptor), or nothing.
+std::error_code writeText(std::FILE *stream, std::string_view utf8);

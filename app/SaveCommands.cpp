@@ -11,7 +11,6 @@
 namespace {
 constexpr int kEqual = 0;
 constexpr int kDifferent = 1;
-constexpr int kTrouble = 2;
 
 SaveSnapshot readSave(const std::filesystem::path &path) {
     return SaveSnapshot::read(FileSystem::native(), path);
@@ -35,7 +34,7 @@ int runDiff(const std::filesystem::path &before, const std::filesystem::path &af
         return differences.empty() ? kEqual : kDifferent;
     } catch (const FileError &error) {
         errors << "rosmer: " << error.what() << '\n';
-        return kTrouble;
+        return kTroubleStatus;
     }
 }
 
@@ -45,6 +44,6 @@ int runShow(const std::filesystem::path &save, std::ostream &out, std::ostream &
         return kEqual;
     } catch (const FileError &error) {
         errors << "rosmer: " << error.what() << '\n';
-        return kTrouble;
+        return kTroubleStatus;
     }
 }

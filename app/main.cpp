@@ -1,6 +1,6 @@
 #include "CommandLine.h"
-#include "ConsoleOutput.h"
 #include "InstallationDiscovery.h"
+#include "Printout.h"
 #include "ProgramPictures.h"
 #include "SaveCommands.h"
 #include "SaveOpener.h"
@@ -15,30 +15,26 @@ int main(int argc, char **argv) {
     const CommandLine commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        attachToParentConsole();
-        writeText(stdout, CommandLine::usage());
-        return 0;
+        return Printout{.output = CommandLine::usage(), .errors = {}, .status = 0}.deliver();
     case CommandLine::Action::ShowVersion:
-        attachToParentConsole();
-        writeText(stdout, CommandLine::version());
-        return 0;
-    case CommandLine::Action::Refuse:
-        attachToParentConsole();
-        writeText(stderr, "rosmer: " + commandLine.error + "\n");
-        return 2;
-    // Reading and printing only: no application object, so no display is needed.
+        return Printout{.output = CommandLine::version(), .errors = {}, .status = 0}.deliver();
+    case CommandLine::Action::Refuse: {
+        Printout refusal;
+        refusal.errors = "rosmer: " + commandLine.error + "\n";
+        refusal.status = kTroubleStatus;
+        return refusal.deliver();
+    }
+    // Reading and printing only: no application object, so no display is needed (unless a message box
+    // has to stand in for a missing console, see Printout).
     case CommandLine::Action::Diff:
     case CommandLine::Action::Show: {
-        attachToParentConsole();
         std::ostringstream out;
         std::ostringstream errors;
         const int status =
             commandLine.action == CommandLine::Action::Diff
                 ? runDiff(commandLine.files[0], commandLine.files[1], commandLine.json, out, errors)
                 : runShow(commandLine.files[0], out, errors);
-        writeText(stdout, out.str());
-        writeText(stderr, errors.str());
-        return status;
+        return Printout{.output = out.str(), .errors = errors.str(), .status = status}.deliver();
     }
     case CommandLine::Action::OpenSave:
     case CommandLine::Action::ListSaves:

@@ -19,6 +19,11 @@ public:
     // Yes and No, No the default; true for Yes.
     static bool question(QWidget *parent, const QString &text);
 
+    // The text as a box shows it: word wrap may not break a path after its drive letter ("C:" at
+    // the end of one line, "\Games\..." on the next), so a WORD JOINER follows the colon there.
+    // Screen readers and copies get the text as it was given.
+    static QString shownText(const QString &text);
+
     // While alive, records every message instead of showing it and answers questions from a
     // queue (No when the queue is empty). The newest Recorder wins; the previous one is back
     // when it dies.

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -33,8 +35,9 @@ struct Run {
 };
 
 // The program itself, as a script would run it: no display, and a platform that does not exist,
-// so constructing an application object would fail.
-Run rosmer(const QStringList &arguments, const fs::path &dataHome) {
+// so constructing an application object would fail. Its standard output goes to outputFile when
+// one is given. One that hangs is ended, with status -1.
+Run rosmer(const QStringList &arguments, const fs::path &dataHome, const QString &outputFile = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
@@ -42,10 +45,16 @@ Run rosmer(const QStringList &arguments, const fs::path &dataHome) {
     environment.insert("QT_QPA_PLATFORM", "none");
     environment.insert("XDG_DATA_HOME", qs(dataHome));
     process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(ROSMER_PROGRAM, arguments);
-    process.waitForFinished(60000);
+    const bool finished = process.waitForFinished(60000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
     Run run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.status = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.errorLines = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
     return run;
@@ -80,6 +89,8 @@ private slots:
     void diffJsonListsPathNameAndBothValues();
     void showPrintsEveryFieldAsJson();
     void unreadableOrNonSaveFilesAreOneLineAndStatusTwo();
+    void outputThatCannotBeWrittenIsAnError();
+    void onlyAFileIsOpenedDirectly();
     void nothingIsWritten();
     void farFutureTimesAreShownWhole();
     void everyDifferencePathResolvesInShowsDocument();
@@ -104,6 +115,9 @@ void SaveCommandsTest::commandWordsAreParsedFirst() {
         {{"diff", "a.qel", "--", "-b.qel"}, Action::Diff, {"a.qel", "-b.qel"}, false},
         {{"show", "a.qel"}, Action::Show, {"a.qel"}, false},
         {{"show", "--help"}, Action::ShowHelp, {}, false},
+        {{"/?"}, Action::ShowHelp, {}, false},
+        {{"diff", "/?"}, Action::ShowHelp, {}, false},
+        {{"--", "/?"}, Action::Refuse, {}, false},
         {{"diff", "a.qel"}, Action::Refuse, {}, false},
         {{"diff", "a.qel", "b.qel", "c.qel"}, Action::Refuse, {}, false},
         {{"show"}, Action::Refuse, {}, false},
@@ -274,12 +288,15 @@ void SaveCommandsTest::unreadableOrNonSaveFilesAreOneLineAndStatusTwo() {
     cut.cutAt(cut.partyOffset() + 10);
     writeFile(m_dir / "cut.qel", cut.bytes());
     fs::create_directories(m_dir / "folder.qel");
+    // A pipe no one writes to would block a reader that opened it.
+    QCOMPARE(mkfifo((m_dir / "pipe.qel").c_str(), 0600), 0);
 
     const std::vector<std::pair<QString, QString>> cases = {
         {qs(m_dir / "missing.qel"), "No such file or directory"},
         {qs(m_dir / "nosave.qel"), "Invalid save game file."},
         {qs(m_dir / "cut.qel"), "the file ends before its party data"},
         {qs(m_dir / "folder.qel"), "this is a folder, not a file"},
+        {qs(m_dir / "pipe.qel"), "not a regular file (a device, a pipe or a socket), so it was not read"},
     };
     for (const auto &[path, message] : cases) {
         for (const QStringList &arguments : {QStringList{"show", path}, QStringList{"diff", qs(good), path},
@@ -291,6 +308,54 @@ void SaveCommandsTest::unreadableOrNonSaveFilesAreOneLineAndStatusTwo() {
             QCOMPARE(run.out, QString());
         }
     }
+}
+
+void SaveCommandsTest::outputThatCannotBeWrittenIsAnError() {
+    const fs::path a = m_dir / "a.qel", b = m_dir / "b.qel";
+    writeFile(a, partySave());
+    writeFile(b, partySave([](SaveDocument &d) { d.setGold(99999); }));
+    // A disk that is full: every write fails, whatever the buffer held.
+    for (const QStringList &arguments :
+         {QStringList{"show", qs(a)}, QStringList{"diff", qs(a), qs(b)},
+          QStringList{"diff", "--json", qs(a), qs(b)}, QStringList{"--help"}}) {
+        const Run run = rosmer(arguments, m_dataHome, "/dev/full");
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.errorLines, QStringList{"rosmer: cannot write the output: No space left on device"});
+    }
+    // Equal saves print nothing, so nothing is lost.
+    QCOMPARE(rosmer({"diff", qs(a), qs(a)}, m_dataHome, "/dev/full").status, 0);
+}
+
+void SaveCommandsTest::onlyAFileIsOpenedDirectly() {
+    using Action = CommandLine::Action;
+    const TempDir here;
+    writeFile(here / "save.qel", partySave());
+    fs::create_directories(here / "Saves");
+    QCOMPARE(mkfifo((here / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(here / "save.qel", here / "to-save");
+    fs::create_symlink(here / "Saves", here / "to-folder");
+    fs::create_symlink(here / "pipe", here / "to-pipe");
+    fs::create_symlink(here / "gone", here / "dangling");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"save.qel", ""},
+        {"to-save", ""},
+        {"Saves", "Saves is a folder, not a save file"},
+        {"to-folder", "to-folder is a folder, not a save file"},
+        {"pipe", "pipe is a device, a pipe or a socket, not a save file"},
+        {"to-pipe", "to-pipe is a device, a pipe or a socket, not a save file"},
+        {"dangling", "no such save file: dangling"},
+        {"missing.qel", "no such save file: missing.qel"},
+    };
+    const fs::path before = fs::current_path();
+    fs::current_path(here.path());
+    for (const auto &[name, error] : cases) {
+        const CommandLine parsed = CommandLine::parse({name});
+        QCOMPARE(parsed.action, error.empty() ? Action::OpenSave : Action::Refuse);
+        QCOMPARE(QString::fromStdString(parsed.error), QString::fromStdString(error));
+    }
+    fs::current_path(before);
+    QCOMPARE(CommandLine::parse({"/dev/null"}).error,
+             std::string("/dev/null is a device, a pipe or a socket, not a save file"));
 }
 
 void SaveCommandsTest::nothingIsWritten() {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -67,6 +68,9 @@ private slots:
 
     void recorderKeepsOrderAndAnswers();
     void realBoxesLookRight();
+    void driveLettersStayWithTheirPaths_data();
+    void driveLettersStayWithTheirPaths();
+    void boxesWrapNoPathAfterItsDrive();
 
     void accessibleNameMatchesBuddyName_data();
     void accessibleNameMatchesBuddyName();
@@ -359,6 +363,89 @@ void UiKitTest::realBoxesLookRight() {
 
     inspectAndPress(Qt::Key_Y);
     QVERIFY(MessageBox::question(nullptr, "Really?"));
+}
+
+void UiKitTest::driveLettersStayWithTheirPaths_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString joiner(QChar(0x2060));
+
+    QTest::newRow("backslash") << "C:\\Games\\Saves"
+                               << "C:" + joiner + "\\Games\\Saves";
+    QTest::newRow("slash, lower case, after a word")
+        << "rosmer: d:/Games: no such file or folder"
+        << "rosmer: d:" + joiner + "/Games: no such file or folder";
+    QTest::newRow("two paths") << "From E:\\a to F:\\b"
+                               << "From E:" + joiner + "\\a to F:" + joiner + "\\b";
+    QTest::newRow("long form") << "\\\\?\\C:\\Games"
+                               << "\\\\?\\C:" + joiner + "\\Games";
+    QTest::newRow("address") << "see http://example.org"
+                             << "see http://example.org";
+    QTest::newRow("word before the colon") << "Gold:\\5 xC:\\a"
+                                           << "Gold:\\5 xC:\\a";
+    QTest::newRow("drive alone") << "Drive C: is full."
+                                 << "Drive C: is full.";
+    QTest::newRow("not a drive letter")
+        << QString::fromUtf8("ü:\\a 1:\\b") << QString::fromUtf8("ü:\\a 1:\\b");
+}
+
+void UiKitTest::driveLettersStayWithTheirPaths() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(MessageBox::shownText(text), shown);
+}
+
+void UiKitTest::boxesWrapNoPathAfterItsDrive() {
+    const QString text =
+        "rosmer: C:\\Games\\Thornreach VII\\Saves\\save003.qel: the file is in use by another "
+        "program, most likely the game; close it and try again";
+    QString labelText, accessibleText, boxText, copied;
+    QFont font;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+        QVERIFY(label);
+        labelText = label->text();
+        font = label->font();
+        accessibleText = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        boxText = box->text();
+        // A copy of the selected text, as any style that lets it be selected makes it.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setSelection(0, int(label->text().size()));
+        QTest::keySequence(label, QKeySequence::Copy);
+        copied = QApplication::clipboard()->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    MessageBox::warning(nullptr, text);
+
+    QCOMPARE(labelText, MessageBox::shownText(text));
+    QCOMPARE(boxText, labelText);
+    QCOMPARE(accessibleText, text);
+    QCOMPARE(copied, text);
+
+    // Every width at which word wrap would end a line with "C:" keeps the drive with its path.
+    const auto lineEnds = [&](const QString &laidOut, qreal width) {
+        QTextLayout layout(laidOut, font);
+        layout.setTextOption(QTextOption(Qt::AlignLeft));
+        layout.beginLayout();
+        QStringList ends;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ends.append(
+                laidOut.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).trimmed().right(2));
+        }
+        layout.endLayout();
+        return ends;
+    };
+    int widthsThatBreakThere = 0;
+    for (int width = 40; width < 400; ++width) {
+        if (!lineEnds(text, width).contains("C:"))
+            continue;
+        ++widthsThatBreakThere;
+        QVERIFY2(!lineEnds(labelText, width).contains("C:"), qPrintable(QString("at %1 pixels").arg(width)));
+    }
+    QVERIFY(widthsThatBreakThere > 0);
 }
 
 void UiKitTest::accessibleNameMatchesBuddyName_data() {
