@@ -6,6 +6,11 @@
 
 namespace {
 
+// Lutris writes three levels. libyaml's scanner looks at every open level for each token, so that
+// deep nesting costs time in the square of the file's size: a file nested deeper than this is
+// refused as soon as the walk gets there.
+constexpr std::size_t kDeepestNesting = 64;
+
 // libyaml's event parser over a text, which must outlive it.
 class YamlEvents {
 public:
@@ -75,6 +80,8 @@ std::optional<std::string> lutrisWinePrefix(std::string_view yaml) {
             break;
         case YAML_MAPPING_START_EVENT:
         case YAML_SEQUENCE_START_EVENT: {
+            if (open.size() == kDeepestNesting)
+                return std::nullopt;
             OpenNode node;
             node.mapping = event->type == YAML_MAPPING_START_EVENT;
             if (!open.empty() && open.back().mapping) {

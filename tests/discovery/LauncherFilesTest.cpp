@@ -13,6 +13,18 @@ using Folders = std::vector<std::string>;
 
 namespace {
 
+// Launcher files are read up to this size; hostile ones fill it.
+constexpr std::size_t kLimit = std::size_t{1} << 20;
+
+// `unit` repeated to fill `size` bytes, more or less.
+std::string repeated(std::string_view unit, std::size_t size) {
+    std::string text;
+    text.reserve(size);
+    while (text.size() + unit.size() <= size)
+        text += unit;
+    return text;
+}
+
 // As Steam writes it since 2021: one numbered entry per library, the Steam folder itself first.
 const std::string kLibraryFolders = R"("libraryfolders"
 {
@@ -101,6 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                     return text + "\"path\" \"/srv/a\"";
                 }(),
                 {}},
+        VdfCase{"DeepNestingClosed",
+                [] {
+                    std::string text = R"("libraryfolders" { "0" { "path" "/srv/a" "x" {)";
+                    const std::size_t levels = kLimit / 8;
+                    for (std::size_t i = 0; i < levels; ++i)
+                        text += "\"0\" {";
+                    text += std::string(levels + 1, '}');
+                    return text + R"( } "1" { "path" "/srv/b" } })";
+                }(),
+                {"/srv/a", "/srv/b"}},
         VdfCase{"Binary", std::string("\0\x01\x02\"\xff{", 6), {}}),
     [](const testing::TestParamInfo<VdfCase> &param) { return param.param.name; });
 
@@ -185,7 +207,22 @@ INSTANTIATE_TEST_SUITE_P(
         YamlCase{"UnclosedQuote", "game:\n  prefix: \"/srv/a\n", std::nullopt},
         YamlCase{"TwoDocuments", "game:\n  prefix: /srv/a\n---\ngame:\n  prefix: /srv/b\n", std::nullopt},
         YamlCase{"TabIndent", "game:\n\tprefix: /srv/a\n", std::nullopt},
-        YamlCase{"Binary", std::string("game:\n  prefix: \xff\xfe\0", 19), std::nullopt}),
+        YamlCase{"Binary", std::string("game:\n  prefix: \xff\xfe\0", 19), std::nullopt},
+        // Deeper than any file Lutris writes: refused, however far the nesting goes.
+        YamlCase{"NestedToTheLimit",
+                 "x: " + std::string(63, '[') + std::string(63, ']') + "\ngame:\n  prefix: /srv/a\n",
+                 "/srv/a"},
+        YamlCase{"NestedBeyondTheLimit",
+                 "game:\n  prefix: /srv/a\nx: " + std::string(64, '[') + std::string(64, ']') + "\n",
+                 std::nullopt},
+        YamlCase{"DeepBlockNesting", "game:\n  prefix: /srv/a\nx:\n" + repeated("- ", kLimit - 30),
+                 std::nullopt},
+        // Large but shallow: read whole.
+        YamlCase{"LongFlowSequence", "x: [" + repeated("1, ", kLimit - 30) + "]\ngame:\n  prefix: /srv/a\n",
+                 "/srv/a"},
+        YamlCase{"ManyKeys", repeated("key: value\n", kLimit - 30) + "game:\n  prefix: /srv/a\n", "/srv/a"},
+        YamlCase{"LongPrefix", "game:\n  prefix: /" + std::string(kLimit - 20, 'p') + "\n",
+                 "/" + std::string(kLimit - 20, 'p')}),
     [](const testing::TestParamInfo<YamlCase> &param) { return param.param.name; });
 
 // As Heroic writes GamesConfig/<app name>.json.
@@ -239,6 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"CutShort", kHeroicGame.substr(0, kHeroicGame.find("wineVersion")), {}},
         JsonCase{"TrailingComma", R"({"a": {"winePrefix": "/srv/a",}})", {}},
         JsonCase{"DeepNesting", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}", {}},
+        JsonCase{"LongArrayAndManyKeys",
+                 "{" + repeated("\"k\": 1, ", kLimit / 2) + "\"a\": {\"winePrefix\": \"/srv/a\"}, \"b\": [" +
+                     repeated("1, ", kLimit / 2 - 60) + "1]}",
+                 {"/srv/a"}},
         JsonCase{"Empty", "", {}}),
     [](const testing::TestParamInfo<JsonCase> &param) { return param.param.name; });
 
