@@ -19,21 +19,22 @@ bool RegistryReader::refill() {
         return false;
     const std::size_t kept = m_end - m_pos;
     const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(m_readSize, m_left));
-    if (m_capacity - m_end < wanted) {
-        if (m_pos > 0 && kept + wanted <= m_capacity) {
-            // The unread rest of a line moves to the front once; after that it starts there and
-            // the buffer grows instead.
-            std::memmove(m_buffer.get(), m_buffer.get() + m_pos, kept);
-        } else {
-            // A line longer than the buffer: it doubles, so that a long line is copied a few times
-            // in all and never once per chunk, but grows no larger than the rest of the file needs.
-            const auto most = static_cast<std::size_t>(std::min<std::uint64_t>(kept + m_left, SIZE_MAX));
-            m_capacity = std::max(kept + wanted, std::min(2 * m_capacity, most));
-            auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
-            if (kept > 0)
-                std::memcpy(larger.get(), m_buffer.get() + m_pos, kept);
-            m_buffer = std::move(larger);
-        }
+    if (m_pos > 0 && kept + wanted <= m_capacity) {
+        // The unread rest moves to the front, where the chunk goes after it: the same few pages are
+        // read into again and again. A line that goes on stays at the front from then on, so no
+        // line is moved twice.
+        std::memmove(m_buffer.get(), m_buffer.get() + m_pos, kept);
+        m_pos = 0;
+        m_end = kept;
+    } else if (m_capacity - m_end < wanted) {
+        // A line longer than the buffer: it doubles, so that a long line is copied a few times in
+        // all and never once per chunk, but grows no larger than the rest of the file needs.
+        const auto most = static_cast<std::size_t>(std::min<std::uint64_t>(kept + m_left, SIZE_MAX));
+        m_capacity = std::max(kept + wanted, std::min(2 * m_capacity, most));
+        auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
+        if (kept > 0)
+            std::memcpy(larger.get(), m_buffer.get() + m_pos, kept);
+        m_buffer = std::move(larger);
         m_pos = 0;
         m_end = kept;
     }

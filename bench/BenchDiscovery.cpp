@@ -2,6 +2,7 @@
 // and reads the same files once, side by side in one run.
 //   bench_discovery WORK-FOLDER
 #include "InstallationDiscovery.h"
+#include "LauncherFileLimits.h"
 
 #include "Figures.h"
 
@@ -128,8 +129,8 @@ std::string repeated(const std::string &unit, std::size_t size) {
 // game, a Steam library list and a Heroic game nested as deep as the size allows, and a prefix whose
 // registry is NULs, as a crash can leave it. None names an installation.
 Walk writeHostileHome(const fs::path &root) {
-    constexpr std::size_t kLauncherLimit = std::size_t{1} << 20;
-    constexpr std::size_t kRegistryLimit = std::size_t{64} << 20;
+    constexpr std::size_t kLauncherLimit = kLauncherFileSizeLimit;
+    constexpr std::size_t kRegistryLimit = std::size_t{64} << 20; // as the game-folder lookup reads at most
     BenchHome home(root / "hostile-home");
     home.walk.folders.push_back(home / ".config/lutris/games");
     home.file(home / ".config/lutris/games/nested.yml",

@@ -1,15 +1,12 @@
 #include "LutrisGameConfig.h"
 
+#include "LauncherFileLimits.h"
+
 #include <yaml.h>
 
 #include <vector>
 
 namespace {
-
-// Lutris writes three levels. libyaml's scanner looks at every open level for each token, so that
-// deep nesting costs time in the square of the file's size: a file nested deeper than this is
-// refused as soon as the walk gets there.
-constexpr std::size_t kDeepestNesting = 64;
 
 // libyaml's event parser over a text, which must outlive it.
 class YamlEvents {
@@ -80,7 +77,9 @@ std::optional<std::string> lutrisWinePrefix(std::string_view yaml) {
             break;
         case YAML_MAPPING_START_EVENT:
         case YAML_SEQUENCE_START_EVENT: {
-            if (open.size() == kDeepestNesting)
+            // libyaml's scanner looks at every open level for each token: deep nesting would cost
+            // time in the square of the file's size.
+            if (open.size() == kLauncherFileNestingLimit)
                 return std::nullopt;
             OpenNode node;
             node.mapping = event->type == YAML_MAPPING_START_EVENT;

@@ -1,5 +1,6 @@
 #include "SteamLibraryFolders.h"
 
+#include "LauncherFileLimits.h"
 #include "VdfTokenizer.h"
 
 #include <algorithm>
@@ -27,39 +28,37 @@ std::vector<std::string> steamLibraryFolders(std::string_view vdf) {
             token = tokens.next();
         return token;
     };
-    // Only the keys of the two outermost objects matter; deeper ones are counted, not kept, so
-    // that deep nesting costs neither the stack nor memory.
-    std::size_t depth = 0;
-    std::string root;
-    std::string entry;
+    // The keys of the objects the walk is in, outermost first; a loop instead of recursion, so
+    // that nesting never costs the stack.
+    std::vector<std::string> objects;
     std::vector<std::string> folders;
     for (;;) {
         VdfTokenizer::Token key = nextToken();
         if (key.kind == VdfTokenizer::Kind::End)
-            return depth == 0 ? folders : std::vector<std::string>();
+            return objects.empty() ? folders : std::vector<std::string>();
         if (key.kind == VdfTokenizer::Kind::Close) {
-            if (depth == 0)
+            if (objects.empty())
                 return {};
-            --depth;
+            objects.pop_back();
             continue;
         }
         if (key.kind != VdfTokenizer::Kind::String)
             return {};
         VdfTokenizer::Token value = nextToken();
         if (value.kind == VdfTokenizer::Kind::Open) {
-            if (depth == 0)
-                root = std::move(key.text);
-            else if (depth == 1)
-                entry = std::move(key.text);
-            ++depth;
+            if (objects.size() == kLauncherFileNestingLimit)
+                return {};
+            objects.push_back(std::move(key.text));
             continue;
         }
         if (value.kind != VdfTokenizer::Kind::String)
             return {};
-        if (depth == 0 || !equalsIgnoringAsciiCase(root, "libraryfolders") || value.text.empty())
+        if (objects.empty() || !equalsIgnoringAsciiCase(objects.front(), "libraryfolders") ||
+            value.text.empty())
             continue;
-        const bool numberedPath = depth == 2 && isNumber(entry) && equalsIgnoringAsciiCase(key.text, "path");
-        const bool olderLayout = depth == 1 && isNumber(key.text);
+        const bool numberedPath =
+            objects.size() == 2 && isNumber(objects[1]) && equalsIgnoringAsciiCase(key.text, "path");
+        const bool olderLayout = objects.size() == 1 && isNumber(key.text);
         if (numberedPath || olderLayout)
             folders.push_back(std::move(value.text));
     }

@@ -46,8 +46,10 @@ std::optional<std::string> valueIn(const std::string &body, std::string_view key
                     [&](const std::optional<WineRegistry> &registry) { return lookUp(registry, key, name); });
 }
 
-// A crash leaves a file's unwritten rest as NULs, and nothing bounds a line's length.
-const std::string kNuls(100000, '\0');
+// Nothing bounds a line's length: longer than the largest chunk, a line outgrows the buffer.
+constexpr std::size_t kLongLine = 66000;
+// A crash can leave a file's unwritten rest as NULs.
+const std::string kNuls(kLongLine, '\0');
 
 struct DataCase {
     const char *data; // as written after "AppPath"=
@@ -144,12 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"NulsInsteadOfASection", "[" + kNuls, "(no key)"},
         FileCase{"NulsBeforeTheKey", kNuls + "\n[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"x\"\n", "x"},
         FileCase{"LongSectionName",
-                 "[Software\\\\Game\\\\1.0\\\\" + std::string(100000, 'k') +
+                 "[Software\\\\Game\\\\1.0\\\\" + std::string(kLongLine, 'k') +
                      "] 1\n\"AppPath\"=\"y\"\n[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"x\"\n",
                  "x"},
         FileCase{"LongValue",
-                 "[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"" + std::string(100000, 'v') + "\"\n",
-                 std::string(100000, 'v')}),
+                 "[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"" + std::string(kLongLine, 'v') + "\"\n",
+                 std::string(kLongLine, 'v')}),
     [](const testing::TestParamInfo<FileCase> &param) { return param.param.name; });
 
 TEST(WineRegistry, SectionNamesMatchInEveryEscapedForm) {

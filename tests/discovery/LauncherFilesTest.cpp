@@ -1,5 +1,6 @@
 // The readers of the launchers' own files, on text as those launchers write it.
 #include "HeroicGameConfig.h"
+#include "LauncherFileLimits.h"
 #include "LutrisGameConfig.h"
 #include "SteamLibraryFolders.h"
 #include "VdfTokenizer.h"
@@ -12,9 +13,6 @@
 using Folders = std::vector<std::string>;
 
 namespace {
-
-// Launcher files are read up to this size; hostile ones fill it.
-constexpr std::size_t kLimit = std::size_t{1} << 20;
 
 // `unit` repeated to fill `size` bytes, more or less.
 std::string repeated(std::string_view unit, std::size_t size) {
@@ -66,6 +64,14 @@ const std::string kOlderLibraryFolders = R"("LibraryFolders"
 }
 )";
 
+// A list of one library, then objects nested `levels` deep in all.
+std::string nestedLibraryFolders(std::size_t levels) {
+    std::string text = R"("libraryfolders" { "0" { "path" "/srv/a" } )";
+    for (std::size_t level = 1; level < levels; ++level)
+        text += "\"x\" { ";
+    return text + std::string(levels, '}');
+}
+
 struct VdfCase {
     const char *name;
     std::string text;
@@ -113,16 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                     return text + "\"path\" \"/srv/a\"";
                 }(),
                 {}},
-        VdfCase{"DeepNestingClosed",
-                [] {
-                    std::string text = R"("libraryfolders" { "0" { "path" "/srv/a" "x" {)";
-                    const std::size_t levels = kLimit / 8;
-                    for (std::size_t i = 0; i < levels; ++i)
-                        text += "\"0\" {";
-                    text += std::string(levels + 1, '}');
-                    return text + R"( } "1" { "path" "/srv/b" } })";
-                }(),
-                {"/srv/a", "/srv/b"}},
+        // Deeper than any file Steam writes: refused, however far the nesting goes.
+        VdfCase{"NestedToTheLimit", nestedLibraryFolders(64), {"/srv/a"}},
+        VdfCase{"NestedBeyondTheLimit", nestedLibraryFolders(65), {}},
         VdfCase{"Binary", std::string("\0\x01\x02\"\xff{", 6), {}}),
     [](const testing::TestParamInfo<VdfCase> &param) { return param.param.name; });
 
@@ -215,14 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
         YamlCase{"NestedBeyondTheLimit",
                  "game:\n  prefix: /srv/a\nx: " + std::string(64, '[') + std::string(64, ']') + "\n",
                  std::nullopt},
-        YamlCase{"DeepBlockNesting", "game:\n  prefix: /srv/a\nx:\n" + repeated("- ", kLimit - 30),
-                 std::nullopt},
+        YamlCase{"DeepBlockNesting",
+                 "game:\n  prefix: /srv/a\nx:\n" + repeated("- ", kLauncherFileSizeLimit - 30), std::nullopt},
         // Large but shallow: read whole.
-        YamlCase{"LongFlowSequence", "x: [" + repeated("1, ", kLimit - 30) + "]\ngame:\n  prefix: /srv/a\n",
+        YamlCase{"LongFlowSequence",
+                 "x: [" + repeated("1, ", kLauncherFileSizeLimit - 30) + "]\ngame:\n  prefix: /srv/a\n",
                  "/srv/a"},
-        YamlCase{"ManyKeys", repeated("key: value\n", kLimit - 30) + "game:\n  prefix: /srv/a\n", "/srv/a"},
-        YamlCase{"LongPrefix", "game:\n  prefix: /" + std::string(kLimit - 20, 'p') + "\n",
-                 "/" + std::string(kLimit - 20, 'p')}),
+        YamlCase{"ManyKeys",
+                 repeated("key: value\n", kLauncherFileSizeLimit - 30) + "game:\n  prefix: /srv/a\n",
+                 "/srv/a"},
+        YamlCase{"LongPrefix", "game:\n  prefix: /" + std::string(kLauncherFileSizeLimit - 20, 'p') + "\n",
+                 "/" + std::string(kLauncherFileSizeLimit - 20, 'p')}),
     [](const testing::TestParamInfo<YamlCase> &param) { return param.param.name; });
 
 // As Heroic writes GamesConfig/<app name>.json.
@@ -277,8 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"TrailingComma", R"({"a": {"winePrefix": "/srv/a",}})", {}},
         JsonCase{"DeepNesting", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}", {}},
         JsonCase{"LongArrayAndManyKeys",
-                 "{" + repeated("\"k\": 1, ", kLimit / 2) + "\"a\": {\"winePrefix\": \"/srv/a\"}, \"b\": [" +
-                     repeated("1, ", kLimit / 2 - 60) + "1]}",
+                 "{" + repeated("\"k\": 1, ", kLauncherFileSizeLimit / 2) +
+                     "\"a\": {\"winePrefix\": \"/srv/a\"}, \"b\": [" +
+                     repeated("1, ", kLauncherFileSizeLimit / 2 - 60) + "1]}",
                  {"/srv/a"}},
         JsonCase{"Empty", "", {}}),
     [](const testing::TestParamInfo<JsonCase> &param) { return param.param.name; });
