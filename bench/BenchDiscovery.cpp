@@ -129,16 +129,15 @@ std::string repeated(const std::string &unit, std::size_t size) {
 // game, a Steam library list and a Heroic game nested as deep as the size allows, and a prefix whose
 // registry is NULs, as a crash can leave it. None names an installation.
 Walk writeHostileHome(const fs::path &root) {
-    constexpr std::size_t kLauncherLimit = kLauncherFileSizeLimit;
     constexpr std::size_t kRegistryLimit = std::size_t{64} << 20; // as the game-folder lookup reads at most
     BenchHome home(root / "hostile-home");
     home.walk.folders.push_back(home / ".config/lutris/games");
     home.file(home / ".config/lutris/games/nested.yml",
-              "game:\n  x: " + std::string(kLauncherLimit - 11, '['));
+              "game:\n  x: " + std::string(kLauncherFileSizeLimit - 11, '['));
     home.file(home / ".local/share/Steam/steamapps/libraryfolders.vdf",
-              "\"libraryfolders\" {" + repeated("\"0\" {", kLauncherLimit - 18));
+              "\"libraryfolders\" {" + repeated("\"0\" {", kLauncherFileSizeLimit - 18));
     home.walk.folders.push_back(home / ".config/heroic/GamesConfig");
-    home.file(home / ".config/heroic/GamesConfig/nested.json", repeated("{\"a\": ", kLauncherLimit));
+    home.file(home / ".config/heroic/GamesConfig/nested.json", repeated("{\"a\": ", kLauncherFileSizeLimit));
     home.walk.folders.push_back(home / ".local/share/bottles/bottles");
     home.file(home / ".local/share/bottles/bottles/crashed/system.reg", std::string(kRegistryLimit, '\0'));
     return home.walk;

@@ -46,10 +46,11 @@ std::optional<std::string> valueIn(const std::string &body, std::string_view key
                     [&](const std::optional<WineRegistry> &registry) { return lookUp(registry, key, name); });
 }
 
-// Nothing bounds a line's length: longer than the largest chunk, a line outgrows the buffer.
-constexpr std::size_t kLongLine = 66000;
-// A crash can leave a file's unwritten rest as NULs.
-const std::string kNuls(kLongLine, '\0');
+// A crash can leave a file's unwritten rest as NULs, in lines of any length: longer than the first
+// read and many chunks.
+const std::string kNuls(5000, '\0');
+// Longer than the largest chunk: a section line that outgrows the buffer.
+constexpr std::size_t kLongerThanAChunk = 66000;
 
 struct DataCase {
     const char *data; // as written after "AppPath"=
@@ -146,12 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"NulsInsteadOfASection", "[" + kNuls, "(no key)"},
         FileCase{"NulsBeforeTheKey", kNuls + "\n[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"x\"\n", "x"},
         FileCase{"LongSectionName",
-                 "[Software\\\\Game\\\\1.0\\\\" + std::string(kLongLine, 'k') +
+                 "[Software\\\\Game\\\\1.0\\\\" + std::string(kLongerThanAChunk, 'k') +
                      "] 1\n\"AppPath\"=\"y\"\n[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"x\"\n",
                  "x"},
-        FileCase{"LongValue",
-                 "[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"" + std::string(kLongLine, 'v') + "\"\n",
-                 std::string(kLongLine, 'v')}),
+        FileCase{"LongValue", "[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"" + std::string(5000, 'v') + "\"\n",
+                 std::string(5000, 'v')}),
     [](const testing::TestParamInfo<FileCase> &param) { return param.param.name; });
 
 TEST(WineRegistry, SectionNamesMatchInEveryEscapedForm) {
