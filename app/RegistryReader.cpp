@@ -7,55 +7,97 @@ RegistryReader::RegistryReader(std::string_view text)
     : m_text(text)
     , m_end(text.size()) {}
 
-RegistryReader::RegistryReader(std::istream &in, std::uintmax_t limit, std::size_t chunkSize)
-    : m_in(&in)
+RegistryReader::RegistryReader(File &file, std::uint64_t limit, std::size_t chunkSize,
+                               std::size_t firstChunkSize)
+    : m_file(&file)
     , m_left(limit)
-    , m_chunkSize(std::max<std::size_t>(chunkSize, 1)) {}
+    , m_chunkSize(std::max<std::size_t>(chunkSize, 1))
+    , m_readSize(firstChunkSize > 0 ? firstChunkSize : m_chunkSize) {}
 
 bool RegistryReader::refill() {
-    if (!m_in || m_left == 0)
+    if (!m_file || m_left == 0)
         return false;
     const std::size_t kept = m_end - m_pos;
-    const auto wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(m_chunkSize, m_left));
-    if (m_capacity < kept + wanted) {
-        // A line longer than a chunk makes the buffer grow until it holds the whole line.
-        m_capacity = std::max(2 * m_capacity, kept + wanted);
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(m_readSize, m_left));
+    if (m_pos > 0 && kept + wanted <= m_capacity) {
+        // The unread rest moves to the front, where the chunk goes after it: the same few pages are
+        // read into again and again. A line that goes on stays at the front from then on, so no
+        // line is moved twice.
+        std::memmove(m_buffer.get(), m_buffer.get() + m_pos, kept);
+        m_pos = 0;
+        m_end = kept;
+    } else if (m_capacity - m_end < wanted) {
+        // A line longer than the buffer: it doubles, so that a long line is copied a few times in
+        // all and never once per chunk, but grows no larger than the rest of the file needs.
+        const auto most = static_cast<std::size_t>(std::min<std::uint64_t>(kept + m_left, SIZE_MAX));
+        m_capacity = std::max(kept + wanted, std::min(2 * m_capacity, most));
         auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
         if (kept > 0)
             std::memcpy(larger.get(), m_buffer.get() + m_pos, kept);
         m_buffer = std::move(larger);
-    } else if (kept > 0) {
-        std::memmove(m_buffer.get(), m_buffer.get() + m_pos, kept);
+        m_pos = 0;
+        m_end = kept;
     }
-    m_pos = 0;
-    m_end = kept;
-    m_in->read(m_buffer.get() + kept, static_cast<std::streamsize>(wanted));
-    const auto got = static_cast<std::size_t>(m_in->gcount());
+    const std::size_t got =
+        m_file->readAt(m_offset, {reinterpret_cast<std::uint8_t *>(m_buffer.get()) + m_end, wanted});
+    m_offset += got;
     m_end += got;
     m_left -= got;
     if (got < wanted)
         m_left = 0;
+    m_readSize = m_chunkSize;
     return got > 0;
+}
+
+void RegistryReader::moveTo(std::size_t pos) {
+    m_pos = pos;
+    m_noLineEnd = 0;
+}
+
+const char *RegistryReader::findLineEnd() {
+    const std::size_t from = m_pos + m_noLineEnd;
+    const void *end = from < m_end ? std::memchr(data() + from, '\n', m_end - from) : nullptr;
+    if (!end)
+        m_noLineEnd = m_end - m_pos;
+    return static_cast<const char *>(end);
 }
 
 std::string_view RegistryReader::takeLine(const char *end) {
     const std::size_t stop = end ? static_cast<std::size_t>(end - data()) : m_end;
     const std::string_view line(data() + m_pos, stop - m_pos);
-    m_pos = end ? stop + 1 : stop;
+    moveTo(end ? stop + 1 : stop);
     m_atLineStart = true;
     return line;
 }
 
+std::string_view RegistryReader::peek(std::size_t count) {
+    while (m_end - m_pos < count && refill()) {
+    }
+    return {data() + m_pos, std::min(count, m_end - m_pos)};
+}
+
 bool RegistryReader::nextLine(std::string_view &line) {
     for (;;) {
-        const char *text = data();
-        const void *end = m_pos < m_end ? std::memchr(text + m_pos, '\n', m_end - m_pos) : nullptr;
+        const char *end = findLineEnd();
         if (!end && refill())
             continue;
         if (!end && m_pos == m_end)
             return false;
-        line = takeLine(static_cast<const char *>(end));
+        line = takeLine(end);
         return true;
+    }
+}
+
+void RegistryReader::skipLine() {
+    for (;;) {
+        if (const char *end = findLineEnd()) {
+            takeLine(end);
+            return;
+        }
+        m_atLineStart = m_atLineStart && m_pos == m_end;
+        moveTo(m_end);
+        if (!refill())
+            return;
     }
 }
 
@@ -78,7 +120,7 @@ bool RegistryReader::nextSection(std::string_view &header, std::string *skipped)
             if (skipped)
                 skipped->append(text + m_pos, found - m_pos);
             m_atLineStart = text[found - 1] == '\n';
-            m_pos = found;
+            moveTo(found);
         }
         if (found == m_end) {
             if (refill())
@@ -86,10 +128,10 @@ bool RegistryReader::nextSection(std::string_view &header, std::string *skipped)
             return false;
         }
         // The section line is given whole: read on until its end is in the buffer.
-        const void *end = std::memchr(text + m_pos, '\n', m_end - m_pos);
+        const char *end = findLineEnd();
         if (!end && refill())
             continue;
-        header = takeLine(static_cast<const char *>(end));
+        header = takeLine(end);
         return true;
     }
 }

@@ -8,8 +8,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <system_error>
 
 namespace {
 
@@ -507,18 +505,32 @@ ValueData readValueData(std::string_view line, std::size_t pos, Lines &lines) {
     return {true, std::nullopt};
 }
 
+// Whether the text starts with `line` as a whole line: the line's end follows, or a '\r' before it,
+// or the end of the text.
+bool startsWithLine(std::string_view text, std::string_view line) {
+    if (!text.starts_with(line))
+        return false;
+    const std::string_view rest = text.substr(line.size());
+    return rest.empty() || rest.starts_with('\n') || rest == "\r" || rest.starts_with("\r\n");
+}
+
 // The header line, then the options before the first section: "#arch=win64" for a 64-bit prefix.
+// Each line is told from its first bytes and never read whole: a file that starts with anything
+// else, or holds a huge line before its first section, costs no more than reading it.
 std::optional<bool> readPreamble(RegistryReader &reader) {
-    std::string_view line;
-    if (!reader.nextLine(line) || stripCarriageReturn(line) != kHeader)
+    constexpr std::string_view kWin64 = "#arch=win64";
+    if (!startsWithLine(reader.peek(kHeader.size() + 2), kHeader))
         return std::nullopt;
+    reader.skipLine();
     bool win64 = false;
-    while (reader.nextLine(line) && !line.starts_with('[')) {
-        line = stripCarriageReturn(line);
-        if (line.starts_with("#arch="))
-            win64 = line.substr(6) == "win64";
+    for (;;) {
+        const std::string_view start = reader.peek(kWin64.size() + 2);
+        if (start.empty() || start.starts_with('['))
+            return win64;
+        if (start.starts_with("#arch="))
+            win64 = startsWithLine(start, kWin64);
+        reader.skipLine();
     }
-    return win64;
 }
 
 } // namespace
@@ -569,41 +581,37 @@ std::optional<WineRegistry> WineRegistry::parse(std::string_view text) {
     return registry;
 }
 
-std::optional<WineRegistry> WineRegistry::read(const std::filesystem::path &file, std::uintmax_t sizeLimit,
+std::optional<WineRegistry> WineRegistry::read(const std::filesystem::path &file, std::uint64_t sizeLimit,
                                                std::size_t chunkSize) {
-    // Checked first: opening a named pipe would wait for a writer.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+    try {
+        std::shared_ptr<File> opened = FileSystem::native().openForReading(file, sizeLimit);
+        // The preamble is a few lines at the top: a small first read suffices, the lookups read on.
+        RegistryReader reader(*opened, sizeLimit, chunkSize, std::min<std::size_t>(chunkSize, 1024));
+        const std::optional<bool> win64 = readPreamble(reader);
+        if (!win64)
+            return std::nullopt;
+        WineRegistry registry;
+        registry.m_file = std::move(opened);
+        registry.m_sizeLimit = sizeLimit;
+        registry.m_chunkSize = chunkSize;
+        registry.m_win64 = *win64;
+        return registry;
+    } catch (const FileError &) {
         return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > sizeLimit)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    // The preamble is a few lines at the top: a small first read suffices, the lookups read on.
-    RegistryReader reader(in, sizeLimit, std::min<std::size_t>(chunkSize, 1024));
-    const std::optional<bool> win64 = readPreamble(reader);
-    if (!win64)
-        return std::nullopt;
-    WineRegistry registry;
-    registry.m_file = file;
-    registry.m_sizeLimit = sizeLimit;
-    registry.m_chunkSize = chunkSize;
-    registry.m_win64 = *win64;
-    return registry;
+    }
 }
 
 std::optional<WineRegistry::Key> WineRegistry::firstKey(std::initializer_list<std::string_view> paths) const {
-    if (m_file.empty()) {
+    if (!m_file) {
         RegistryReader reader(m_text);
         return scan(reader, paths);
     }
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in)
+    try {
+        RegistryReader reader(*m_file, m_sizeLimit, m_chunkSize);
+        return scan(reader, paths);
+    } catch (const FileError &) {
         return std::nullopt;
-    RegistryReader reader(in, m_sizeLimit, m_chunkSize);
-    return scan(reader, paths);
+    }
 }
 
 std::optional<std::string> WineRegistry::Key::stringValue(std::string_view name) const {

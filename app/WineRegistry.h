@@ -1,10 +1,12 @@
 #pragma once
 
+#include "File.h"
 #include "RegistryReader.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +35,9 @@ public:
     // Empty when the text does not start with the header line. The text must outlive the registry.
     static std::optional<WineRegistry> parse(std::string_view text);
     // The registry file at `file`, read a chunk at a time; empty as parse() is, and when the file is
-    // missing, unreadable, not a regular file or larger than sizeLimit bytes.
-    static std::optional<WineRegistry> read(const std::filesystem::path &file, std::uintmax_t sizeLimit,
+    // missing, unreadable, not a regular file or larger than sizeLimit bytes. The file stays open
+    // for the lookups, which read it again from its start.
+    static std::optional<WineRegistry> read(const std::filesystem::path &file, std::uint64_t sizeLimit,
                                             std::size_t chunkSize = RegistryReader::kChunkSize);
 
     // "#arch=win64": a 32-bit program then finds Software\Wow6432Node\X where it asks for Software\X.
@@ -51,8 +54,8 @@ private:
     static std::optional<Key> scan(RegistryReader &reader, std::initializer_list<std::string_view> paths);
 
     std::string_view m_text;      // parse(): the whole text
-    std::filesystem::path m_file; // read(): the file, read again by each lookup
-    std::uintmax_t m_sizeLimit = 0;
+    std::shared_ptr<File> m_file; // read(): the file, read again by each lookup
+    std::uint64_t m_sizeLimit = 0;
     std::size_t m_chunkSize = 0;
     bool m_win64 = false;
 };

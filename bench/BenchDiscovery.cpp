@@ -2,6 +2,7 @@
 // and reads the same files once, side by side in one run.
 //   bench_discovery WORK-FOLDER
 #include "InstallationDiscovery.h"
+#include "LauncherFileLimits.h"
 
 #include "Figures.h"
 
@@ -115,6 +116,33 @@ Walk writeSmallHome(const fs::path &root) {
     return home.walk;
 }
 
+// `unit` repeated to fill `size` bytes, more or less.
+std::string repeated(const std::string &unit, std::size_t size) {
+    std::string text;
+    text.reserve(size);
+    while (text.size() + unit.size() <= size)
+        text += unit;
+    return text;
+}
+
+// A home whose launchers hold one hostile file each, at the size the reader takes at most: a Lutris
+// game, a Steam library list and a Heroic game nested as deep as the size allows, and a prefix whose
+// registry is NULs, as a crash can leave it. None names an installation.
+Walk writeHostileHome(const fs::path &root) {
+    constexpr std::size_t kRegistryLimit = std::size_t{64} << 20; // as the game-folder lookup reads at most
+    BenchHome home(root / "hostile-home");
+    home.walk.folders.push_back(home / ".config/lutris/games");
+    home.file(home / ".config/lutris/games/nested.yml",
+              "game:\n  x: " + std::string(kLauncherFileSizeLimit - 11, '['));
+    home.file(home / ".local/share/Steam/steamapps/libraryfolders.vdf",
+              "\"libraryfolders\" {" + repeated("\"0\" {", kLauncherFileSizeLimit - 18));
+    home.walk.folders.push_back(home / ".config/heroic/GamesConfig");
+    home.file(home / ".config/heroic/GamesConfig/nested.json", repeated("{\"a\": ", kLauncherFileSizeLimit));
+    home.walk.folders.push_back(home / ".local/share/bottles/bottles");
+    home.file(home / ".local/share/bottles/bottles/crashed/system.reg", std::string(kRegistryLimit, '\0'));
+    return home.walk;
+}
+
 std::size_t bareWalk(const Walk &walk) {
     std::size_t entries = 0;
     for (const fs::path &folder : walk.folders) {
@@ -172,5 +200,7 @@ int main(int argc, char **argv) {
     const Walk small = writeSmallHome(work);
     // No goal of its own: it counts inside the start-up figure.
     compare("discovery, Steam + Lutris + Bottles", "start-up", work / "small-home", small, 2);
+    const Walk hostile = writeHostileHome(work);
+    compare("discovery, hostile files at limits", "time ≤2×", work / "hostile-home", hostile, 0);
     return 0;
 }

@@ -1,19 +1,20 @@
+#include "MemoryFile.h"
 #include "RegistryReader.h"
 #include "WineRegistry.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 // Read in small chunks, the text must fall into the same sections and lines as read whole.
 void readAlikeInChunks(std::string_view text) {
     RegistryReader whole(text);
-    std::istringstream stream{std::string(text)};
-    RegistryReader chunked(stream, text.size(), 7);
+    MemoryFile file(std::vector<std::uint8_t>(text.begin(), text.end()));
+    RegistryReader chunked(file, text.size(), 7, 3);
     for (bool section = false;; section = !section) {
         std::string_view a, b;
         std::string skippedA, skippedB;

@@ -1,5 +1,7 @@
 #include "LutrisGameConfig.h"
 
+#include "LauncherFileLimits.h"
+
 #include <yaml.h>
 
 #include <vector>
@@ -75,6 +77,10 @@ std::optional<std::string> lutrisWinePrefix(std::string_view yaml) {
             break;
         case YAML_MAPPING_START_EVENT:
         case YAML_SEQUENCE_START_EVENT: {
+            // libyaml's scanner looks at every open level for each token: deep nesting would cost
+            // time in the square of the file's size.
+            if (open.size() == kLauncherFileNestingLimit)
+                return std::nullopt;
             OpenNode node;
             node.mapping = event->type == YAML_MAPPING_START_EVENT;
             if (!open.empty() && open.back().mapping) {

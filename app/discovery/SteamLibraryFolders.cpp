@@ -1,5 +1,6 @@
 #include "SteamLibraryFolders.h"
 
+#include "LauncherFileLimits.h"
 #include "VdfTokenizer.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ std::vector<std::string> steamLibraryFolders(std::string_view vdf) {
         return token;
     };
     // The keys of the objects the walk is in, outermost first; a loop instead of recursion, so
-    // that deep nesting costs memory in proportion to the file and never the stack.
+    // that nesting never costs the stack.
     std::vector<std::string> objects;
     std::vector<std::string> folders;
     for (;;) {
@@ -45,6 +46,8 @@ std::vector<std::string> steamLibraryFolders(std::string_view vdf) {
             return {};
         VdfTokenizer::Token value = nextToken();
         if (value.kind == VdfTokenizer::Kind::Open) {
+            if (objects.size() == kLauncherFileNestingLimit)
+                return {};
             objects.push_back(std::move(key.text));
             continue;
         }

@@ -1,6 +1,7 @@
 #include "WinePrefixes.h"
 
 #include "HeroicGameConfig.h"
+#include "LauncherFileLimits.h"
 #include "LutrisGameConfig.h"
 #include "SmallFile.h"
 #include "SteamLibraryFolders.h"
@@ -14,9 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Launcher files are a few kilobytes; anything near this is no file a launcher wrote.
-constexpr std::uintmax_t kLauncherFileLimit = std::uintmax_t{1} << 20;
 
 // One search over a home folder.
 class PrefixSearch {
@@ -62,7 +60,7 @@ private:
     void addLutris() {
         for (const char *games : {".config/lutris/games", ".local/share/lutris/games"}) {
             for (const fs::path &file : filesIn(m_home / games, ".yml")) {
-                const auto text = SmallFile::read(file, kLauncherFileLimit);
+                const auto text = SmallFile::read(file, kLauncherFileSizeLimit);
                 const auto written = text ? lutrisWinePrefix(text->text()) : std::nullopt;
                 if (const auto folder = written ? expanded(*written) : std::nullopt)
                     addPrefix(*folder, "Lutris, prefix " + shown(*folder));
@@ -76,7 +74,7 @@ private:
         for (const char *configs : {".config/heroic/GamesConfig",
                                     ".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig"}) {
             for (const fs::path &file : filesIn(m_home / configs, ".json")) {
-                const auto text = SmallFile::read(file, kLauncherFileLimit);
+                const auto text = SmallFile::read(file, kLauncherFileSizeLimit);
                 for (const std::string &written :
                      text ? heroicWinePrefixes(text->text()) : std::vector<std::string>())
                     if (const auto folder = expanded(written))
@@ -99,7 +97,7 @@ private:
             return;
         std::vector<fs::path> libraries{root};
         if (const auto text =
-                SmallFile::read(root / "steamapps" / "libraryfolders.vdf", kLauncherFileLimit)) {
+                SmallFile::read(root / "steamapps" / "libraryfolders.vdf", kLauncherFileSizeLimit)) {
             for (const std::string &written : steamLibraryFolders(text->text()))
                 if (auto library = expanded(written))
                     libraries.push_back(std::move(*library));

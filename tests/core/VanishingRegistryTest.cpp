@@ -89,6 +89,12 @@ TEST(VanishingRegistry, RegistryFileThatIsNoReadableFileGivesNoFolder) {
              p.removeRegistry();
              fs::create_directory_symlink("drive_c", p.registry());
          }},
+        // Opening one for reading would wait for a writer that never comes.
+        {"a named pipe",
+         [](const Prefix &p) {
+             p.removeRegistry();
+             ASSERT_EQ(::mkfifo(p.registry().c_str(), 0600), 0);
+         }},
         {"a symlink to a device that reads empty",
          [](const Prefix &p) {
              p.removeRegistry();

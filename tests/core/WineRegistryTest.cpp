@@ -24,12 +24,10 @@ std::optional<std::string> lookUp(const std::optional<WineRegistry> &registry, s
     return found->stringValue(name);
 }
 
-// Each lookup is made on the text in memory and on the same text as a file read in chunks of
+// Each answer is taken from the text in memory and from the same text as a file read in chunks of
 // sizes that cut lines and sections apart anywhere; every way must give the same answer.
-std::optional<std::string> valueIn(const std::string &body, std::string_view key = kKey,
-                                   std::string_view name = "AppPath") {
-    const std::string text = kHead + body;
-    const std::optional<std::string> inMemory = lookUp(WineRegistry::parse(text), key, name);
+template <typename Answer> auto everyWay(const std::string &text, Answer answer) {
+    const auto inMemory = answer(WineRegistry::parse(text));
     // ctest runs each test in a process of its own: the test's name keeps their files apart.
     const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
     std::string fileName = std::string(test->test_suite_name()) + "." + test->name() + ".reg";
@@ -37,11 +35,22 @@ std::optional<std::string> valueIn(const std::string &body, std::string_view key
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / fileName;
     std::ofstream(file, std::ios::binary) << text;
     for (const std::size_t chunk : {1, 2, 3, 7, 64, 65536})
-        EXPECT_EQ(lookUp(WineRegistry::read(file, 1 << 20, chunk), key, name), inMemory)
-            << "in chunks of " << chunk;
+        EXPECT_EQ(answer(WineRegistry::read(file, 1 << 20, chunk)), inMemory) << "in chunks of " << chunk;
     std::filesystem::remove(file);
     return inMemory;
 }
+
+std::optional<std::string> valueIn(const std::string &body, std::string_view key = kKey,
+                                   std::string_view name = "AppPath") {
+    return everyWay(kHead + body,
+                    [&](const std::optional<WineRegistry> &registry) { return lookUp(registry, key, name); });
+}
+
+// A crash can leave a file's unwritten rest as NULs, in lines of any length: longer than the first
+// read and many chunks.
+const std::string kNuls(5000, '\0');
+// Longer than the largest chunk: a section line that outgrows the buffer.
+constexpr std::size_t kLongerThanAChunk = 66000;
 
 struct DataCase {
     const char *data; // as written after "AppPath"=
@@ -133,7 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"ValueNameMustMatchWhole",
                  "[Software\\\\Game\\\\1.0] 1\n\"AppPathX\"=\"x\"\n\"App\"=\"y\"\n", std::nullopt},
         FileCase{"HexContinuationLinesAreNotValues",
-                 "[Software\\\\Game\\\\1.0] 1\n\"Blob\"=hex:00,\\\n  22,41\n\"AppPath\"=\"x\"\n", "x"}),
+                 "[Software\\\\Game\\\\1.0] 1\n\"Blob\"=hex:00,\\\n  22,41\n\"AppPath\"=\"x\"\n", "x"},
+        FileCase{"NulsAfterTheValues", "[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"x\"\n" + kNuls, "x"},
+        FileCase{"NulsInsteadOfASection", "[" + kNuls, "(no key)"},
+        FileCase{"NulsBeforeTheKey", kNuls + "\n[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"x\"\n", "x"},
+        FileCase{"LongSectionName",
+                 "[Software\\\\Game\\\\1.0\\\\" + std::string(kLongerThanAChunk, 'k') +
+                     "] 1\n\"AppPath\"=\"y\"\n[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"x\"\n",
+                 "x"},
+        FileCase{"LongValue", "[Software\\\\Game\\\\1.0] 1\n\"AppPath\"=\"" + std::string(5000, 'v') + "\"\n",
+                 std::string(5000, 'v')}),
     [](const testing::TestParamInfo<FileCase> &param) { return param.param.name; });
 
 TEST(WineRegistry, SectionNamesMatchInEveryEscapedForm) {
@@ -180,12 +198,15 @@ TEST(WineRegistry, NonAsciiKeyNamesCompareWithoutCase) {
 }
 
 TEST(WineRegistry, RejectsOtherHeaders) {
-    for (const char *text :
-         {"", "WINE REGISTRY Version 1\n", "REGEDIT4\n", "\xEF\xBB\xBFWINE REGISTRY Version 2\n",
-          " WINE REGISTRY Version 2\n", "\x01\x02garbage"})
-        EXPECT_FALSE(WineRegistry::parse(text)) << text;
-    EXPECT_TRUE(WineRegistry::parse("WINE REGISTRY Version 2"));
-    EXPECT_TRUE(WineRegistry::parse("WINE REGISTRY Version 2\r\n"));
+    const auto isRegistry = [](const std::optional<WineRegistry> &registry) { return registry.has_value(); };
+    for (const std::string &text :
+         {""s, "WINE REGISTRY Version 1\n"s, "REGEDIT4\n"s, "\xEF\xBB\xBFWINE REGISTRY Version 2\n"s,
+          " WINE REGISTRY Version 2\n"s, "\x01\x02garbage"s, "WINE REGISTRY Version 2\r\r\n"s, kNuls,
+          "WINE REGISTRY Version 2" + kNuls, "WINE REGISTRY Version 2\r" + kNuls})
+        EXPECT_FALSE(everyWay(text, isRegistry)) << text.substr(0, 40);
+    for (const std::string &text : {"WINE REGISTRY Version 2"s, "WINE REGISTRY Version 2\r"s,
+                                    "WINE REGISTRY Version 2\r\n"s, "WINE REGISTRY Version 2\n" + kNuls})
+        EXPECT_TRUE(everyWay(text, isRegistry)) << text.substr(0, 40);
 }
 
 TEST(WineRegistry, ReadsTheArchitecture) {
@@ -197,9 +218,23 @@ TEST(WineRegistry, ReadsTheArchitecture) {
         {"WINE REGISTRY Version 2\n#arch=win32\n[A] 1\n", false},
         {"WINE REGISTRY Version 2\n[A] 1\n", false},
         {"WINE REGISTRY Version 2\n[A] 1\n#arch=win64\n", false}, // only the header counts
+        {"WINE REGISTRY Version 2\r\n#arch=win64\r\n", true},
+        {"WINE REGISTRY Version 2\n#arch=win64", true},
+        {"WINE REGISTRY Version 2\n#arch=win64\r", true},
+        {"WINE REGISTRY Version 2\n#arch=win64\r\r\n", false},
+        {"WINE REGISTRY Version 2\n#arch=win6\n", false},
+        {"WINE REGISTRY Version 2\n#arch=win64" + kNuls + "\n", false},
+        {"WINE REGISTRY Version 2\n#arch=win64\n#arch=win32\n", false}, // the last one counts
+        {"WINE REGISTRY Version 2\n" + kNuls + "\n#arch=win64\n[A] 1\n", true},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(WineRegistry::parse(c.text)->isWin64(), c.win64) << c.text;
+    for (const auto &c : cases) {
+        EXPECT_EQ(everyWay(c.text,
+                           [](const std::optional<WineRegistry> &registry) {
+                               return registry ? std::optional<bool>(registry->isWin64()) : std::nullopt;
+                           }),
+                  c.win64)
+            << c.text.substr(0, 40);
+    }
 }
 
 TEST(WineRegistry, AFileCutAnywhereGivesTheValueOrNothing) {

@@ -1,5 +1,6 @@
 // The readers of the launchers' own files, on text as those launchers write it.
 #include "HeroicGameConfig.h"
+#include "LauncherFileLimits.h"
 #include "LutrisGameConfig.h"
 #include "SteamLibraryFolders.h"
 #include "VdfTokenizer.h"
@@ -12,6 +13,15 @@
 using Folders = std::vector<std::string>;
 
 namespace {
+
+// `unit` repeated to fill `size` bytes, more or less.
+std::string repeated(std::string_view unit, std::size_t size) {
+    std::string text;
+    text.reserve(size);
+    while (text.size() + unit.size() <= size)
+        text += unit;
+    return text;
+}
 
 // As Steam writes it since 2021: one numbered entry per library, the Steam folder itself first.
 const std::string kLibraryFolders = R"("libraryfolders"
@@ -53,6 +63,14 @@ const std::string kOlderLibraryFolders = R"("LibraryFolders"
 	"2"		"/media/ann/Steam Games"
 }
 )";
+
+// A list of one library, then objects nested `levels` deep in all.
+std::string nestedLibraryFolders(std::size_t levels) {
+    std::string text = R"("libraryfolders" { "0" { "path" "/srv/a" } )";
+    for (std::size_t level = 1; level < levels; ++level)
+        text += "\"x\" { ";
+    return text + std::string(levels, '}');
+}
 
 struct VdfCase {
     const char *name;
@@ -101,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                     return text + "\"path\" \"/srv/a\"";
                 }(),
                 {}},
+        // Deeper than any file Steam writes: refused, however far the nesting goes.
+        VdfCase{"NestedToTheLimit", nestedLibraryFolders(64), {"/srv/a"}},
+        VdfCase{"NestedBeyondTheLimit", nestedLibraryFolders(65), {}},
         VdfCase{"Binary", std::string("\0\x01\x02\"\xff{", 6), {}}),
     [](const testing::TestParamInfo<VdfCase> &param) { return param.param.name; });
 
@@ -185,7 +206,25 @@ INSTANTIATE_TEST_SUITE_P(
         YamlCase{"UnclosedQuote", "game:\n  prefix: \"/srv/a\n", std::nullopt},
         YamlCase{"TwoDocuments", "game:\n  prefix: /srv/a\n---\ngame:\n  prefix: /srv/b\n", std::nullopt},
         YamlCase{"TabIndent", "game:\n\tprefix: /srv/a\n", std::nullopt},
-        YamlCase{"Binary", std::string("game:\n  prefix: \xff\xfe\0", 19), std::nullopt}),
+        YamlCase{"Binary", std::string("game:\n  prefix: \xff\xfe\0", 19), std::nullopt},
+        // Deeper than any file Lutris writes: refused, however far the nesting goes.
+        YamlCase{"NestedToTheLimit",
+                 "x: " + std::string(63, '[') + std::string(63, ']') + "\ngame:\n  prefix: /srv/a\n",
+                 "/srv/a"},
+        YamlCase{"NestedBeyondTheLimit",
+                 "game:\n  prefix: /srv/a\nx: " + std::string(64, '[') + std::string(64, ']') + "\n",
+                 std::nullopt},
+        YamlCase{"DeepBlockNesting",
+                 "game:\n  prefix: /srv/a\nx:\n" + repeated("- ", kLauncherFileSizeLimit - 30), std::nullopt},
+        // Large but shallow: read whole.
+        YamlCase{"LongFlowSequence",
+                 "x: [" + repeated("1, ", kLauncherFileSizeLimit - 30) + "]\ngame:\n  prefix: /srv/a\n",
+                 "/srv/a"},
+        YamlCase{"ManyKeys",
+                 repeated("key: value\n", kLauncherFileSizeLimit - 30) + "game:\n  prefix: /srv/a\n",
+                 "/srv/a"},
+        YamlCase{"LongPrefix", "game:\n  prefix: /" + std::string(kLauncherFileSizeLimit - 20, 'p') + "\n",
+                 "/" + std::string(kLauncherFileSizeLimit - 20, 'p')}),
     [](const testing::TestParamInfo<YamlCase> &param) { return param.param.name; });
 
 // As Heroic writes GamesConfig/<app name>.json.
@@ -239,6 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"CutShort", kHeroicGame.substr(0, kHeroicGame.find("wineVersion")), {}},
         JsonCase{"TrailingComma", R"({"a": {"winePrefix": "/srv/a",}})", {}},
         JsonCase{"DeepNesting", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}", {}},
+        JsonCase{"LongArrayAndManyKeys",
+                 "{" + repeated("\"k\": 1, ", kLauncherFileSizeLimit / 2) +
+                     "\"a\": {\"winePrefix\": \"/srv/a\"}, \"b\": [" +
+                     repeated("1, ", kLauncherFileSizeLimit / 2 - 60) + "1]}",
+                 {"/srv/a"}},
         JsonCase{"Empty", "", {}}),
     [](const testing::TestParamInfo<JsonCase> &param) { return param.param.name; });
 

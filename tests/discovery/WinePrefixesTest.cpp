@@ -11,6 +11,8 @@
 #include <map>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 // For failure messages; found by argument-dependent lookup, so outside the anonymous namespace.
@@ -189,6 +191,17 @@ TEST(WinePrefixes, SkipsWhatCannotBeRead) {
     fake.makePrefix(home / ".local/share/bottles/bottles/Empty", false);
     fake.makePrefix(home / ".local/share/bottles/bottles/Spoilt");
     fake.write(home / ".local/share/bottles/bottles/Spoilt/system.reg", "WINE REGISTRY Version 1\n");
+    // A registry as a crash can leave it: NULs where nothing was written.
+    fake.makePrefix(home / ".local/share/bottles/bottles/Crashed");
+    fake.write(home / ".local/share/bottles/bottles/Crashed/system.reg", std::string(1 << 20, '\0'));
+    // Named pipes where files are expected: opening one would wait for a writer.
+    for (const fs::path &pipe :
+         {home / ".local/share/bottles/bottles/Pipe/system.reg", home / ".config/lutris/games/pipe.yml",
+          home / ".config/heroic/GamesConfig/pipe.json",
+          home / ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/libraryfolders.vdf"}) {
+        fs::create_directories(pipe.parent_path());
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << pipe;
+    }
     fs::create_directories(home / ".local/share/bottles/bottles/NoRegistry/drive_c");
     // Files where folders are expected, and folders where files are.
     fake.write(home / ".PlayOnLinux/wineprefix", "not a folder");
@@ -198,9 +211,10 @@ TEST(WinePrefixes, SkipsWhatCannotBeRead) {
     EXPECT_EQ(findInstallations(home, nullptr),
               (std::vector<Installation>{{steamGame, "Steam (Proton), prefix 10"}}));
     const std::vector<WinePrefix> prefixes = findWinePrefixes(home, nullptr);
-    ASSERT_EQ(prefixes.size(), 3u);
-    EXPECT_EQ(prefixes[1].foundIn, "Bottles, bottle Empty");
-    EXPECT_EQ(prefixes[2].foundIn, "Bottles, bottle Spoilt");
+    ASSERT_EQ(prefixes.size(), 4u);
+    EXPECT_EQ(prefixes[1].foundIn, "Bottles, bottle Crashed");
+    EXPECT_EQ(prefixes[2].foundIn, "Bottles, bottle Empty");
+    EXPECT_EQ(prefixes[3].foundIn, "Bottles, bottle Spoilt");
 }
 
 TEST(WinePrefixes, LauncherFilesOverOneMebibyteAreSkipped) {
