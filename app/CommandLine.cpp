@@ -1,8 +1,10 @@
 #include "CommandLine.h"
 
 #include "File.h"
+
 #include "Utf8.h"
 #include "Version.h"
+#include <algorithm>
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -62,26 +64,63 @@ std::string refusalOfSave(const std::filesystem::path &path, const std::string &
     return "no such save file: " + shown;
 }
 
-// `diff` or `show` as the first word; the word of a save named so is written `./diff`.
-CommandLine parseCommand(const std::string &command, const std::vector<std::string> &arguments) {
+struct Command {
+    std::string_view word;
+    CommandLine::Action action;
+    std::vector<std::string_view> options; // the options it takes; "--member" takes a number after it
+    std::size_t files;
+    const char *filesWanted;
+};
+
+const Command kCommands[] = {
+    {"diff", CommandLine::Action::Diff, {"--json"}, 2, "diff takes two save files"},
+    {"show", CommandLine::Action::Show, {"--member"}, 1, "show takes one save file"},
+    {"apply",
+     CommandLine::Action::Apply,
+     {"--dry-run", "--member"},
+     2,
+     "apply takes a save file and a document (- for standard input)"},
+};
+
+const Command *commandNamed(const std::string &word) {
+    for (const Command &command : kCommands)
+        if (command.word == word)
+            return &command;
+    return nullptr;
+}
+
+// A command as the first word; the word of a save named so is written `./diff`.
+CommandLine parseCommand(const Command &command, const std::vector<std::string> &arguments) {
     CommandLine result;
-    result.action = command == "diff" ? CommandLine::Action::Diff : CommandLine::Action::Show;
+    result.action = command.action;
+    const auto takes = [&](std::string_view option) {
+        return std::find(command.options.begin(), command.options.end(), option) != command.options.end();
+    };
     bool optionsEnded = false;
     for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument) {
-        if (!optionsEnded && *argument == "--")
+        const bool option = !optionsEnded && argument->size() > 1 && (*argument)[0] == '-';
+        if (!optionsEnded && *argument == "--") {
             optionsEnded = true;
-        else if (!optionsEnded && asksForHelp(*argument))
+        } else if (!optionsEnded && asksForHelp(*argument)) {
             return just(CommandLine::Action::ShowHelp);
-        else if (!optionsEnded && *argument == "--json")
+        } else if (option && *argument == "--json" && takes(*argument)) {
             result.json = true;
-        else if (!optionsEnded && argument->size() > 1 && (*argument)[0] == '-')
-            return refusal("unknown option '" + *argument + "' for " + command);
-        else
+        } else if (option && *argument == "--dry-run" && takes(*argument)) {
+            result.dryRun = true;
+        } else if (option && *argument == "--member" && takes(*argument)) {
+            const auto number = argument + 1 == arguments.end() ? std::string() : *(argument + 1);
+            if (number.size() != 1 || number[0] < '1' || number[0] > '4')
+                return refusal("--member takes a member number, 1 to 4");
+            result.member = number[0] - '0';
+            ++argument;
+        } else if (option) {
+            return refusal("unknown option '" + *argument + "' for " + std::string(command.word));
+        } else {
             result.files.push_back(pathFromUtf8(*argument));
+        }
     }
-    const std::size_t wanted = result.action == CommandLine::Action::Diff ? 2 : 1;
-    if (result.files.size() != wanted)
-        return refusal(command == "diff" ? "diff takes two save files" : "show takes one save file");
+    if (result.files.size() != command.files)
+        return refusal(command.filesWanted);
     return result;
 }
 } // namespace
@@ -104,8 +143,9 @@ std::vector<std::string> CommandLine::arguments(int argc, char **argv) {
 }
 
 CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
-    if (!arguments.empty() && (arguments.front() == "diff" || arguments.front() == "show"))
-        return parseCommand(arguments.front(), arguments);
+    if (!arguments.empty())
+        if (const Command *command = commandNamed(arguments.front()))
+            return parseCommand(*command, arguments);
     std::vector<std::string> paths;
     bool optionsEnded = false;
     for (const std::string &argument : arguments) {
@@ -139,21 +179,35 @@ CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
 std::string CommandLine::usage() {
     return "Usage: rosmer [SAVE-FILE]\n"
            "       rosmer diff [--json] SAVE-FILE SAVE-FILE\n"
-           "       rosmer show SAVE-FILE\n"
+           "       rosmer show [--member N] SAVE-FILE\n"
+           "       rosmer apply [--dry-run] [--member N] SAVE-FILE DOCUMENT\n"
            "Edit the party and characters of a saved game.\n"
            "\n"
            "Without a file, rosmer lists the save slots of the game folder.\n"
-           "With a file, it opens that save directly (a save named diff or show\n"
-           "is opened as rosmer ./diff).\n"
+           "With a file, it opens that save directly (a save named diff, show or\n"
+           "apply is opened as rosmer ./diff).\n"
            "\n"
-           "Commands, which open no window and write nothing:\n"
-           "  diff A B       list how the party data of save B differs from save A,\n"
-           "                 one difference a line; exit status 0 when they are equal,\n"
-           "                 1 when they differ, 2 on an error\n"
-           "  show SAVE      print every field of the save's party data as JSON\n"
+           "Commands, which open no window:\n"
+           "  diff A B       list how save B differs from save A, one difference a\n"
+           "                 line; exit status 0 when they are equal, 1 when they\n"
+           "                 differ, 2 on an error. Writes nothing.\n"
+           "  show SAVE      print every field of the save's party data as JSON.\n"
+           "                 Writes nothing.\n"
+           "  apply SAVE DOC write into SAVE what the JSON document DOC (- for\n"
+           "                 standard input) says, in the shape show prints; any\n"
+           "                 part of it will do. Every value is checked first: one\n"
+           "                 that is refused writes nothing and gives a line naming\n"
+           "                 it, and exit status 2. Otherwise SAVE is backed up and\n"
+           "                 its party data written; the changes are listed as diff\n"
+           "                 lists them. A document that changes nothing writes\n"
+           "                 nothing.\n"
            "\n"
            "  --json         with diff: print the differences as a JSON list of\n"
            "                 objects with the field's path, its name and both values\n"
+           "  --member N     with show: print member N (1 to 4) alone with the save's\n"
+           "                 date, a character file; with apply: put the member of\n"
+           "                 such a file into member N, its times kept relative\n"
+           "  --dry-run      with apply: list what would change and write nothing\n"
            "  -h, --help     show this help and exit (/? too, as on Windows)\n"
            "  -v, --version  show the version and exit\n"
            "\n"

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 // What the program was asked to do: `rosmer` lists the saves, `rosmer PATH` opens one directly,
-// `rosmer diff A B` and `rosmer show SAVE` read saves and print, without a window.
+// `rosmer diff A B` and `rosmer show SAVE` read saves and print, `rosmer apply SAVE FILE` writes what a
+// document says into a save; the three commands open no window.
 struct CommandLine {
-    enum class Action { ListSaves, OpenSave, Diff, Show, ShowHelp, ShowVersion, Refuse };
+    enum class Action { ListSaves, OpenSave, Diff, Show, Apply, ShowHelp, ShowVersion, Refuse };
 
     Action action = Action::ListSaves;
     std::filesystem::path path;               // for OpenSave
-    std::vector<std::filesystem::path> files; // for Diff (two) and Show (one)
+    std::vector<std::filesystem::path> files; // for Diff (two), Show (one) and Apply (the save, the document)
     bool json = false;                        // Diff --json
+    bool dryRun = false;                      // Apply --dry-run
+    std::optional<int> member;                // Show and Apply --member N
     std::string error;                        // one line, UTF-8, for Refuse
 
     // The program's arguments as UTF-8, without the program name: argv, or on Windows the

@@ -109,15 +109,17 @@ private:
     struct ReadOnlyKey {
         JsonPointer input;
         QJsonValue value;
-        JsonPointer result;           // where the result's document has it
+        JsonPointer result;                 // where the result's document has it
         std::optional<QJsonValue> expected; // the value it must have, where the result cannot tell it
     };
 
-    void problem(const JsonPointer &at, const std::string &why) { m_problems.push_back(at.text() + ": " + why); }
+    void problem(const JsonPointer &at, const std::string &why) {
+        m_problems.push_back(at.text() + ": " + why);
+    }
 
     // Refuses every key that is not one of `known`; true when there was none.
-    bool knownKeys(const QJsonObject &object, const JsonPointer &at, std::initializer_list<std::string_view> known,
-                   const std::vector<std::string> &more = {}) {
+    bool knownKeys(const QJsonObject &object, const JsonPointer &at,
+                   std::initializer_list<std::string_view> known, const std::vector<std::string> &more = {}) {
         bool clean = true;
         for (auto it = object.begin(); it != object.end(); ++it) {
             const std::string key = it.key().toStdString();
@@ -169,8 +171,9 @@ private:
 
     // A stored number of a field: the value when it may be stored, the stored value when it is
     // unchanged (a value the dialogs could not write is kept as it is), nothing after a problem.
-    std::optional<std::int64_t> number(const QJsonValue &value, const JsonPointer &at, const AnyField &field,
-                                       std::int64_t stored, const std::function<std::optional<std::string>(std::int64_t)> &rule = {}) {
+    std::optional<std::int64_t>
+    number(const QJsonValue &value, const JsonPointer &at, const AnyField &field, std::int64_t stored,
+           const std::function<std::optional<std::string>(std::int64_t)> &rule = {}) {
         const std::optional<std::int64_t> given = integer(value, at);
         if (!given || *given == stored)
             return given;
@@ -188,11 +191,12 @@ private:
     }
 
     static std::function<std::optional<std::string>(std::int64_t)> within(const IntegerRange &range,
-                                                                           const std::string &what) {
+                                                                          const std::string &what) {
         return [range, what](std::int64_t value) -> std::optional<std::string> {
             if (range.contains(value))
                 return std::nullopt;
-            return "is not " + what + " (" + std::to_string(range.min) + " to " + std::to_string(range.max) + ")";
+            return "is not " + what + " (" + std::to_string(range.min) + " to " + std::to_string(range.max) +
+                   ")";
         };
     }
 
@@ -205,9 +209,10 @@ private:
             const std::int64_t ticks = clampedDifference(expiry, now);
             if (minutes.contains(ticks >> 8))
                 return std::nullopt;
-            return minutes.min >= 0 && ticks < 0 ? std::string("lies before the save's date")
-                                                 : std::string("lies further from the save's date than a duration "
-                                                               "the dialogs store");
+            return minutes.min >= 0 && ticks < 0
+                       ? std::string("lies before the save's date")
+                       : std::string("lies further from the save's date than a duration "
+                                     "the dialogs store");
         };
     }
 
@@ -275,12 +280,14 @@ private:
 
     void applyDate(const QJsonValue &value, const JsonPointer &at) {
         const std::optional<QJsonObject> date = object(value, at);
-        if (!date || !knownKeys(*date, at, {Key::Ticks, Key::Year, Key::Month, Key::Day, Key::Hour, Key::Minute,
-                                            Key::Text}))
+        if (!date ||
+            !knownKeys(*date, at,
+                       {Key::Ticks, Key::Year, Key::Month, Key::Day, Key::Hour, Key::Minute, Key::Text}))
             return;
         if (date->contains(qs(Key::Ticks))) {
-            const auto ticks = number(date->value(qs(Key::Ticks)), at / Key::Ticks, PartyField::GameTime,
-                                      m_doc.gameTime(), within(FieldRule::kDateTicks, "a time the game's calendar holds"));
+            const auto ticks =
+                number(date->value(qs(Key::Ticks)), at / Key::Ticks, PartyField::GameTime, m_doc.gameTime(),
+                       within(FieldRule::kDateTicks, "a time the game's calendar holds"));
             if (ticks)
                 m_doc.setGameTime(*ticks);
         }
@@ -294,13 +301,13 @@ private:
     void checkDateParts(const QJsonValue &value, const JsonPointer &at) {
         const std::optional<QJsonObject> date = object(value, at);
         if (!date || !m_sourceNow ||
-            !knownKeys(*date, at, {Key::Ticks, Key::Year, Key::Month, Key::Day, Key::Hour, Key::Minute, Key::Text}))
+            !knownKeys(*date, at,
+                       {Key::Ticks, Key::Year, Key::Month, Key::Day, Key::Hour, Key::Minute, Key::Text}))
             return;
         const GameDate parts = dateFromTime(*m_sourceNow);
         const std::map<std::string_view, QJsonValue> expected = {
-            {Key::Year, parts.year},         {Key::Month, parts.month + 1}, {Key::Day, parts.day + 1},
-            {Key::Hour, parts.hour},         {Key::Minute, parts.minute},
-            {Key::Text, qs(dateText(parts))}};
+            {Key::Year, parts.year}, {Key::Month, parts.month + 1}, {Key::Day, parts.day + 1},
+            {Key::Hour, parts.hour}, {Key::Minute, parts.minute},   {Key::Text, qs(dateText(parts))}};
         for (const auto &[key, want] : expected)
             if (date->contains(qs(key)))
                 m_readOnly.push_back({at / key, date->value(qs(key)), at / key, want});
@@ -319,13 +326,15 @@ private:
             if (!buffs->contains(qs(key)))
                 continue;
             const auto entry = m_doc.view().partyBuffEntry(buff);
-            applyTimedEntry(buffs->value(qs(key)), at / key,
-                            JsonPointer() / Key::Party / Key::Buffs / key, entry,
-                            {{AnyField(PartyBuffField::Expiry), expiryRule(m_doc.gameTime(), FieldRule::kBuffMinutes)},
-                             {AnyField(PartyBuffField::Power), {}},
-                             {AnyField(PartyBuffField::Skill), within(FieldRule::kCastingSkill, "a casting skill")},
-                             {AnyField(PartyBuffField::Caster), within(FieldRule::kCaster, "a caster")}},
-                            [&](const AnyField &field, std::int64_t stored) { m_doc.setPartyBuffField(buff, field, stored); });
+            applyTimedEntry(
+                buffs->value(qs(key)), at / key, JsonPointer() / Key::Party / Key::Buffs / key, entry,
+                {{AnyField(PartyBuffField::Expiry), expiryRule(m_doc.gameTime(), FieldRule::kBuffMinutes)},
+                 {AnyField(PartyBuffField::Power), {}},
+                 {AnyField(PartyBuffField::Skill), within(FieldRule::kCastingSkill, "a casting skill")},
+                 {AnyField(PartyBuffField::Caster), within(FieldRule::kCaster, "a caster")}},
+                [&](const AnyField &field, std::int64_t stored) {
+                    m_doc.setPartyBuffField(buff, field, stored);
+                });
         }
     }
 
@@ -333,7 +342,8 @@ private:
 
     // A buff or a timed spell: its stored fields, then whether it runs and its time left, for reading.
     void applyTimedEntry(const QJsonValue &value, const JsonPointer &at, const JsonPointer &result,
-                         std::span<const std::uint8_t> entry, const std::vector<std::pair<AnyField, Rule>> &fields,
+                         std::span<const std::uint8_t> entry,
+                         const std::vector<std::pair<AnyField, Rule>> &fields,
                          const std::function<void(const AnyField &, std::int64_t)> &write) {
         const std::optional<QJsonObject> timed = object(value, at);
         if (!timed)
@@ -345,7 +355,8 @@ private:
         for (const auto &[field, rule] : fields) {
             const std::string key = fieldKey(field.name());
             if (timed->contains(qs(key)))
-                if (const auto stored = number(timed->value(qs(key)), at / key, field, field.read(entry), rule))
+                if (const auto stored =
+                        number(timed->value(qs(key)), at / key, field, field.read(entry), rule))
                     write(field, *stored);
         }
         for (const std::string_view key : {Key::Running, Key::Remaining})
@@ -372,7 +383,8 @@ private:
             const auto number = integer(fields->value(qs(Key::Member)), memberAt / Key::Member);
             if (!number)
                 continue;
-            const std::optional<MemberNumber> member = MemberNumber::fromNumber(static_cast<int>(std::clamp<std::int64_t>(*number, -1, 5)));
+            const std::optional<MemberNumber> member =
+                MemberNumber::fromNumber(static_cast<int>(std::clamp<std::int64_t>(*number, -1, 5)));
             if (!member) {
                 problem(memberAt / Key::Member, std::to_string(*number) + " is not a member number (1 to 4)");
                 continue;
@@ -394,7 +406,9 @@ private:
         const GameTime now = m_doc.gameTime();
         const auto moved = [&](const QJsonValue &time) {
             const qint64 ticks = time.toInteger(0);
-            return ticks == 0 || ticks != time.toInteger(1) ? time : QJsonValue(qint64{wrappingAdd(ticks, wrappingSubtract(now, *m_sourceNow))});
+            return ticks == 0 || ticks != time.toInteger(1)
+                       ? time
+                       : QJsonValue(qint64{wrappingAdd(ticks, wrappingSubtract(now, *m_sourceNow))});
         };
         const QString activeSpells = qs(Key::ActiveSpells);
         QJsonObject spells = member.value(activeSpells).toObject();
@@ -421,8 +435,8 @@ private:
         const QString birthYear = qs(fieldKey(CharacterInternal::BirthYear.name));
         const QJsonValue year = member.value(birthYear);
         if (year.isDouble() && year.toInteger(0) == year.toInteger(1))
-            member.insert(birthYear,
-                          qint64{year.toInteger() + dateFromTime(now).year - dateFromTime(*m_sourceNow).year});
+            member.insert(birthYear, qint64{year.toInteger() + dateFromTime(now).year -
+                                            dateFromTime(*m_sourceNow).year});
         return member;
     }
 
@@ -445,10 +459,11 @@ private:
         if (fields.contains(qs(Key::Spells)))
             applySpells(fields.value(qs(Key::Spells)), at / Key::Spells, member);
         if (fields.contains(qs(Key::Conditions)))
-            applyConditions(fields.value(qs(Key::Conditions)), at / Key::Conditions, result / Key::Conditions, member);
+            applyConditions(fields.value(qs(Key::Conditions)), at / Key::Conditions, result / Key::Conditions,
+                            member);
         if (fields.contains(qs(Key::ActiveSpells)))
-            applyActiveSpells(fields.value(qs(Key::ActiveSpells)), at / Key::ActiveSpells, result / Key::ActiveSpells,
-                              member);
+            applyActiveSpells(fields.value(qs(Key::ActiveSpells)), at / Key::ActiveSpells,
+                              result / Key::ActiveSpells, member);
         if (fields.contains(qs(Key::Awards)))
             applyAwards(fields.value(qs(Key::Awards)), at / Key::Awards, member);
         if (fields.contains(qs(Key::Items)) || fields.contains(qs(Key::UnplacedItems)))
@@ -468,7 +483,8 @@ private:
 
     void applyNumbers(const QJsonObject &fields, const JsonPointer &at, MemberNumber member) {
         const std::map<std::size_t, Rule> rules = {
-            {CharacterField::Class.offset, within({0, static_cast<std::int64_t>(kClassNames.size()) - 1}, "a class")},
+            {CharacterField::Class.offset,
+             within({0, static_cast<std::int64_t>(kClassNames.size()) - 1}, "a class")},
             {CharacterInternal::Portrait.offset,
              [](std::int64_t portrait) -> std::optional<std::string> {
                  if (FieldRule::isPortrait(portrait))
@@ -486,8 +502,9 @@ private:
                 continue;
             }
             const auto rule = rules.find(field.offset());
-            const auto value = number(fields.value(qs(key)), at / key, field, m_doc.characterField(member, field),
-                                      rule == rules.end() ? Rule() : rule->second);
+            const auto value =
+                number(fields.value(qs(key)), at / key, field, m_doc.characterField(member, field),
+                       rule == rules.end() ? Rule() : rule->second);
             if (!value)
                 continue;
             if (field == AnyField(CharacterInternal::Portrait) && *value != m_doc.portrait(member))
@@ -497,7 +514,8 @@ private:
         }
     }
 
-    void applySkills(const QJsonValue &value, const JsonPointer &at, const JsonPointer &result, MemberNumber member) {
+    void applySkills(const QJsonValue &value, const JsonPointer &at, const JsonPointer &result,
+                     MemberNumber member) {
         const std::optional<QJsonObject> skills = object(value, at);
         if (!skills)
             return;
@@ -513,17 +531,17 @@ private:
             if (!parts || !knownKeys(*parts, at / key, {Key::Level, Key::Mastery, Key::Word}))
                 continue;
             if (parts->contains(qs(Key::Word))) {
-                const auto word = number(parts->value(qs(Key::Word)), at / key / Key::Word,
-                                         RecordAddress::skillWord(skill), m_doc.skill(member, skill).word,
-                                         [](std::int64_t stored) -> std::optional<std::string> {
-                                             const SkillValue value{static_cast<std::int32_t>(stored)};
-                                             const auto &codes = FieldRule::kMasteryCodes;
-                                             if (stored == SkillValue::compose(value.level(), value.masteryCode()).word &&
-                                                 std::find(codes.begin(), codes.end(), value.masteryCode()) != codes.end())
-                                                 return std::nullopt;
-                                             return "is no skill word the Skills page writes (a level of 0 to 63 in "
-                                                    "bits 0 to 5, a mastery in bits 6 to 8)";
-                                         });
+                const auto word = number(
+                    parts->value(qs(Key::Word)), at / key / Key::Word, RecordAddress::skillWord(skill),
+                    m_doc.skill(member, skill).word, [](std::int64_t stored) -> std::optional<std::string> {
+                        const SkillValue value{static_cast<std::int32_t>(stored)};
+                        const auto &codes = FieldRule::kMasteryCodes;
+                        if (stored == SkillValue::compose(value.level(), value.masteryCode()).word &&
+                            std::find(codes.begin(), codes.end(), value.masteryCode()) != codes.end())
+                            return std::nullopt;
+                        return "is no skill word the Skills page writes (a level of 0 to 63 in "
+                               "bits 0 to 5, a mastery in bits 6 to 8)";
+                    });
                 if (word)
                     m_doc.setSkill(member, skill, SkillValue{static_cast<std::int32_t>(*word)});
             }
@@ -553,7 +571,8 @@ private:
             SchoolSpells known{};
             bool clean = true;
             for (qsizetype i = 0; i < names->size(); ++i) {
-                const std::optional<QString> name = text(names->at(i), at / key / static_cast<std::size_t>(i));
+                const std::optional<QString> name =
+                    text(names->at(i), at / key / static_cast<std::size_t>(i));
                 if (!name) {
                     clean = false;
                     continue;
@@ -599,24 +618,25 @@ private:
                 continue;
             if (parts->contains(qs(Key::Onset))) {
                 const GameTime now = m_doc.gameTime();
-                const auto onset = number(parts->value(qs(Key::Onset)), at / key / Key::Onset,
-                                          RecordAddress::conditionSlot(condition),
-                                          m_doc.view().conditionOnset(member, condition),
-                                          [now](std::int64_t onsetTicks) -> std::optional<std::string> {
-                                              if (onsetTicks == 0)
-                                                  return "would clear the condition; give null for that";
-                                              if (FieldRule::kStorableMinutes.contains(clampedDifference(now, onsetTicks) >> 8))
-                                                  return std::nullopt;
-                                              return "lies further from the save's date than the Condition page "
-                                                     "stores";
-                                          });
+                const auto onset = number(
+                    parts->value(qs(Key::Onset)), at / key / Key::Onset,
+                    RecordAddress::conditionSlot(condition), m_doc.view().conditionOnset(member, condition),
+                    [now](std::int64_t onsetTicks) -> std::optional<std::string> {
+                        if (onsetTicks == 0)
+                            return "would clear the condition; give null for that";
+                        if (FieldRule::kStorableMinutes.contains(clampedDifference(now, onsetTicks) >> 8))
+                            return std::nullopt;
+                        return "lies further from the save's date than the Condition page "
+                               "stores";
+                    });
                 if (onset)
                     m_doc.setConditionOnset(member, condition, *onset);
             } else if (m_doc.view().conditionOnset(member, condition) == 0) {
                 problem(at / key, "a condition to set needs its onset");
             }
             if (parts->contains(qs(Key::Elapsed)))
-                readOnly(parts->value(qs(Key::Elapsed)), at / key / Key::Elapsed, result / key / Key::Elapsed);
+                readOnly(parts->value(qs(Key::Elapsed)), at / key / Key::Elapsed,
+                         result / key / Key::Elapsed);
         }
     }
 
@@ -634,14 +654,15 @@ private:
             const std::string key = fieldKey(activeSpellName(spell));
             if (!spells->contains(qs(key)))
                 continue;
-            applyTimedEntry(spells->value(qs(key)), at / key, result / key, m_doc.view().activeSpellEntry(member, spell),
-                            {{AnyField(ActiveSpellField::Expiry),
-                              expiryRule(m_doc.gameTime(), FieldRule::kStorableMinutes)},
-                             {AnyField(ActiveSpellField::Power), {}},
-                             {AnyField(ActiveSpellField::Skill), within(FieldRule::kCastingSkill, "a casting skill")}},
-                            [&](const AnyField &field, std::int64_t stored) {
-                                m_doc.setActiveSpellField(member, spell, field, stored);
-                            });
+            applyTimedEntry(
+                spells->value(qs(key)), at / key, result / key, m_doc.view().activeSpellEntry(member, spell),
+                {{AnyField(ActiveSpellField::Expiry),
+                  expiryRule(m_doc.gameTime(), FieldRule::kStorableMinutes)},
+                 {AnyField(ActiveSpellField::Power), {}},
+                 {AnyField(ActiveSpellField::Skill), within(FieldRule::kCastingSkill, "a casting skill")}},
+                [&](const AnyField &field, std::int64_t stored) {
+                    m_doc.setActiveSpellField(member, spell, field, stored);
+                });
         }
     }
 
@@ -654,14 +675,16 @@ private:
         for (qsizetype i = 0; i < awards->size(); ++i) {
             const JsonPointer awardAt = at / static_cast<std::size_t>(i);
             const std::optional<QJsonObject> award = object(awards->at(i), awardAt);
-            if (!award || !knownKeys(*award, awardAt, {Key::Number, Key::Text}) || !award->contains(qs(Key::Number))) {
+            if (!award || !knownKeys(*award, awardAt, {Key::Number, Key::Text}) ||
+                !award->contains(qs(Key::Number))) {
                 if (award && !award->contains(qs(Key::Number)))
                     problem(awardAt, "names no award (\"number\")");
                 clean = false;
                 continue;
             }
             const auto number = integer(award->value(qs(Key::Number)), awardAt / Key::Number);
-            if (!number || !AwardCatalogue::instance().label(static_cast<int>(std::clamp<std::int64_t>(*number, -1, kAwardCount)))) {
+            if (!number || !AwardCatalogue::instance().label(
+                               static_cast<int>(std::clamp<std::int64_t>(*number, -1, kAwardCount)))) {
                 if (number)
                     problem(awardAt / Key::Number, std::to_string(*number) + " is no award of the catalogue");
                 clean = false;
@@ -731,10 +754,12 @@ private:
         }
         if (fields->contains(qs(Key::Slot))) {
             const auto slot = integer(fields->value(qs(Key::Slot)), at / Key::Slot);
-            if (slot && GridCode::namesSlot(static_cast<std::int32_t>(std::clamp<std::int64_t>(*slot, 0, kItemSlotCount + 1))))
+            if (slot && GridCode::namesSlot(static_cast<std::int32_t>(
+                            std::clamp<std::int64_t>(*slot, 0, kItemSlotCount + 1))))
                 given.slot = static_cast<int>(*slot);
             else if (slot)
-                problem(at / Key::Slot, std::to_string(*slot) + " is not a slot (1 to " + std::to_string(kItemSlotCount) + ")");
+                problem(at / Key::Slot, std::to_string(*slot) + " is not a slot (1 to " +
+                                            std::to_string(kItemSlotCount) + ")");
         }
         if (fields->contains(qs(Key::Column)) || fields->contains(qs(Key::Row))) {
             const auto column = integer(fields->value(qs(Key::Column)), at / Key::Column);
@@ -766,17 +791,20 @@ private:
         bool clean = true;
         // The Inventory page offers the named kinds only.
         if (catalogue.name(item.kind).empty()) {
-            problem(given.at / fieldKey(ItemSlotField::Kind.name), std::to_string(item.kind) + " is no kind of item of the catalogue");
+            problem(given.at / fieldKey(ItemSlotField::Kind.name),
+                    std::to_string(item.kind) + " is no kind of item of the catalogue");
             return false;
         }
         if (!ItemCatalogue::isPotion(item.kind) &&
-            !(item.enchantment1 >= 0 && static_cast<std::size_t>(item.enchantment1) < kStandardEnchantments.size())) {
+            !(item.enchantment1 >= 0 &&
+              static_cast<std::size_t>(item.enchantment1) < kStandardEnchantments.size())) {
             problem(given.at / fieldKey(ItemSlotField::Enchantment1.name),
                     std::to_string(item.enchantment1) + " is no standard enchantment (0 to " +
                         std::to_string(kStandardEnchantments.size() - 1) + ")");
             clean = false;
         }
-        if (!(item.enchantment2 >= 0 && static_cast<std::size_t>(item.enchantment2) < kSpecialEnchantments.size())) {
+        if (!(item.enchantment2 >= 0 &&
+              static_cast<std::size_t>(item.enchantment2) < kSpecialEnchantments.size())) {
             problem(given.at / fieldKey(ItemSlotField::Enchantment2.name),
                     std::to_string(item.enchantment2) + " is no special enchantment (0 to " +
                         std::to_string(kSpecialEnchantments.size() - 1) + ")");
@@ -784,8 +812,9 @@ private:
         }
         if (item.flags & ~kKnownItemFlags) {
             problem(given.at / fieldKey(ItemSlotField::Flags.name),
-                    std::to_string(item.flags) + " sets flags the Inventory page does not (only identified, damaged, "
-                                                 "stolen and hardened)");
+                    std::to_string(item.flags) +
+                        " sets flags the Inventory page does not (only identified, damaged, "
+                        "stolen and hardened)");
             clean = false;
         }
         for (std::size_t i = 0; i < item.reserved.size(); ++i) {
@@ -798,14 +827,16 @@ private:
         return clean;
     }
 
-    void applyItems(const QJsonObject &fields, const JsonPointer &at, const JsonPointer &result, MemberNumber member) {
+    void applyItems(const QJsonObject &fields, const JsonPointer &at, const JsonPointer &result,
+                    MemberNumber member) {
         const Backpack backpack = m_doc.backpack(member);
         std::vector<ItemSlot> present;
         for (int slot = 1; slot <= kItemSlotCount; ++slot)
             if (backpack.slot(slot).kind != 0)
                 present.push_back(backpack.slot(slot));
 
-        const auto readList = [&](std::string_view key, bool placed) -> std::optional<std::vector<GivenItem>> {
+        const auto readList = [&](std::string_view key,
+                                  bool placed) -> std::optional<std::vector<GivenItem>> {
             if (!fields.contains(qs(key)))
                 return std::nullopt;
             const std::optional<QJsonArray> entries = list(fields.value(qs(key)), at / key);
@@ -813,7 +844,8 @@ private:
                 return std::vector<GivenItem>{};
             std::vector<GivenItem> items;
             for (qsizetype i = 0; i < entries->size(); ++i)
-                if (auto item = readItem(entries->at(i), at / key / static_cast<std::size_t>(i), placed, present))
+                if (auto item =
+                        readItem(entries->at(i), at / key / static_cast<std::size_t>(i), placed, present))
                     items.push_back(std::move(*item));
             return items;
         };
@@ -863,13 +895,15 @@ private:
         const Backpack now = m_doc.backpack(member);
         for (const auto &[given, slot] : slotOf) {
             JsonPointer where;
-            const auto listed = std::find_if(now.items().begin(), now.items().end(),
-                                             [slot = slot](const BackpackItem &item) { return item.slot == slot; });
+            const auto listed =
+                std::find_if(now.items().begin(), now.items().end(),
+                             [slot = slot](const BackpackItem &item) { return item.slot == slot; });
             if (listed != now.items().end()) {
                 where = result / Key::Items / static_cast<std::size_t>(listed - now.items().begin());
             } else {
                 const auto unshown = std::find(now.unshownSlots().begin(), now.unshownSlots().end(), slot);
-                where = result / Key::UnplacedItems / static_cast<std::size_t>(unshown - now.unshownSlots().begin());
+                where = result / Key::UnplacedItems /
+                        static_cast<std::size_t>(unshown - now.unshownSlots().begin());
             }
             for (const auto &[key, value] : given->readOnly)
                 readOnly(value, given->at / key, where / key);
@@ -877,7 +911,8 @@ private:
     }
 
     void noteSlots(const Backpack &backpack, const std::optional<std::vector<GivenItem>> &placed,
-                   const std::optional<std::vector<GivenItem>> &unplaced, std::map<const GivenItem *, int> &slotOf) {
+                   const std::optional<std::vector<GivenItem>> &unplaced,
+                   std::map<const GivenItem *, int> &slotOf) {
         if (placed)
             for (std::size_t i = 0; i < placed->size(); ++i)
                 slotOf[&(*placed)[i]] = backpack.items()[i].slot;
@@ -924,12 +959,14 @@ private:
             for (const GivenItem &given : *placed) {
                 const auto footprint = catalogue.footprint(given.item.kind);
                 if (!footprint) {
-                    problem(given.at, "this kind of item has no size, so it cannot lie in the backpack's grid");
+                    problem(given.at,
+                            "this kind of item has no size, so it cannot lie in the backpack's grid");
                     continue;
                 }
                 std::optional<int> anchor;
                 if (given.place) {
-                    const GridArea area{given.place->first, given.place->second, footprint->width, footprint->height};
+                    const GridArea area{given.place->first, given.place->second, footprint->width,
+                                        footprint->height};
                     const std::vector<int> covered = area.insideGrid() ? area.cells() : std::vector<int>();
                     if (area.insideGrid() && std::all_of(covered.begin(), covered.end(), [&](int cell) {
                             return cells[static_cast<std::size_t>(cell)] == 0;
@@ -940,11 +977,14 @@ private:
                     anchor = firstFit(cells, footprint->width, footprint->height);
                 const std::optional<int> slot = takeSlot(given);
                 if (!anchor || !slot) {
-                    problem(given.at, !slot ? "no free slot is left for it" : "it does not fit in the backpack");
+                    problem(given.at,
+                            !slot ? "no free slot is left for it" : "it does not fit in the backpack");
                     continue;
                 }
                 itemSlots[static_cast<std::size_t>(*slot - 1)] = given.item;
-                occupy(cells, {GridCode::columnOf(*anchor), GridCode::rowOf(*anchor), footprint->width, footprint->height},
+                occupy(cells,
+                       {GridCode::columnOf(*anchor), GridCode::rowOf(*anchor), footprint->width,
+                        footprint->height},
                        *slot);
                 slotOf[&given] = *slot;
             }
@@ -980,7 +1020,8 @@ private:
         for (const ReadOnlyKey &key : m_readOnly) {
             const QJsonValue expected = key.expected ? *key.expected : valueAt(result, key.result);
             if (!sameValue(key.value, expected))
-                problem(key.input, quoted(key.value) + " is shown for reading only and does not agree with the save (" +
+                problem(key.input, quoted(key.value) +
+                                       " is shown for reading only and does not agree with the save (" +
                                        (expected.isUndefined() ? std::string("nothing") : quoted(expected)) +
                                        "); change the stored value instead");
         }
@@ -992,7 +1033,8 @@ private:
         for (std::size_t start = 1; start <= text.size() && !text.empty();) {
             const std::size_t end = std::min(text.find('/', start), text.size());
             QString token = QString::fromStdString(text.substr(start, end - start));
-            token.replace(QStringLiteral("~1"), QStringLiteral("/")).replace(QStringLiteral("~0"), QStringLiteral("~"));
+            token.replace(QStringLiteral("~1"), QStringLiteral("/"))
+                .replace(QStringLiteral("~0"), QStringLiteral("~"));
             if (at.isObject())
                 at = at.toObject().value(token);
             else if (at.isArray())
@@ -1013,7 +1055,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> applyDocument(const QJsonObject &input, SaveDocument &document, const ApplyOptions &options) {
+std::vector<std::string> applyDocument(const QJsonObject &input, SaveDocument &document,
+                                       const ApplyOptions &options) {
     const std::array<std::uint8_t, SaveDocument::kBlockSize> before = [&] {
         std::array<std::uint8_t, SaveDocument::kBlockSize> copy;
         std::copy(document.block().begin(), document.block().end(), copy.begin());

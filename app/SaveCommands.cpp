@@ -1,16 +1,27 @@
 #include "SaveCommands.h"
 
+#include "BlockComparison.h"
+#include "DocumentApplier.h"
+#include "DocumentKeys.h"
+#include "FieldKey.h"
+#include "PathText.h"
 #include "SaveComparison.h"
+#include "SaveDocument.h"
 #include "SaveJson.h"
 #include "SaveSnapshot.h"
+#include "Utf8Text.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
-#include <filesystem>
+#include <array>
+#include <iterator>
 
 namespace {
 constexpr int kEqual = 0;
 constexpr int kDifferent = 1;
+// A document is a few hundred KiB at most: every field of a save, indented.
+constexpr std::uint64_t kDocumentSizeLimit = std::uint64_t{64} << 20;
 
 SaveSnapshot readSave(const std::filesystem::path &path) {
     return SaveSnapshot::read(FileSystem::native(), path);
@@ -18,6 +29,32 @@ SaveSnapshot readSave(const std::filesystem::path &path) {
 
 void print(std::ostream &out, const QJsonDocument &document) {
     out << document.toJson(QJsonDocument::Indented).toStdString();
+}
+
+// A member alone with the save's date, which the member's times are told against.
+QJsonObject characterFile(const SaveSnapshot &save, MemberNumber member) {
+    const QJsonObject whole = saveJson(save);
+    const QString dateKey = toQString(fieldKey(PartyField::GameTime.name));
+    const QJsonObject party = whole.value(toQString(DocumentKey::Party)).toObject();
+    return {{toQString(DocumentKey::Party), QJsonObject{{dateKey, party.value(dateKey)}}},
+            {toQString(DocumentKey::Members),
+             QJsonArray{whole.value(toQString(DocumentKey::Members)).toArray().at(member.row())}}};
+}
+
+QByteArray readDocument(const std::filesystem::path &path, std::istream &input) {
+    if (path == "-") {
+        QByteArray text;
+        std::array<char, 65536> chunk;
+        while (input.read(chunk.data(), chunk.size()) || input.gcount() > 0) {
+            text.append(chunk.data(), static_cast<qsizetype>(input.gcount()));
+            if (static_cast<std::uint64_t>(text.size()) > kDocumentSizeLimit)
+                throw FileError("standard input: the document is larger than 64 MiB");
+        }
+        return text;
+    }
+    const auto file = FileSystem::native().openForReading(path, kDocumentSizeLimit);
+    const std::vector<std::uint8_t> bytes = readWholeFile(*file, kDocumentSizeLimit);
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 } // namespace
 
@@ -38,9 +75,60 @@ int runDiff(const std::filesystem::path &before, const std::filesystem::path &af
     }
 }
 
-int runShow(const std::filesystem::path &save, std::ostream &out, std::ostream &errors) {
+int runShow(const std::filesystem::path &save, std::optional<MemberNumber> member, std::ostream &out,
+            std::ostream &errors) {
     try {
-        print(out, QJsonDocument(saveJson(readSave(save))));
+        const SaveSnapshot snapshot = readSave(save);
+        print(out, QJsonDocument(member ? characterFile(snapshot, *member) : saveJson(snapshot)));
+        return kEqual;
+    } catch (const FileError &error) {
+        errors << "rosmer: " << error.what() << '\n';
+        return kTroubleStatus;
+    }
+}
+
+int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out, std::ostream &errors) {
+    const std::string documentName =
+        request.document == "-" ? "standard input" : utf8FromPath(request.document);
+    try {
+        const QByteArray text = readDocument(request.document, input);
+        QJsonParseError parsing{};
+        const QJsonDocument json = QJsonDocument::fromJson(text, &parsing);
+        if (parsing.error != QJsonParseError::NoError) {
+            errors << "rosmer: " << documentName << ": not a JSON document ("
+                   << parsing.errorString().toStdString() << " at byte " << parsing.offset << ")\n";
+            return kTroubleStatus;
+        }
+        if (!json.isObject()) {
+            errors << "rosmer: " << documentName << ": the document is no object of show's shape\n";
+            return kTroubleStatus;
+        }
+
+        const SaveSnapshot snapshot = readSave(request.save);
+        SaveDocument document;
+        if (document.open(request.save) == OpenResult::NotASave)
+            throw NotASaveError(utf8FromPath(request.save) + ": Invalid save game file.");
+        const std::vector<std::uint8_t> before(document.block().begin(), document.block().end());
+        ApplyOptions options;
+        options.intoMember = request.intoMember;
+        options.file = saveJson(snapshot).value(toQString(DocumentKey::File)).toObject();
+        const std::vector<std::string> problems = applyDocument(json.object(), document, options);
+        for (const std::string &problem : problems)
+            errors << problem << '\n';
+        if (!problems.empty())
+            return kTroubleStatus;
+
+        const PartyBlockView was(
+            std::span<const std::uint8_t, kPartyBlockSize>(before.data(), kPartyBlockSize));
+        const std::vector<Difference> differences = compareBlocks(was, document.view());
+        // A document that changes nothing writes nothing, not even a backup.
+        if (!differences.empty() && !request.dryRun && !document.writeBack([&](const std::string &reason) {
+                errors << "rosmer: " << reason << "; nothing was written\n";
+                return false;
+            }))
+            return kTroubleStatus;
+        for (const Difference &difference : differences)
+            out << difference.text << '\n';
         return kEqual;
     } catch (const FileError &error) {
         errors << "rosmer: " << error.what() << '\n';

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "MemberNumber.h"
+
 #include <filesystem>
+#include <istream>
+#include <optional>
 #include <ostream>
 
-// `rosmer diff` and `rosmer show`: they read saves, print, and return the exit status. They open
-// no window, need no display and write nothing; a file that cannot be read or is no save gives
-// one line on `errors` and status 2.
+// `rosmer diff`, `rosmer show` and `rosmer apply`: they print and return the exit status. They open
+// no window and need no display; `diff` and `show` write nothing. A file that cannot be read or is no
+// save gives one line on `errors` and status 2.
 
 // The exit status of a command-line action that failed, as diff(1) has it.
 constexpr int kTroubleStatus = 2;
@@ -15,5 +19,22 @@ constexpr int kTroubleStatus = 2;
 // an error.
 int runDiff(const std::filesystem::path &before, const std::filesystem::path &after, bool json,
             std::ostream &out, std::ostream &errors);
-// Every field of the save's party block as JSON; 0, or 2 on an error.
-int runShow(const std::filesystem::path &save, std::ostream &out, std::ostream &errors);
+// Every field of the save's party block as JSON, or with a member, that member alone and the save's
+// date: a character file. 0, or 2 on an error.
+int runShow(const std::filesystem::path &save, std::optional<MemberNumber> member, std::ostream &out,
+            std::ostream &errors);
+
+struct ApplyRequest {
+    std::filesystem::path save;
+    std::filesystem::path document; // "-" for standard input
+    bool dryRun = false;
+    // A character file's one member goes into this member.
+    std::optional<MemberNumber> intoMember;
+};
+
+// Writes what a JSON document in `show`'s shape says into the save as the dialogs write: a backup
+// first, refused when another program changed the save, only the party block, in place. Prints the
+// differences it made in `diff`'s words and returns 0; a document that changes nothing writes nothing
+// and makes no backup. With dryRun it prints what would change and writes nothing. A document with
+// any bad value writes nothing, prints one line per problem on `errors` and returns 2.
+int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out, std::ostream &errors);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include <iostream>
 #include <sstream>
 
 int main(int argc, char **argv) {
@@ -27,13 +28,20 @@ int main(int argc, char **argv) {
     // Reading and printing only: no application object, so no display is needed (unless a message box
     // has to stand in for a missing console, see Printout).
     case CommandLine::Action::Diff:
-    case CommandLine::Action::Show: {
+    case CommandLine::Action::Show:
+    case CommandLine::Action::Apply: {
         std::ostringstream out;
         std::ostringstream errors;
-        const int status =
-            commandLine.action == CommandLine::Action::Diff
-                ? runDiff(commandLine.files[0], commandLine.files[1], commandLine.json, out, errors)
-                : runShow(commandLine.files[0], out, errors);
+        const std::optional<MemberNumber> member =
+            commandLine.member ? MemberNumber::fromNumber(*commandLine.member) : std::nullopt;
+        int status = kTroubleStatus;
+        if (commandLine.action == CommandLine::Action::Diff)
+            status = runDiff(commandLine.files[0], commandLine.files[1], commandLine.json, out, errors);
+        else if (commandLine.action == CommandLine::Action::Show)
+            status = runShow(commandLine.files[0], member, out, errors);
+        else
+            status = runApply({commandLine.files[0], commandLine.files[1], commandLine.dryRun, member},
+                              std::cin, out, errors);
         return Printout{.output = out.str(), .errors = errors.str(), .status = status}.deliver();
     }
     case CommandLine::Action::OpenSave:

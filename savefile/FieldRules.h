@@ -21,7 +21,8 @@ struct IntegerRange {
 
 namespace FieldRule {
 // Any number a box takes: the dialogs read 32 bits and store a narrower field's low bits.
-inline constexpr IntegerRange kTyped{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+inline constexpr IntegerRange kTyped{std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()};
 
 // The party dialog's date and time: a twelve-hour clock, 28 days to the month, and no year after the
 // last one whose every minute the game's 32-bit minute count holds (years before the first count as
@@ -31,14 +32,13 @@ inline constexpr IntegerRange kHour{0, 12};
 inline constexpr IntegerRange kMinute{0, 59};
 inline constexpr IntegerRange kYear{std::numeric_limits<std::int32_t>::min(), kLastWholeYear};
 // The stored times those dates give: from the first minute of the first year to the last of the last.
-inline constexpr IntegerRange kDateTicks{0, (std::int64_t{kLastWholeYear - kFirstYear + 1} * kMinutesPerYear) *
-                                                kTicksPerMinute -
-                                            1};
+inline constexpr IntegerRange kDateTicks{
+    0, (std::int64_t{kLastWholeYear - kFirstYear + 1} * kMinutesPerYear) * kTicksPerMinute - 1};
 
 // A skill's level box and mastery list.
 inline constexpr IntegerRange kSkillLevel{0, 63};
-inline constexpr std::array<int, 4> kMasteryCodes = {SkillValue::kNovice, SkillValue::kExpert, SkillValue::kMaster,
-                                                     SkillValue::kGrand};
+inline constexpr std::array<int, 4> kMasteryCodes = {SkillValue::kNovice, SkillValue::kExpert,
+                                                     SkillValue::kMaster, SkillValue::kGrand};
 
 // The lists of a timed entry: its casting skill (None, Novice to Grand) and a party buff's caster
 // (None, or a member).

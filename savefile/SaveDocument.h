@@ -156,7 +156,8 @@ public:
     // Empty when the spell is not running: never set, or its expiry is not after the game time.
     std::optional<Duration> activeSpellTimeLeft(MemberNumber member, ActiveSpell spell) const;
     // One stored field of a timed spell's entry as it is.
-    void setActiveSpellField(MemberNumber member, ActiveSpell spell, const AnyField &field, std::int64_t value);
+    void setActiveSpellField(MemberNumber member, ActiveSpell spell, const AnyField &field,
+                             std::int64_t value);
 
     SchoolSpells schoolSpells(MemberNumber member, MagicSchool school) const;
     void setSchoolSpells(MemberNumber member, MagicSchool school, const SchoolSpells &spells);

@@ -1,0 +1,318 @@
+// `rosmer apply`: a document in `rosmer show`'s shape written back into a save, checked as strictly as
+// the dialogs check values, whole or not at all.
+#include "BlockComparison.h"
+#include "FieldKey.h"
+#include "ItemCatalogue.h"
+#include "PartySave.h"
+#include "SaveCommands.h"
+#include "SaveSnapshot.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr GameTime kNow = 529957120; // 10 Apr 1172 2:25 PM
+constexpr int kRing = 120;           // 1 x 1
+constexpr int kBelt = 100;           // 2 x 1
+constexpr int kPoleaxe = 28;         // 2 x 9
+
+MemberNumber member(int number) {
+    return *MemberNumber::fromNumber(number);
+}
+
+// A save with something in every part of the block, and values the dialogs could not write: a
+// class no list holds, a skill word with stray bits, a spell stored as 5, an item in a slot no grid
+// cell names, timed entries a tick either side of now, at now, and far in the future.
+std::vector<std::uint8_t> richSave() {
+    return partySave([](SaveDocument &d) {
+        d.setGameTime(kNow);
+        d.setFood(42);
+        (void)d.setPartyBuff(PartyBuff::Haste, {{0, 2, 5}, 3, 2, 1});
+        const MemberNumber zoe = member(4);
+        (void)d.setName(zoe, "Zoë");
+        d.setCharacterField(zoe, CharacterField::Class, 50);
+        d.setSkill(zoe, Skill::Fire, SkillValue::compose(4, SkillValue::kExpert));
+        d.setSkill(zoe, Skill::Air, SkillValue{0x7E05});
+        SchoolSpells fire{};
+        fire[0] = 1;
+        fire[5] = 5;
+        fire[10] = 1;
+        d.setSchoolSpells(zoe, MagicSchool::Fire, fire);
+        (void)d.setCondition(zoe, Condition::PoisonMild, true, {2, 5, 0});
+        (void)d.setActiveSpell(zoe, ActiveSpell::Bless, {{0, 1, 0}, 10, 2});
+        for (const auto &[spell, expiry] : std::initializer_list<std::pair<ActiveSpell, GameTime>>{
+                 {ActiveSpell::Fate, kNow - 1}, {ActiveSpell::Haste, kNow}, {ActiveSpell::Heroism, kNow + 1},
+                 {ActiveSpell::Shield, GameTime{1} << 62}})
+            d.setActiveSpellField(zoe, spell, ActiveSpellField::Expiry, expiry);
+        d.setAward(zoe, 0);
+        d.setAward(zoe, 5);
+        d.placeItem(zoe, ItemSlot{kBelt, 0, 0, 0, 3, ItemSlot::kIdentified, {}});
+        d.placeItem(zoe, ItemSlot{kRing, 2, 1, 4, 0, ItemSlot::kStolen | 0x40, {0, 7, 0}});
+        d.setItemSlot(zoe, 60, ItemSlot{kRing, 0, 0, 0, 0, 0, {}});
+    });
+}
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string errors;
+};
+
+class ApplyCommandTest : public QObject {
+    Q_OBJECT
+
+private:
+    TempDir m_dir;
+    fs::path m_save = m_dir / "Saves" / "save003.qel";
+    fs::path m_backups = m_dir / "data" / "rosmer" / "backups";
+
+    void writeSave(const std::vector<std::uint8_t> &bytes) {
+        fs::create_directories(m_save.parent_path());
+        writeFile(m_save, bytes);
+        fs::remove_all(m_backups);
+    }
+
+    std::string shown(std::optional<MemberNumber> member = std::nullopt, const fs::path &save = {}) {
+        std::ostringstream out, errors;
+        if (runShow(save.empty() ? m_save : save, member, out, errors) != 0)
+            qFatal("show failed: %s", errors.str().c_str());
+        return out.str();
+    }
+
+    Outcome apply(const std::string &document, bool dryRun = false, std::optional<MemberNumber> into = {},
+                  const fs::path &save = {}) {
+        std::istringstream input(document);
+        std::ostringstream out, errors;
+        const int status = runApply({save.empty() ? m_save : save, "-", dryRun, into}, input, out, errors);
+        return {status, out.str(), errors.str()};
+    }
+
+    std::size_t backups() const {
+        std::size_t count = 0;
+        if (fs::exists(m_backups))
+            for (const auto &entry : fs::recursive_directory_iterator(m_backups))
+                count += entry.is_regular_file() ? 1 : 0;
+        return count;
+    }
+
+private slots:
+    void initTestCase() { qputenv("XDG_DATA_HOME", QByteArray::fromStdString((m_dir / "data").string())); }
+
+    void showThenApplyChangesNothing_data() {
+        QTest::addColumn<int>("fixture");
+        QTest::newRow("every part of the block") << 0;
+        QTest::newRow("a block of noise") << 1;
+    }
+
+    void showThenApplyChangesNothing() {
+        QFETCH(int, fixture);
+        writeSave(fixture == 0 ? richSave() : SaveFixture().bytes());
+        const auto before = readFile(m_save);
+        const Outcome outcome = apply(shown());
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.errors, std::string());
+        QCOMPARE(outcome.out, std::string());
+        QVERIFY(readFile(m_save) == before);
+        QCOMPARE(backups(), std::size_t(0));
+    }
+
+    void aPartialDocumentChangesExactlyItsFieldsAfterOneBackup() {
+        writeSave(richSave());
+        const auto before = readFile(m_save);
+        const Outcome outcome = apply(R"({"party": {"gold": 99999}, "members": [{"member": 2, "might": 50}]})");
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, std::string("Party: Gold 1234 → 99999\nMember 2 (Brisel): Might 11 → 50\n"));
+        const auto after = readFile(m_save);
+        const std::size_t block = SaveSnapshot::fromBytes(before, "s").blockOffset();
+        const std::size_t gold = block + kPartyAreaOffset + PartyField::Gold.offset;
+        const std::size_t might = block + RecordAddress::ofMember(member(2)) + CharacterField::Might.offset;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const bool field = (i >= gold && i < gold + 4) || (i >= might && i < might + 2);
+            QVERIFY2(field || after[i] == before[i], qPrintable(QString("byte %1 changed").arg(i)));
+        }
+        QCOMPARE(backups(), std::size_t(1));
+
+        // Written once, the same document changes nothing more and takes no second backup.
+        QCOMPARE(apply(R"({"party": {"gold": 99999}})").out, std::string());
+        QCOMPARE(backups(), std::size_t(1));
+    }
+
+    void aDryRunListsTheChangesAndWritesNothing() {
+        writeSave(richSave());
+        const auto before = readFile(m_save);
+        const Outcome outcome = apply(R"({"members": [{"member": 1, "name": "Aldo"}]})", true);
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, std::string("Member 1 (Aldo): Name \"Ardan\" → \"Aldo\"\n"));
+        QVERIFY(readFile(m_save) == before);
+        QCOMPARE(backups(), std::size_t(0));
+    }
+
+    void everyRefusalNamesItsValueAndWritesNothing_data() {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a number its field cannot hold")
+            << R"({"members": [{"member": 2, "might": 70000}]})" << "/members/0/might: 70000 does not fit a 16-bit field";
+        QTest::newRow("an unknown key") << R"({"party": {"gold": 1, "silver": 2}})" << "/party/silver: unknown key";
+        QTest::newRow("a wrong type") << R"({"party": {"gold": "plenty"}})"
+                                      << "/party/gold: a whole number is expected, not a text";
+        QTest::newRow("a fraction") << R"({"party": {"food": 1.5}})" << "/party/food: 1.5 is not a whole number";
+        QTest::newRow("a member outside 1 to 4") << R"({"members": [{"member": 5, "might": 1}]})"
+                                                 << "/members/0/member: 5 is not a member number (1 to 4)";
+        QTest::newRow("no member number") << R"({"members": [{"might": 1}]})" << "/members/0: names no member";
+        QTest::newRow("a member twice") << R"({"members": [{"member": 1}, {"member": 1}]})"
+                                        << "/members/1/member: member 1 is given twice";
+        QTest::newRow("a name too long") << R"({"members": [{"member": 1, "name": "Abcdefghijklmnop"}]})"
+                                         << "/members/0/name: \"Abcdefghijklmnop\" is longer than 15 characters";
+        QTest::newRow("a name the code page cannot hold") << R"({"members": [{"member": 1, "name": "Łukasz"}]})"
+                                                          << "/members/0/name: \"Łukasz\" holds a character";
+        QTest::newRow("a date the calendar does not hold") << R"({"party": {"date": {"ticks": -256}}})"
+                                                           << "/party/date/ticks: -256 is not a time the game's calendar holds";
+        QTest::newRow("a casting skill past the list") << R"({"party": {"buffs": {"fly": {"skill": 5}}}})"
+                                                       << "/party/buffs/fly/skill: 5 is not a casting skill (0 to 4)";
+        QTest::newRow("a buff ending before now") << R"({"party": {"buffs": {"fly": {"expiry": 256}}}})"
+                                                  << "/party/buffs/fly/expiry: 256 lies before the save's date";
+        QTest::newRow("a class past the list") << R"({"members": [{"member": 1, "class": 36}]})"
+                                               << "/members/0/class: 36 is not a class (0 to 35)";
+        QTest::newRow("a portrait the game lacks") << R"({"members": [{"member": 1, "portrait": 22}]})"
+                                                   << "/members/0/portrait: 22 is not a portrait";
+        QTest::newRow("a skill word with stray bits") << R"({"members": [{"member": 1, "skills": {"fire": {"word": 1024}}}]})"
+                                                      << "/members/0/skills/fire/word: 1024 is no skill word";
+        QTest::newRow("a spell of another school") << R"({"members": [{"member": 1, "spells": {"air": ["Fireball"]}}]})"
+                                                   << "/members/0/spells/air/0: \"Fireball\" is no spell of this school";
+        QTest::newRow("an award the catalogue lacks") << R"({"members": [{"member": 1, "awards": [{"number": 104}]}]})"
+                                                      << "/members/0/awards/0/number: 104 is no award of the catalogue";
+        QTest::newRow("a condition set without onset") << R"({"members": [{"member": 1, "conditions": {"weak": {}}}]})"
+                                                       << "/members/0/conditions/weak: a condition to set needs its onset";
+        QTest::newRow("an item kind the catalogue lacks") << R"({"members": [{"member": 1, "items": [{"kind": 999}]}]})"
+                                                          << "/members/0/items/0/kind: 999 is no kind of item";
+        QTest::newRow("an enchantment past the list")
+            << R"({"members": [{"member": 1, "items": [{"kind": 2, "enchantment2": 73}]}]})"
+            << "/members/0/items/0/enchantment2: 73 is no special enchantment (0 to 72)";
+        QTest::newRow("items that do not fit")
+            << R"({"members": [{"member": 1, "items": [{"kind": 28}, {"kind": 28}, {"kind": 28}, {"kind": 28}, {"kind": 28}, {"kind": 28}, {"kind": 28}, {"kind": 28}]}]})"
+            << "/members/0/items/7: it does not fit in the backpack";
+        QTest::newRow("a name shown for reading that disagrees")
+            << R"({"members": [{"member": 1, "className": "Druid"}]})" << "/members/0/className: \"Druid\" is shown for reading only";
+        QTest::newRow("time left that disagrees")
+            << R"({"party": {"buffs": {"haste": {"remaining": {"days": 9, "hours": 0, "minutes": 0}}}}})"
+            << "/party/buffs/haste/remaining: ";
+        QTest::newRow("not a JSON document") << "{\"party\": " << "rosmer: standard input: not a JSON document";
+        QTest::newRow("a list, not a document") << "[]" << "rosmer: standard input: the document is no object";
+    }
+
+    void everyRefusalNamesItsValueAndWritesNothing() {
+        QFETCH(QString, document);
+        QFETCH(QString, problem);
+        writeSave(richSave());
+        const auto before = readFile(m_save);
+        const Outcome outcome = apply(document.toStdString());
+        QCOMPARE(outcome.status, 2);
+        QCOMPARE(outcome.out, std::string());
+        QVERIFY2(QString::fromStdString(outcome.errors).startsWith(problem), outcome.errors.c_str());
+        QVERIFY(readFile(m_save) == before);
+        QCOMPARE(backups(), std::size_t(0));
+    }
+
+    void itemsReplaceTheBackpackAtTheirPlacesOrByFirstFit() {
+        writeSave(richSave());
+        const Outcome outcome = apply(
+            R"({"members": [{"member": 1, "items": [{"kind": 120, "column": 5, "row": 2}, {"kind": 100, "identified": true, "flags": 1}]}]})");
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, std::string("Member 1 (Ardan): Brass Ring added at column 5, row 2\n"
+                                          "Member 1 (Ardan): Leather Belt (identified) added at column 1, row 1\n"));
+        // Taken back as it now is, the list changes nothing.
+        const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(shown())).object();
+        const QJsonObject items{{"members", QJsonArray{QJsonObject{
+                                                {"member", 1}, {"items", document["members"][0]["items"]}}}}};
+        const auto before = readFile(m_save);
+        QCOMPARE(apply(QJsonDocument(items).toJson().toStdString()).out, std::string());
+        QVERIFY(readFile(m_save) == before);
+    }
+
+    // A character taken out of one save and put into another member of a save with another clock and
+    // year: its timed spells keep their time left, its conditions the time since they began, its age;
+    // nothing outside that member's described fields changes.
+    void aCharacterMovesBetweenSavesWithItsTimesKept() {
+        const fs::path source = m_dir / "source.qel";
+        writeFile(source, partySave([](SaveDocument &d) {
+                      d.setGameTime(kNow);
+                      const MemberNumber brisel = member(2);
+                      d.setNaturalAge(brisel, 25);
+                      (void)d.setActiveSpell(brisel, ActiveSpell::Bless, {{0, 3, 0}, 10, 2});
+                      (void)d.setCondition(brisel, Condition::Weak, true, {2, 0, 0});
+                      d.setAward(brisel, 9);
+                      d.placeItem(brisel, ItemSlot{kPoleaxe, 0, 0, 0, 0, ItemSlot::kIdentified, {}});
+                  }));
+        const GameTime later = *timeFromDate({9, 30, 3, 7, 1180});
+        writeSave(partySave([later](SaveDocument &d) {
+            d.setGameTime(later);
+            d.placeItem(member(3), ItemSlot{kRing, 0, 0, 0, 0, 0, {}});
+        }));
+        const auto before = readFile(m_save);
+        const std::string character = shown(member(2), source);
+        QVERIFY(!QJsonDocument::fromJson(QByteArray::fromStdString(character)).object()["party"].toObject().contains("gold"));
+
+        const Outcome outcome = apply(character, false, member(3));
+        QCOMPARE(outcome.errors, std::string());
+        QCOMPARE(outcome.status, 0);
+        SaveDocument target(FileSystem::native(), BackupStore(m_dir / "scratch"));
+        QCOMPARE(target.open(m_save), OpenResult::Opened);
+        const MemberNumber corwyn = member(3);
+        QCOMPARE(target.name(corwyn), std::string("Brisel"));
+        QCOMPARE(target.naturalAge(corwyn), 25);
+        QCOMPARE(target.activeSpellTimeLeft(corwyn, ActiveSpell::Bless), std::optional(Duration{0, 3, 0}));
+        QCOMPARE(target.condition(corwyn, Condition::Weak).elapsed, (Duration{2, 0, 0}));
+        QCOMPARE(target.testAward(corwyn, 9) > 0, true);
+        QCOMPARE(target.backpack(corwyn).items().size(), std::size_t(1));
+        QCOMPARE(target.backpack(corwyn).items()[0].kind, kPoleaxe);
+
+        // Only member 3's described fields changed: the party, the other members, and the record's
+        // bytes no field describes (the skill words without a skill) are the target's own.
+        const auto after = readFile(m_save);
+        const std::size_t block = SaveSnapshot::fromBytes(before, "s").blockOffset();
+        const std::size_t record = block + RecordAddress::ofMember(corwyn);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const bool inRecord = i >= record && i < record + kCharacterRecordSize;
+            const bool undescribed = i >= record + 318 && i < record + 322;
+            QVERIFY2((inRecord && !undescribed) || after[i] == before[i], qPrintable(QString("byte %1 changed").arg(i)));
+        }
+    }
+
+    void aCharacterFileCarriesNoPartyData() {
+        writeSave(richSave());
+        const auto before = readFile(m_save);
+        const Outcome outcome =
+            apply(R"({"party": {"date": {"ticks": 529957120}, "gold": 5}, "members": [{"member": 1}]})", false, member(2));
+        QCOMPARE(outcome.status, 2);
+        QVERIFY2(outcome.errors.starts_with("/party/gold: a character file carries no party data"), outcome.errors.c_str());
+        QVERIFY(readFile(m_save) == before);
+    }
+
+    // The program itself reads the document from standard input and sets its exit status.
+    void theProgramReadsStandardInput() {
+        writeSave(richSave());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "none");
+        process.setProcessEnvironment(environment);
+        process.start(ROSMER_PROGRAM, {"apply", QString::fromStdString(m_save.string()), "-"});
+        process.write(R"({"party": {"food": 7}})");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("Party: Food 42 → 7\n"));
+    }
+};
+
+} // namespace
+
+QTEST_GUILESS_MAIN(ApplyCommandTest)
+#include "ApplyCommandTest.moc"
