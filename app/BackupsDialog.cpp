@@ -9,8 +9,10 @@
 #include "SaveSnapshot.h"
 #include "Utf8Text.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,6 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -32,11 +35,25 @@ BackupsDialog::BackupsDialog(std::filesystem::path save, BackupStore backups, Fi
     , m_save(std::move(save))
     , m_backups(std::move(backups))
     , m_fileSystem(fileSystem)
+    , m_saves(new QComboBox(this))
     , m_list(new QTreeWidget(this))
     , m_none(new QLabel(tr("No backups of this save yet."), this))
     , m_comparison(new QPlainTextEdit(this))
     , m_status(new QLabel(this))
     , m_restore(new QPushButton(tr("Restore"), this)) {
+    // The save asked for, and every other save of its folder with copies: one whose file is gone
+    // is reached only from here, since the save list shows existing files.
+    const std::string asked = utf8FromPath(m_save.filename());
+    std::vector<std::string> names = m_backups.savesWithCopies(m_save.parent_path());
+    if (std::find(names.begin(), names.end(), asked) == names.end())
+        names.insert(std::upper_bound(names.begin(), names.end(), asked), asked);
+    auto *saveLabel = new QLabel(tr("&Save:"), this);
+    labelControl(saveLabel, m_saves);
+    m_saves->setObjectName("save");
+    for (const std::string &name : names)
+        m_saves->addItem(toQString(name));
+    m_saves->setCurrentIndex(
+        m_saves->findText(toQString(asked), Qt::MatchFixedString | Qt::MatchCaseSensitive));
     setWindowTitle(tr("Backups of %1").arg(fileName(m_save)));
 
     auto *listLabel = new QLabel(tr("&Backups, newest first:"), this);
@@ -65,7 +82,12 @@ BackupsDialog::BackupsDialog(std::filesystem::path save, BackupStore backups, Fi
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_restore, QDialogButtonBox::ActionRole);
 
+    auto *saveRow = new QHBoxLayout;
+    saveRow->addWidget(saveLabel);
+    saveRow->addWidget(m_saves);
+    saveRow->addStretch(1);
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(saveRow);
     layout->addWidget(listLabel);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_none);
@@ -74,6 +96,7 @@ BackupsDialog::BackupsDialog(std::filesystem::path save, BackupStore backups, Fi
     layout->addWidget(m_status);
     layout->addWidget(buttons);
 
+    connect(m_saves, &QComboBox::currentIndexChanged, this, &BackupsDialog::showSave);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &BackupsDialog::showSelected);
     connect(m_restore, &QPushButton::clicked, this, &BackupsDialog::restoreSelected);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -142,10 +165,24 @@ void BackupsDialog::reload() {
         m_list->addTopLevelItem(new QTreeWidgetItem({localTime(entry.copy.takenAt), entry.summary}));
     m_list->setVisible(!m_entries.empty());
     m_none->setVisible(m_entries.empty());
+    // The copy chosen before stays chosen; otherwise the newest is, so its comparison shows at once
+    // and the arrow keys start from it.
+    int current = m_entries.empty() ? -1 : 0;
     for (std::size_t row = 0; row < m_entries.size(); ++row)
         if (selected && m_entries[row].copy.path == *selected)
-            m_list->setCurrentItem(m_list->topLevelItem(static_cast<int>(row)));
+            current = static_cast<int>(row);
+    if (current >= 0)
+        m_list->setCurrentItem(m_list->topLevelItem(current));
     showSelected();
+}
+
+void BackupsDialog::showSave(int index) {
+    if (index < 0)
+        return;
+    m_save = m_save.parent_path() / pathFromUtf8(m_saves->itemText(index).toStdString());
+    setWindowTitle(tr("Backups of %1").arg(fileName(m_save)));
+    m_status->clear();
+    reload();
 }
 
 int BackupsDialog::selectedRow() const {
@@ -167,14 +204,18 @@ void BackupsDialog::restoreSelected() {
     const QString taken = localTime(copy.takenAt);
     m_status->clear();
     // Asked again, with the comparison shown anew, as long as the save keeps changing under us.
+    QString question = tr("Restore the copy of %1? The save as it is now is backed up first.").arg(taken);
     for (;;) {
-        if (!MessageBox::question(
-                this, tr("Restore the copy of %1? The save as it is now is backed up first.").arg(taken)))
+        if (!MessageBox::question(this, question))
             return;
         const RestoreResult result = restoreBackup(m_fileSystem, m_backups, m_save, copy.path, m_saveNow);
         switch (result.outcome) {
         case RestoreOutcome::SaveChanged:
             reload();
+            question = tr("The save changed since its copies were compared; the comparison now shows what "
+                          "it holds. Restore the copy of %1 anyway? The save as it is now is backed up "
+                          "first.")
+                           .arg(taken);
             continue;
         case RestoreOutcome::Refused:
             MessageBox::warning(this, toQString(result.message));

@@ -1,7 +1,9 @@
 #include "FolderBox.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 FolderBox::FolderBox(QWidget *parent)
     : QComboBox(parent) {
@@ -20,4 +22,35 @@ void FolderBox::showPopup() {
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
                           list->verticalScrollBar()->sizeHint().width());
     QComboBox::showPopup();
+}
+
+void FolderBox::addEntry(const QString &folder, const QString &foundIn) {
+    const int row = count();
+    addItem(folder);
+    setItemData(row, foundIn, Qt::ToolTipRole);
+    setItemData(row, foundIn, Qt::AccessibleDescriptionRole);
+}
+
+void FolderBox::addInstallation(const QString &folder, const QString &foundIn) {
+    insertItem(m_installations, folder);
+    setItemData(m_installations, foundIn, Qt::ToolTipRole);
+    setItemData(m_installations, foundIn, Qt::AccessibleDescriptionRole);
+    ++m_installations;
+}
+
+void FolderBox::setUsedFolders(const QStringList &folders) {
+    // Removing the entry shown would put another entry's text in the box and list its slots.
+    const QString text = currentText();
+    const int cursor = lineEdit()->cursorPosition();
+    {
+        const QSignalBlocker quiet(this);
+        while (count() > m_installations)
+            removeItem(count() - 1);
+        for (const QString &used : folders)
+            if (findText(used, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+                addEntry(used, tr("Used before"));
+        setCurrentIndex(findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        setEditText(text);
+    }
+    lineEdit()->setCursorPosition(cursor);
 }

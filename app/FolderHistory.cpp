@@ -43,7 +43,19 @@ void FolderHistory::remember(const QString &folder) {
     QStringList folders = stored.value(kKey).toStringList();
     folders.removeIf([&](const QString &earlier) { return earlier.compare(path, kFileNameCase) == 0; });
     folders.prepend(path);
-    stored.setValue(kKey, folders.mid(0, kLimit));
+    // A folder that is gone gives up its place before one that is still there: the oldest gone
+    // one goes first, and only when none is gone does the oldest of all.
+    while (folders.size() > kLimit) {
+        qsizetype dropped = folders.size() - 1;
+        for (qsizetype i = folders.size() - 1; i > 0; --i) {
+            if (!exists(folders[i])) {
+                dropped = i;
+                break;
+            }
+        }
+        folders.removeAt(dropped);
+    }
+    stored.setValue(kKey, folders);
 }
 
 void FolderHistory::rememberGameFolderOf(const std::filesystem::path &save) {

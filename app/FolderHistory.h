@@ -16,7 +16,8 @@ public:
     // The folder used last, when it still exists.
     static QString lastUsed();
     // Puts the folder first, as an absolute path in the platform's separators; an earlier
-    // mention of it goes, and so does the oldest beyond the limit.
+    // mention of it goes, and so does, beyond the limit, the oldest folder that no longer exists,
+    // or else the oldest.
     static void remember(const QString &folder);
     // For a save opened by its path: the folder holding its Saves folder, when it lies in one.
     static void rememberGameFolderOf(const std::filesystem::path &save);

@@ -8,6 +8,7 @@
 #include "FolderPicker.h"
 #include "MessageBox.h"
 #include "PartyDataDialog.h"
+#include "PathText.h"
 #include "ProgramPictures.h"
 #include "SaveDocument.h"
 #include "SaveOpener.h"
@@ -47,14 +48,6 @@ QString startFolder(const std::vector<Installation> &installations) {
     return QString::fromStdString(installations.front().folder);
 }
 
-// One entry of the folder's drop-down: the folder alone, where it came from beside it.
-void addFolderEntry(QComboBox *box, const QString &folder, const QString &foundIn) {
-    const int row = box->count();
-    box->addItem(folder);
-    box->setItemData(row, foundIn, Qt::ToolTipRole);
-    box->setItemData(row, foundIn, Qt::AccessibleDescriptionRole);
-}
-
 } // namespace
 
 SaveSelectDialog::SaveSelectDialog(const std::vector<Installation> &installations, QWidget *parent)
@@ -84,12 +77,9 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, const std::vector<Inst
     labelControl(pathLabel, m_folder);
     nameControl(m_folder->lineEdit(), m_folder->accessibleName());
     for (const Installation &installation : installations)
-        addFolderEntry(m_folder, QString::fromStdString(installation.folder),
-                       QString::fromStdString(installation.foundIn));
-    for (const QString &used : FolderHistory::folders()) {
-        if (m_folder->findText(used, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
-            addFolderEntry(m_folder, used, tr("Used before"));
-    }
+        m_folder->addInstallation(QString::fromStdString(installation.folder),
+                                  QString::fromStdString(installation.foundIn));
+    m_folder->setUsedFolders(FolderHistory::folders());
     auto *browse = new QPushButton(tr("Browse..."), group);
     browse->setObjectName("browse");
 
@@ -150,8 +140,7 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, const std::vector<Inst
     // Only the double-click: Enter in the list already reaches the default button, Open.
     connect(m_slotList, &QTreeWidget::itemDoubleClicked, this, &SaveSelectDialog::openSelectedSlot);
     connect(open, &QPushButton::clicked, this, &SaveSelectDialog::openSelectedSlot);
-    connect(m_slotList, &QTreeWidget::itemSelectionChanged, this,
-            [this] { m_backupsButton->setEnabled(!m_slotList->selectedItems().isEmpty()); });
+    connect(m_slotList, &QTreeWidget::itemSelectionChanged, this, &SaveSelectDialog::enableBackups);
     connect(m_backupsButton, &QPushButton::clicked, this, &SaveSelectDialog::showBackups);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(about, &QPushButton::clicked, this, &SaveSelectDialog::showAbout);
@@ -165,15 +154,30 @@ void SaveSelectDialog::setEditorFactory(EditorFactory factory) {
 
 void SaveSelectDialog::setBackupStore(BackupStore backups) {
     m_backups = std::move(backups);
+    findSavesWithCopies();
 }
 
 void SaveSelectDialog::refreshSlots() {
     m_slotList->clear();
-    m_slots = listSaveSlots(toPath(m_folder->currentText()));
+    const std::filesystem::path folder = toPath(m_folder->currentText());
+    m_slots = listSaveSlots(folder);
+    m_savesFolder = folder.empty() ? std::filesystem::path() : savesFolder(folder);
     for (const SaveSlot &slot : m_slots)
         m_slotList->addTopLevelItem(new QTreeWidgetItem(
             {QString::fromStdString(slot.fileName), QString::fromStdString(slot.saveName)}));
     m_slotList->setCurrentItem(nullptr);
+    findSavesWithCopies();
+}
+
+void SaveSelectDialog::findSavesWithCopies() {
+    m_savesWithCopies =
+        m_savesFolder.empty() ? std::vector<std::string>() : m_backups.savesWithCopies(m_savesFolder);
+    enableBackups();
+}
+
+// A save whose file is gone has no slot to select, but its copies can still be restored.
+void SaveSelectDialog::enableBackups() {
+    m_backupsButton->setEnabled(!m_slotList->selectedItems().isEmpty() || !m_savesWithCopies.empty());
 }
 
 // The box itself tells where the folder it holds was found, as that folder's entry does.
@@ -200,7 +204,7 @@ void SaveSelectDialog::openSelectedSlot() {
     }
     if (opened.outcome != SaveOpener::Outcome::Opened)
         return;
-    FolderHistory::remember(m_folder->currentText());
+    rememberFolder(m_folder->currentText());
     auto document = std::move(opened.document);
 
     const std::unique_ptr<QDialog> editor = m_editorFactory(std::move(document), this);
@@ -209,19 +213,30 @@ void SaveSelectDialog::openSelectedSlot() {
 
 void SaveSelectDialog::showBackups() {
     const QList<QTreeWidgetItem *> selected = m_slotList->selectedItems();
-    if (selected.isEmpty())
+    std::filesystem::path save;
+    if (!selected.isEmpty())
+        save = m_slots.at(static_cast<std::size_t>(m_slotList->indexOfTopLevelItem(selected.first()))).path;
+    else if (!m_savesWithCopies.empty())
+        save = m_savesFolder / pathFromUtf8(m_savesWithCopies.front());
+    else
         return;
-    const SaveSlot slot =
-        m_slots.at(static_cast<std::size_t>(m_slotList->indexOfTopLevelItem(selected.first())));
     {
-        BackupsDialog backups(slot.path, m_backups, FileSystem::native(), this);
+        BackupsDialog backups(save, m_backups, FileSystem::native(), this);
         backups.exec();
+        save = backups.save();
     }
-    // A restore may have replaced, or brought back, the slot's file.
+    // A restore may have replaced, or brought back, the file of the save shown last.
     refreshSlots();
+    const QString shown = QString::fromStdU16String(save.filename().u16string());
     for (std::size_t row = 0; row < m_slots.size(); ++row)
-        if (m_slots[row].fileName == slot.fileName)
+        if (shown.compare(QString::fromStdString(m_slots[row].fileName), Qt::CaseInsensitive) == 0)
             m_slotList->setCurrentItem(m_slotList->topLevelItem(static_cast<int>(row)));
+}
+
+// Offered in the drop-down at once, not only from the next start.
+void SaveSelectDialog::rememberFolder(const QString &folder) {
+    FolderHistory::remember(folder);
+    m_folder->setUsedFolders(FolderHistory::folders());
 }
 
 void SaveSelectDialog::browseForFolder() {
@@ -230,7 +245,7 @@ void SaveSelectDialog::browseForFolder() {
     const QString folder = FolderPicker::pick(this, tr("Select your QEL Folder:"), start);
     if (folder.isEmpty())
         return;
-    FolderHistory::remember(folder);
+    rememberFolder(folder);
     if (folder == typed)
         refreshSlots();
     else

@@ -16,8 +16,10 @@ class QTreeWidget;
 class SaveDocument;
 
 // The program's main window: the game folder, the save slots found in its Saves subfolder, and
-// the buttons to open a slot, to see and restore its backups, to end the program and to show the
-// About box. The folder's drop-down lists the installations found, then the folders used before.
+// the buttons to open a slot, to see and restore its backups (or those of any save of the folder,
+// also one whose file is gone), to end the program and to show the About box. The folder's
+// drop-down lists the installations found, then the folders used before, those used since the
+// start too.
 class SaveSelectDialog : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SaveSelectDialog)
@@ -55,11 +57,16 @@ protected:
 private:
     SaveSelectDialog(const QString &folder, const std::vector<Installation> &installations, QWidget *parent);
     void describeFolder();
+    void findSavesWithCopies();
+    void enableBackups();
+    void rememberFolder(const QString &folder);
 
     FolderBox *m_folder;
     QTreeWidget *m_slotList;
     QPushButton *m_backupsButton;
     std::vector<SaveSlot> m_slots;
+    std::filesystem::path m_savesFolder;        // the Saves folder the slots are listed from, if any
+    std::vector<std::string> m_savesWithCopies; // in it, whether or not their files are there
     EditorFactory m_editorFactory;
     BackupStore m_backups = BackupStore::forCurrentUser();
     int m_exitStatus = 0;

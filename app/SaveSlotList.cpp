@@ -67,11 +67,15 @@ std::filesystem::path listedFolder(const std::filesystem::path &folder) {
 
 } // namespace
 
-std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder, FileSystem &fileSystem) {
+std::filesystem::path savesFolder(const std::filesystem::path &folder) {
     const Name savesName = std::filesystem::path("Saves").native();
-    const std::filesystem::path saves =
-        joined(folder, pick(sortedNames(listedFolder(folder), true).value_or(std::vector<Name>()), savesName)
-                           .value_or(savesName));
+    return joined(folder,
+                  pick(sortedNames(listedFolder(folder), true).value_or(std::vector<Name>()), savesName)
+                      .value_or(savesName));
+}
+
+std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder, FileSystem &fileSystem) {
+    const std::filesystem::path saves = savesFolder(folder);
     const std::optional<std::vector<Name>> files = sortedNames(saves, false);
 
     std::vector<SaveSlot> found;

@@ -23,3 +23,6 @@ struct SaveSlot {
 // spelling and otherwise the first match in byte order.
 std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder,
                                     FileSystem &fileSystem = FileSystem::native());
+
+// The folder's Saves subfolder as listSaveSlots picks it; "Saves" itself when there is none.
+std::filesystem::path savesFolder(const std::filesystem::path &folder);

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace {
 const QColor kProblemColour(200, 0, 0);
@@ -241,7 +243,7 @@ void BackpackGrid::paintEvent(QPaintEvent *) {
     for (int row = 0; row <= kGridRows; ++row)
         painter.drawLine(0, row * size, kGridColumns * size, row * size);
 
-    for (int item = 0; item < itemCount(); ++item)
+    for (int item : paintOrder())
         paintItem(painter, item);
 
     // Hatched rather than only tinted, so that the damage shows without telling colours apart.
@@ -255,12 +257,41 @@ void BackpackGrid::paintEvent(QPaintEvent *) {
     paintDropTarget(painter);
 }
 
+std::vector<int> BackpackGrid::paintOrder() const {
+    // Sound items never overlap; damaged ones may lie inside another's rectangle. They come last,
+    // the largest first, so that an item lying inside another is drawn over it, not hidden under it.
+    std::vector<int> order(static_cast<std::size_t>(itemCount()));
+    std::iota(order.begin(), order.end(), 0);
+    const auto &items = m_backpack->items();
+    const auto size = [&](int item) {
+        const GridArea &area = items[static_cast<std::size_t>(item)].area;
+        return area.width * area.height;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const bool aDamaged = items[static_cast<std::size_t>(a)].damaged;
+        const bool bDamaged = items[static_cast<std::size_t>(b)].damaged;
+        if (aDamaged != bDamaged)
+            return bDamaged;
+        return aDamaged && size(a) > size(b);
+    });
+    return order;
+}
+
 void BackpackGrid::paintItem(QPainter &painter, int item) const {
     const QPalette &colours = palette();
     const bool selected = isSelected(item);
+    const bool damaged = m_backpack->items()[static_cast<std::size_t>(item)].damaged;
     const QRect area = itemRect(item).adjusted(1, 1, -1, -1);
-    painter.setPen(QPen(colours.color(selected ? QPalette::Highlight : QPalette::Dark), selected ? 3 : 1));
-    painter.setBrush(colours.color(selected ? QPalette::Highlight : QPalette::Button));
+    QColor fill = colours.color(selected ? QPalette::Highlight : QPalette::Button);
+    // A damaged item lets what lies beneath it show through, and its outline is dashed in the
+    // colour of the damage, so that two items in one place both stay in sight.
+    if (damaged)
+        fill.setAlpha(170);
+    QPen outline(colours.color(selected ? QPalette::Highlight : QPalette::Dark), selected ? 3 : 1);
+    if (damaged && !selected)
+        outline = QPen(kProblemColour, 2, Qt::DashLine);
+    painter.setPen(outline);
+    painter.setBrush(fill);
     painter.drawRoundedRect(area.adjusted(0, 0, -1, -1), 3, 3);
 
     const QRect text = area.adjusted(2, 1, -2, -1);

@@ -6,9 +6,12 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 // The 14 x 9 backpack drawn to scale: each item a rectangle over its cells, labelled with its
-// name; cells whose marks contradict each other hatched, with a tooltip saying what is wrong. One
+// name; cells whose marks contradict each other hatched, with a tooltip saying what is wrong, and
+// damaged items outlined in dashes, see-through and drawn over sound ones, the smaller over the
+// larger, so that an item lying in another's place stays in sight. One
 // focusable control: the arrow keys move the focus from item to item, Ctrl with an arrow asks to
 // move the focused item one cell, and dragging an item asks to move it elsewhere. It changes
 // nothing itself; the page decides what a press or a move does to the member's data.
@@ -67,6 +70,7 @@ private:
     QRect areaRect(const GridArea &area) const;
     QPoint columnRowAt(QPoint position) const;
     int nextItem(int key) const;
+    std::vector<int> paintOrder() const;
     void paintItem(QPainter &painter, int item) const;
     void paintDropTarget(QPainter &painter) const;
     void sendFocusEvent();

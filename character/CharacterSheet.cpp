@@ -5,6 +5,7 @@
 #include "AwardsPage.h"
 #include "ConditionPage.h"
 #include "InventoryPage.h"
+#include "ScreenFittingArea.h"
 #include "SkillsPage.h"
 #include "SpellsPage.h"
 #include "StatsPage.h"
@@ -40,7 +41,8 @@ CharacterSheet::CharacterSheet(SaveDocument &document, MemberNumber member, cons
     m_tabBar->setExpanding(false);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabBar);
-    layout->addWidget(m_stack);
+    // On a screen too small for the sheet the page scrolls; the tabs and the buttons stay in view.
+    layout->addWidget(new ScreenFittingArea(m_stack, this));
     layout->addWidget(m_buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

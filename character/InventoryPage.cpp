@@ -261,6 +261,9 @@ QString InventoryPage::repairMessage(const BackpackRepair &repair) const {
     };
     QStringList done;
     done.append(count(repair.marksCleared, tr("1 mark cleared"), tr("%1 marks cleared")));
+    if (repair.extraAnchorsCleared > 0)
+        done.append(count(repair.extraAnchorsCleared, tr("1 extra place of an item cleared"),
+                          tr("%1 extra places of items cleared")));
     if (repair.itemsReshaped > 0)
         done.append(count(repair.itemsReshaped, tr("1 item reshaped"), tr("%1 items reshaped")));
     done.append(count(repair.itemsPlaced, tr("1 item placed"), tr("%1 items placed")));

@@ -8,6 +8,7 @@
 #include "ListPosition.h"
 #include "NumberEdit.h"
 #include "PartyBuffEditor.h"
+#include "ScreenFittingArea.h"
 #include "WriteBack.h"
 
 #include <QComboBox>
@@ -71,7 +72,9 @@ PartyDataDialog::PartyDataDialog(std::unique_ptr<SaveDocument> document, QWidget
     right->addWidget(buttons);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_buffs);
+    // The buffs, the tallest part, scroll on a screen too small for the dialog; the column with the
+    // buttons stays in view.
+    layout->addWidget(new ScreenFittingArea(m_buffs, this));
     layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

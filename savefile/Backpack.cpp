@@ -196,10 +196,15 @@ BackpackRepair Backpack::repaired() const {
         const std::int32_t value = at(cell);
         if (value <= 0)
             continue;
-        if (GridCode::namesSlot(value) && slot(value).kind != 0 && !named[static_cast<std::size_t>(value)]) {
+        const bool item = GridCode::namesSlot(value) && slot(value).kind != 0;
+        if (item && !named[static_cast<std::size_t>(value)]) {
             named[static_cast<std::size_t>(value)] = true;
             kept[static_cast<std::size_t>(cell)] = true;
             anchors.push_back(cell);
+        } else if (item) {
+            // Told apart from stray marks: the player sees an item lose one of its two places.
+            at(cell) = 0;
+            ++repair.extraAnchorsCleared;
         } else {
             clear(cell);
         }

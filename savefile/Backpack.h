@@ -62,6 +62,7 @@ struct CellProblem {
 struct BackpackRepair {
     BackpackCells cells{};
     int marksCleared = 0;
+    int extraAnchorsCleared = 0; // anchors naming a slot an earlier anchor named: one item's second place
     int itemsReshaped = 0;
     int itemsPlaced = 0;
     std::vector<std::string> unplacedNames; // items of unshown slots for which no place was found

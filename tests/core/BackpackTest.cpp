@@ -257,6 +257,7 @@ struct RepairCase {
     Grid expected;
     int marksCleared, itemsReshaped, itemsPlaced;
     std::vector<std::string> unplaced;
+    int extraAnchorsCleared = 0;
 };
 
 TEST(Backpack, RepairFixesEachKindOfDamage) {
@@ -278,10 +279,19 @@ TEST(Backpack, RepairFixesEachKindOfDamage) {
         {"the first anchor of a slot keeps it",
          Grid().placed(1, kDagger, 0, 1, 3).placed(2, kRing, 3, 1, 1).cell(5, 1).cell(19, ~5),
          Grid().placed(1, kDagger, 0, 1, 3).placed(2, kRing, 3, 1, 1),
-         2,
+         1,
          0,
          0,
-         {}},
+         {},
+         1},
+        {"every later anchor of a slot is an extra place, an anchor of an empty slot a mark",
+         Grid().placed(1, kRing, 0, 1, 1).cell(4, 1).cell(9, 1).cell(12, 5),
+         Grid().placed(1, kRing, 0, 1, 1),
+         1,
+         0,
+         0,
+         {},
+         2},
         {"an item overlapping another keeps the rectangle its marks fill",
          Grid().placed(1, kBoots, 0, 2, 2).placed(2, kRing, 14, 1, 1),
          Grid().placed(1, kBoots, 0, 2, 1).placed(2, kRing, 14, 1, 1),
@@ -316,6 +326,7 @@ TEST(Backpack, RepairFixesEachKindOfDamage) {
         const BackpackRepair repair = c.grid.backpack().repaired();
         EXPECT_EQ(repair.cells, c.expected.cells);
         EXPECT_EQ(repair.marksCleared, c.marksCleared);
+        EXPECT_EQ(repair.extraAnchorsCleared, c.extraAnchorsCleared);
         EXPECT_EQ(repair.itemsReshaped, c.itemsReshaped);
         EXPECT_EQ(repair.itemsPlaced, c.itemsPlaced);
         EXPECT_EQ(repair.unplacedNames, c.unplaced);

@@ -49,7 +49,9 @@ std::vector<std::uint8_t> richSave() {
         (void)d.setCondition(zoe, Condition::PoisonMild, true, {2, 5, 0});
         (void)d.setActiveSpell(zoe, ActiveSpell::Bless, {{0, 1, 0}, 10, 2});
         for (const auto &[spell, expiry] : std::initializer_list<std::pair<ActiveSpell, GameTime>>{
-                 {ActiveSpell::Fate, kNow - 1}, {ActiveSpell::Haste, kNow}, {ActiveSpell::Heroism, kNow + 1},
+                 {ActiveSpell::Fate, kNow - 1},
+                 {ActiveSpell::Haste, kNow},
+                 {ActiveSpell::Heroism, kNow + 1},
                  {ActiveSpell::Shield, GameTime{1} << 62}})
             d.setActiveSpellField(zoe, spell, ActiveSpellField::Expiry, expiry);
         d.setAward(zoe, 0);
@@ -127,7 +129,8 @@ private slots:
     void aPartialDocumentChangesExactlyItsFieldsAfterOneBackup() {
         writeSave(richSave());
         const auto before = readFile(m_save);
-        const Outcome outcome = apply(R"({"party": {"gold": 99999}, "members": [{"member": 2, "might": 50}]})");
+        const Outcome outcome =
+            apply(R"({"party": {"gold": 99999}, "members": [{"member": 2, "might": 50}]})");
         QCOMPARE(outcome.status, 0);
         QCOMPARE(outcome.out, std::string("Party: Gold 1234 → 99999\nMember 2 (Brisel): Might 11 → 50\n"));
         const auto after = readFile(m_save);
@@ -159,40 +162,54 @@ private slots:
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("problem");
         QTest::newRow("a number its field cannot hold")
-            << R"({"members": [{"member": 2, "might": 70000}]})" << "/members/0/might: 70000 does not fit a 16-bit field";
-        QTest::newRow("an unknown key") << R"({"party": {"gold": 1, "silver": 2}})" << "/party/silver: unknown key";
+            << R"({"members": [{"member": 2, "might": 70000}]})"
+            << "/members/0/might: 70000 does not fit a 16-bit field";
+        QTest::newRow("an unknown key") << R"({"party": {"gold": 1, "silver": 2}})"
+                                        << "/party/silver: unknown key";
         QTest::newRow("a wrong type") << R"({"party": {"gold": "plenty"}})"
                                       << "/party/gold: a whole number is expected, not a text";
-        QTest::newRow("a fraction") << R"({"party": {"food": 1.5}})" << "/party/food: 1.5 is not a whole number";
+        QTest::newRow("a fraction") << R"({"party": {"food": 1.5}})"
+                                    << "/party/food: 1.5 is not a whole number";
         QTest::newRow("a member outside 1 to 4") << R"({"members": [{"member": 5, "might": 1}]})"
                                                  << "/members/0/member: 5 is not a member number (1 to 4)";
-        QTest::newRow("no member number") << R"({"members": [{"might": 1}]})" << "/members/0: names no member";
+        QTest::newRow("no member number") << R"({"members": [{"might": 1}]})"
+                                          << "/members/0: names no member";
         QTest::newRow("a member twice") << R"({"members": [{"member": 1}, {"member": 1}]})"
                                         << "/members/1/member: member 1 is given twice";
-        QTest::newRow("a name too long") << R"({"members": [{"member": 1, "name": "Abcdefghijklmnop"}]})"
-                                         << "/members/0/name: \"Abcdefghijklmnop\" is longer than 15 characters";
-        QTest::newRow("a name the code page cannot hold") << R"({"members": [{"member": 1, "name": "Łukasz"}]})"
-                                                          << "/members/0/name: \"Łukasz\" holds a character";
-        QTest::newRow("a date the calendar does not hold") << R"({"party": {"date": {"ticks": -256}}})"
-                                                           << "/party/date/ticks: -256 is not a time the game's calendar holds";
-        QTest::newRow("a casting skill past the list") << R"({"party": {"buffs": {"fly": {"skill": 5}}}})"
-                                                       << "/party/buffs/fly/skill: 5 is not a casting skill (0 to 4)";
-        QTest::newRow("a buff ending before now") << R"({"party": {"buffs": {"fly": {"expiry": 256}}}})"
-                                                  << "/party/buffs/fly/expiry: 256 lies before the save's date";
+        QTest::newRow("a name too long")
+            << R"({"members": [{"member": 1, "name": "Abcdefghijklmnop"}]})"
+            << "/members/0/name: \"Abcdefghijklmnop\" is longer than 15 characters";
+        QTest::newRow("a name the code page cannot hold")
+            << R"({"members": [{"member": 1, "name": "Łukasz"}]})"
+            << "/members/0/name: \"Łukasz\" holds a character";
+        QTest::newRow("a date the calendar does not hold")
+            << R"({"party": {"date": {"ticks": -256}}})"
+            << "/party/date/ticks: -256 is not a time the game's calendar holds";
+        QTest::newRow("a casting skill past the list")
+            << R"({"party": {"buffs": {"fly": {"skill": 5}}}})"
+            << "/party/buffs/fly/skill: 5 is not a casting skill (0 to 4)";
+        QTest::newRow("a buff ending before now")
+            << R"({"party": {"buffs": {"fly": {"expiry": 256}}}})"
+            << "/party/buffs/fly/expiry: 256 lies before the save's date";
         QTest::newRow("a class past the list") << R"({"members": [{"member": 1, "class": 36}]})"
                                                << "/members/0/class: 36 is not a class (0 to 35)";
         QTest::newRow("a portrait the game lacks") << R"({"members": [{"member": 1, "portrait": 22}]})"
                                                    << "/members/0/portrait: 22 is not a portrait";
-        QTest::newRow("a skill word with stray bits") << R"({"members": [{"member": 1, "skills": {"fire": {"word": 1024}}}]})"
-                                                      << "/members/0/skills/fire/word: 1024 is no skill word";
-        QTest::newRow("a spell of another school") << R"({"members": [{"member": 1, "spells": {"air": ["Fireball"]}}]})"
-                                                   << "/members/0/spells/air/0: \"Fireball\" is no spell of this school";
-        QTest::newRow("an award the catalogue lacks") << R"({"members": [{"member": 1, "awards": [{"number": 104}]}]})"
-                                                      << "/members/0/awards/0/number: 104 is no award of the catalogue";
-        QTest::newRow("a condition set without onset") << R"({"members": [{"member": 1, "conditions": {"weak": {}}}]})"
-                                                       << "/members/0/conditions/weak: a condition to set needs its onset";
-        QTest::newRow("an item kind the catalogue lacks") << R"({"members": [{"member": 1, "items": [{"kind": 999}]}]})"
-                                                          << "/members/0/items/0/kind: 999 is no kind of item";
+        QTest::newRow("a skill word with stray bits")
+            << R"({"members": [{"member": 1, "skills": {"fire": {"word": 1024}}}]})"
+            << "/members/0/skills/fire/word: 1024 is no skill word";
+        QTest::newRow("a spell of another school")
+            << R"({"members": [{"member": 1, "spells": {"air": ["Fireball"]}}]})"
+            << "/members/0/spells/air/0: \"Fireball\" is no spell of this school";
+        QTest::newRow("an award the catalogue lacks")
+            << R"({"members": [{"member": 1, "awards": [{"number": 104}]}]})"
+            << "/members/0/awards/0/number: 104 is no award of the catalogue";
+        QTest::newRow("a condition set without onset")
+            << R"({"members": [{"member": 1, "conditions": {"weak": {}}}]})"
+            << "/members/0/conditions/weak: a condition to set needs its onset";
+        QTest::newRow("an item kind the catalogue lacks")
+            << R"({"members": [{"member": 1, "items": [{"kind": 999}]}]})"
+            << "/members/0/items/0/kind: 999 is no kind of item";
         QTest::newRow("an enchantment past the list")
             << R"({"members": [{"member": 1, "items": [{"kind": 2, "enchantment2": 73}]}]})"
             << "/members/0/items/0/enchantment2: 73 is no special enchantment (0 to 72)";
@@ -200,12 +217,15 @@ private slots:
             << R"({"members": [{"member": 1, "items": [{"kind": 28}, {"kind": 28}, {"kind": 28}, {"kind": 28}, {"kind": 28}, {"kind": 28}, {"kind": 28}, {"kind": 28}]}]})"
             << "/members/0/items/7: it does not fit in the backpack";
         QTest::newRow("a name shown for reading that disagrees")
-            << R"({"members": [{"member": 1, "className": "Druid"}]})" << "/members/0/className: \"Druid\" is shown for reading only";
+            << R"({"members": [{"member": 1, "className": "Druid"}]})"
+            << "/members/0/className: \"Druid\" is shown for reading only";
         QTest::newRow("time left that disagrees")
             << R"({"party": {"buffs": {"haste": {"remaining": {"days": 9, "hours": 0, "minutes": 0}}}}})"
             << "/party/buffs/haste/remaining: ";
-        QTest::newRow("not a JSON document") << "{\"party\": " << "rosmer: standard input: not a JSON document";
-        QTest::newRow("a list, not a document") << "[]" << "rosmer: standard input: the document is no object";
+        QTest::newRow("not a JSON document") << "{\"party\": "
+                                             << "rosmer: standard input: not a JSON document";
+        QTest::newRow("a list, not a document") << "[]"
+                                                << "rosmer: standard input: the document is no object";
     }
 
     void everyRefusalNamesItsValueAndWritesNothing() {
@@ -226,12 +246,13 @@ private slots:
         const Outcome outcome = apply(
             R"({"members": [{"member": 1, "items": [{"kind": 120, "column": 5, "row": 2}, {"kind": 100, "identified": true, "flags": 1}]}]})");
         QCOMPARE(outcome.status, 0);
-        QCOMPARE(outcome.out, std::string("Member 1 (Ardan): Brass Ring added at column 5, row 2\n"
-                                          "Member 1 (Ardan): Leather Belt (identified) added at column 1, row 1\n"));
+        QCOMPARE(outcome.out,
+                 std::string("Member 1 (Ardan): Brass Ring added at column 5, row 2\n"
+                             "Member 1 (Ardan): Leather Belt (identified) added at column 1, row 1\n"));
         // Taken back as it now is, the list changes nothing.
         const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(shown())).object();
-        const QJsonObject items{{"members", QJsonArray{QJsonObject{
-                                                {"member", 1}, {"items", document["members"][0]["items"]}}}}};
+        const QJsonObject items{
+            {"members", QJsonArray{QJsonObject{{"member", 1}, {"items", document["members"][0]["items"]}}}}};
         const auto before = readFile(m_save);
         QCOMPARE(apply(QJsonDocument(items).toJson().toStdString()).out, std::string());
         QVERIFY(readFile(m_save) == before);
@@ -258,7 +279,10 @@ private slots:
         }));
         const auto before = readFile(m_save);
         const std::string character = shown(member(2), source);
-        QVERIFY(!QJsonDocument::fromJson(QByteArray::fromStdString(character)).object()["party"].toObject().contains("gold"));
+        QVERIFY(!QJsonDocument::fromJson(QByteArray::fromStdString(character))
+                     .object()["party"]
+                     .toObject()
+                     .contains("gold"));
 
         const Outcome outcome = apply(character, false, member(3));
         QCOMPARE(outcome.errors, std::string());
@@ -282,7 +306,8 @@ private slots:
         for (std::size_t i = 0; i < before.size(); ++i) {
             const bool inRecord = i >= record && i < record + kCharacterRecordSize;
             const bool undescribed = i >= record + 318 && i < record + 322;
-            QVERIFY2((inRecord && !undescribed) || after[i] == before[i], qPrintable(QString("byte %1 changed").arg(i)));
+            QVERIFY2((inRecord && !undescribed) || after[i] == before[i],
+                     qPrintable(QString("byte %1 changed").arg(i)));
         }
     }
 
@@ -290,9 +315,11 @@ private slots:
         writeSave(richSave());
         const auto before = readFile(m_save);
         const Outcome outcome =
-            apply(R"({"party": {"date": {"ticks": 529957120}, "gold": 5}, "members": [{"member": 1}]})", false, member(2));
+            apply(R"({"party": {"date": {"ticks": 529957120}, "gold": 5}, "members": [{"member": 1}]})",
+                  false, member(2));
         QCOMPARE(outcome.status, 2);
-        QVERIFY2(outcome.errors.starts_with("/party/gold: a character file carries no party data"), outcome.errors.c_str());
+        QVERIFY2(outcome.errors.starts_with("/party/gold: a character file carries no party data"),
+                 outcome.errors.c_str());
         QVERIFY(readFile(m_save) == before);
     }
 

@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "PartySave.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,8 +33,11 @@ struct Slot {
         writeFile(save, partySave());
     }
     fs::path backUp(const std::vector<std::uint8_t> &bytes, int seconds) {
+        return backUp(save, bytes, seconds);
+    }
+    fs::path backUp(const fs::path &of, const std::vector<std::uint8_t> &bytes, int seconds) {
         MemoryFile file(bytes);
-        return store.backUp(file, save, kStart + std::chrono::seconds(seconds));
+        return store.backUp(file, of, kStart + std::chrono::seconds(seconds));
     }
     QString taken(int seconds) const {
         return BackupsDialog::localTime(kStart + std::chrono::seconds(seconds));
@@ -68,6 +72,23 @@ QString question(const QString &taken) {
     return QString("Restore the copy of %1? The save as it is now is backed up first.").arg(taken);
 }
 
+QString questionAfterAChange(const QString &taken) {
+    return QString("The save changed since its copies were compared; the comparison now shows what it "
+                   "holds. Restore the copy of %1 anyway? The save as it is now is backed up first.")
+        .arg(taken);
+}
+
+QComboBox *saveBox(const BackupsDialog &dialog) {
+    return dialog.findChild<QComboBox *>("save");
+}
+
+QStringList entries(const QComboBox *box) {
+    QStringList result;
+    for (int i = 0; i < box->count(); ++i)
+        result << box->itemText(i);
+    return result;
+}
+
 } // namespace
 
 class BackupsDialogTest : public QObject {
@@ -80,6 +101,8 @@ private slots:
     void aLockedSaveRefusesAndStaysAsItWas();
     void aSaveChangedOnDiskIsComparedAgainAndAskedAgain();
     void aMissingSaveIsRestored();
+    void aSingleCopyIsChosenAtOnce();
+    void theSaveBoxReachesSavesWhoseFilesAreGone();
 };
 
 void BackupsDialogTest::saysWhenThereAreNone() {
@@ -112,15 +135,19 @@ void BackupsDialogTest::listsNewestFirstWithWhatDiffers() {
                                slot.taken(10) + " | Same as the save now",
                                slot.taken(0) + " | Gold",
                            }));
-    QVERIFY(!restoreButton(dialog)->isEnabled());
-    select(dialog, 0);
+    // The newest is chosen at once: its comparison shows, Restore is ready, and Down goes on
+    // to the next older copy.
+    QCOMPARE(backupList(dialog)->currentItem(), backupList(dialog)->topLevelItem(0));
+    QCOMPARE(backupList(dialog)->selectedItems(), QList{backupList(dialog)->topLevelItem(0)});
     QVERIFY(restoreButton(dialog)->isEnabled());
     QCOMPARE(comparison(dialog), QString("Party: Gold 1234 → 5\n"
                                          "Member 1 (Ardan): Might 11 → 50\n"
                                          "Member 2 (Brisel): Might 11 → 50\n"
                                          "Member 3 (Corwyn): Might 11 → 50\n"
                                          "Member 4 (Dalia): Might 11 → 50"));
-    select(dialog, 1);
+    backupList(dialog)->setFocus();
+    QTest::keyClick(backupList(dialog), Qt::Key_Down);
+    QCOMPARE(backupList(dialog)->selectedItems(), QList{backupList(dialog)->topLevelItem(1)});
     QCOMPARE(comparison(dialog), QString("Same as the save now"));
     QCOMPARE(spokenName(backupList(dialog)), QString("Backups, newest first:"));
 }
@@ -207,7 +234,7 @@ void BackupsDialogTest::aSaveChangedOnDiskIsComparedAgainAndAskedAgain() {
     recorder.queueAnswer(true);
     recorder.queueAnswer(false);
     QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
-    QCOMPARE(recorder.texts(), (QStringList{question(slot.taken(0)), question(slot.taken(0))}));
+    QCOMPARE(recorder.texts(), (QStringList{question(slot.taken(0)), questionAfterAChange(slot.taken(0))}));
     QCOMPARE(comparison(dialog), QString("Party: Gold 500 → 7"));
     QVERIFY(readFile(slot.save) == partySave([](SaveDocument &d) { d.setGold(500); }));
 
@@ -229,6 +256,58 @@ void BackupsDialogTest::aMissingSaveIsRestored() {
     QVERIFY(readFile(slot.save) == readFile(copy));
     QCOMPARE(slot.store.copiesOf(slot.save).size(), std::size_t(1));
     QCOMPARE(rows(dialog), QStringList{slot.taken(0) + " | Same as the save now"});
+}
+
+void BackupsDialogTest::aSingleCopyIsChosenAtOnce() {
+    Slot slot;
+    const auto copy = slot.backUp(partySave([](SaveDocument &d) { d.setGold(7); }), 0);
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    dialog.show();
+    QCOMPARE(comparison(dialog), QString("Party: Gold 1234 → 7"));
+
+    // Nothing chosen by hand: Restore takes the one copy.
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QCOMPARE(recorder.texts(), QStringList{question(slot.taken(0))});
+    QVERIFY(readFile(slot.save) == readFile(copy));
+}
+
+void BackupsDialogTest::theSaveBoxReachesSavesWhoseFilesAreGone() {
+    Slot slot;
+    const fs::path gone = slot.save.parent_path() / "save005.qel";
+    slot.backUp(gone, partySave([](SaveDocument &d) { d.setGold(1); }), 0);
+    const auto newer = slot.backUp(gone, partySave([](SaveDocument &d) { d.setGold(2); }), 10);
+    // A save of another folder is not offered.
+    fs::create_directories(slot.dir / "Other");
+    slot.backUp(slot.dir / "Other" / "save001.qel", partySave(), 0);
+
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    dialog.show();
+    QComboBox *box = saveBox(dialog);
+    QCOMPARE(entries(box), (QStringList{"save003.qel", "save005.qel"}));
+    QCOMPARE(box->currentText(), QString("save003.qel"));
+    QCOMPARE(spokenName(box), QString("Save:"));
+    QVERIFY(dialog.findChild<QLabel *>("none")->isVisible());
+    QVERIFY(!restoreButton(dialog)->isEnabled());
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(dialog.windowTitle(), QString("Backups of save005.qel"));
+    QCOMPARE(dialog.save(), gone);
+    QCOMPARE(rows(dialog), (QStringList{slot.taken(10) + " | The save file is missing.",
+                                        slot.taken(0) + " | The save file is missing."}));
+    QVERIFY(restoreButton(dialog)->isEnabled());
+
+    // Restoring brings the file back, with the newest copy's bytes.
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QCOMPARE(recorder.texts(), QStringList{question(slot.taken(10))});
+    QVERIFY(readFile(gone) == readFile(newer));
+    QCOMPARE(rows(dialog),
+             (QStringList{slot.taken(10) + " | Same as the save now", slot.taken(0) + " | Gold"}));
+    QVERIFY(readFile(slot.save) == partySave());
 }
 
 QTEST_MAIN(BackupsDialogTest)

@@ -241,6 +241,8 @@ private slots:
     void inventoryRefusedMovesChangeNoByte_data();
     void inventoryRefusedMovesChangeNoByte();
     void inventoryGridFlagsDamageAndRepairs();
+    void inventoryGridShowsADamagedItemLyingUnderAnother();
+    void inventoryRepairCountsAnItemsExtraPlaces();
     void inventoryMoveReachesTheFileOnApply();
 
     void awardsListAddAndSelect();
@@ -695,6 +697,53 @@ void CharacterPagesTest::inventoryGridFlagsDamageAndRepairs() {
     QCOMPARE(page->problemLine()->text(), QString());
     QVERIFY(!page->repairButton()->isEnabled());
     QCOMPARE(listTexts(page->inventoryList()).at(2), QString("Longsword")); // at column 0, row 4
+}
+
+void CharacterPagesTest::inventoryGridShowsADamagedItemLyingUnderAnother() {
+    // Boots anchored at column 1, row 2 with marks reaching up over a ring anchored earlier in the
+    // grid: the ring lies inside the boots' rectangle.
+    const auto ringUnderBoots = [](int ringKind) {
+        auto block = baseBlock();
+        putSlot(block, 1, {kBoots, 0, 0, 0, 0, 1});
+        for (int cell : {0, 15})
+            OpenedSave::put<std::int32_t>(block, cellAt(cell), ~14);
+        OpenedSave::put<std::int32_t>(block, cellAt(14), 1);
+        putPlaced(block, 2, ringKind, 1, 1, 1);
+        return block;
+    };
+    // What the ring's cell shows depends on the item anchored there: it is not hidden. Each page
+    // is drawn while it is the active window, so that only the item differs.
+    const auto cellOfTheRing = [&](int ringKind) {
+        OpenedSave save(ringUnderBoots(ringKind));
+        auto page = shownPage<InventoryPage>(save.document);
+        BackpackGrid *grid = page->grid();
+        if (grid->itemCount() != 2 || grid->itemRect(0) != grid->cellRect(1) ||
+            grid->itemRect(1) != grid->cellRect(0).united(grid->cellRect(15)))
+            return QImage();
+        return grid->grab().toImage().copy(grid->cellRect(1));
+    };
+    const QImage ring = cellOfTheRing(kRing);
+    QVERIFY(!ring.isNull());
+    QCOMPARE(cellOfTheRing(kRing), ring);
+    QVERIFY(ring != cellOfTheRing(kDagger));
+}
+
+void CharacterPagesTest::inventoryRepairCountsAnItemsExtraPlaces() {
+    auto block = baseBlock();
+    putPlaced(block, 1, kDagger, 0, 1, 3);
+    OpenedSave::put<std::int32_t>(block, cellAt(5), 1); // the dagger's slot named a second time
+    OpenedSave::put<std::int32_t>(block, cellAt(19), ~5);
+    OpenedSave save(block);
+    auto page = shownPage<InventoryPage>(save.document);
+    QCOMPARE(listTexts(page->inventoryList()), (QStringList{"Dagger", "Dagger"}));
+
+    MessageBox::Recorder messages;
+    QTest::mouseClick(page->repairButton(), Qt::LeftButton);
+    QCOMPARE(messages.texts(),
+             QStringList{
+                 "Repaired the backpack: 1 mark cleared, 1 extra place of an item cleared, 0 items placed."});
+    QCOMPARE(blockOf(save.document), withCells(block, {{5, 0}, {19, 0}}));
+    QCOMPARE(listTexts(page->inventoryList()), QStringList{"Dagger"});
 }
 
 void CharacterPagesTest::inventoryMoveReachesTheFileOnApply() {

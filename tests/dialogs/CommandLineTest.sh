@@ -42,8 +42,8 @@ expect 2 show --bogus "$folder/a.qel"
 expect 2 show "$folder/a.qel"
 expect 2 diff "$folder/missing.qel" "$folder/a.qel"
 expect 0 --help
-grep -q "rosmer diff \[--json\]" "$folder/out" && grep -q "rosmer show SAVE-FILE" "$folder/out" ||
-    { echo "--help does not list diff and show"; fail=1; }
+grep -q "rosmer diff \[--json\]" "$folder/out" && grep -q "rosmer show \[--member N\] SAVE-FILE" "$folder/out" && grep -q "rosmer apply \[--dry-run\]" "$folder/out" ||
+    { echo "--help does not list diff, show and apply"; fail=1; }
 expect 0 --version
 grep -qx "rosmer $version" "$folder/out" || { echo "--version does not name the version"; fail=1; }
 expect 0 "/?"

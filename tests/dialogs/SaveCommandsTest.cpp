@@ -138,7 +138,9 @@ void SaveCommandsTest::commandWordsAreParsedFirst() {
     const CommandLine opened = CommandLine::parse({(here / "diff").string()});
     QCOMPARE(opened.action, Action::OpenSave);
     QVERIFY(CommandLine::usage().find("rosmer diff [--json]") != std::string::npos);
-    QVERIFY(CommandLine::usage().find("rosmer show SAVE-FILE") != std::string::npos);
+    QVERIFY(CommandLine::usage().find("rosmer show [--member N] SAVE-FILE") != std::string::npos);
+    QVERIFY(CommandLine::usage().find("rosmer apply [--dry-run] [--member N] SAVE-FILE DOCUMENT") !=
+            std::string::npos);
 }
 
 void SaveCommandsTest::diffStatusesAreThoseOfDiff() {

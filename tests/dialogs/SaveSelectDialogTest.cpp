@@ -2,6 +2,7 @@
 #include "AboutDialog.h"
 #include "BackupsDialog.h"
 #include "ControlFinder.h"
+#include "FileBytes.h"
 #include "FolderHistory.h"
 #include "FolderPicker.h"
 #include "MemoryFile.h"
@@ -134,12 +135,15 @@ private slots:
     void invalidSaveEndsWithStatusOne();
     void escapeEndsTheProgramNormally();
     void backupsFollowTheSelectionAndARestoreRefreshesTheList();
+    void backupsReachASaveWhoseFileIsGone();
     void aboutShowsTheReadme();
     void listsInstallationsThenFoldersUsedBefore();
+    void foldersUsedJoinTheDropDownAtOnce();
     void startsOnTheLastFolderElseTheFirstInstallation();
     void remembersTenFoldersNewestFirst();
     void remembersTheFolderOfAnOpenedSlot();
     void browseStartsInThePathsFolderAndRemembersTheChoice();
+    void aFolderThatIsGoneGivesUpItsPlace();
 };
 
 void SaveSelectDialogTest::looksAsDesigned() {
@@ -263,6 +267,7 @@ void SaveSelectDialogTest::opensTheListedFileAndKeepsTheList() {
 }
 
 void SaveSelectDialogTest::enterAndDoubleClickOpen() {
+    TempSettings settings;
     TempDir game;
     writeSave(game / "Saves" / "save000.qel", "Start");
     SaveSelectDialog dialog(qs(game.path()));
@@ -277,12 +282,13 @@ void SaveSelectDialogTest::enterAndDoubleClickOpen() {
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(editor.openedFiles.size(), 1);
 
-    // Enter in the Path box opens the selected slot too, and adds nothing to its list.
+    // Enter in the Path box opens the selected slot too, and adds nothing to its list but the
+    // folder used, once.
     QComboBox *path = pathBox(dialog);
     path->setFocus();
     QTest::keyClick(path->lineEdit(), Qt::Key_Return);
     QCOMPARE(editor.openedFiles.size(), 2);
-    QCOMPARE(path->count(), 0);
+    QCOMPARE(entries(path), QStringList{qs(game.path())});
     QCOMPARE(path->currentText(), qs(game.path()));
 
     const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
@@ -361,8 +367,10 @@ void SaveSelectDialogTest::backupsFollowTheSelectionAndARestoreRefreshesTheList(
     store.backUp(older, save);
 
     SaveSelectDialog dialog(qs(game.path()));
-    dialog.setBackupStore(store);
+    // Without copies in the folder, the button waits for a slot.
+    dialog.setBackupStore(BackupStore(game / "no-backups"));
     QVERIFY(!button(dialog, "backups")->isEnabled());
+    dialog.setBackupStore(store);
     QCOMPARE(button(dialog, "backups")->text(), QString("Backups..."));
     select(dialog, 0);
     QVERIFY(button(dialog, "backups")->isEnabled());
@@ -384,6 +392,49 @@ void SaveSelectDialogTest::backupsFollowTheSelectionAndARestoreRefreshesTheList(
     QCOMPARE(shownFor, QString("Backups of save003.qel"));
     QCOMPARE(rows(dialog), QStringList{"save003.qel At the gate"});
     QCOMPARE(slotList(dialog)->selectedItems().size(), 1);
+}
+
+void SaveSelectDialogTest::backupsReachASaveWhoseFileIsGone() {
+    TempDir game;
+    writeSave(game / "Saves" / "save003.qel", "Still here");
+    const fs::path gone = game / "Saves" / "save005.qel";
+    BackupStore store(game / "backups");
+    MemoryFile copy(SaveFixture().setSaveName("Lost").bytes());
+    const fs::path kept = store.backUp(copy, gone);
+
+    SaveSelectDialog dialog(qs(game.path()));
+    dialog.setBackupStore(store);
+    QCOMPARE(rows(dialog), QStringList{"save003.qel Still here"});
+    // No slot is selected, yet the folder holds copies of a save.
+    QVERIFY(button(dialog, "backups")->isEnabled());
+
+    MessageBox::Recorder messages;
+    messages.queueAnswer(true);
+    QString shownFor;
+    QStringList saves;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto *backups = dialog.findChild<BackupsDialog *>();
+        QVERIFY(backups);
+        shownFor = backups->windowTitle();
+        auto *box = backups->findChild<QComboBox *>("save");
+        saves = entries(box);
+        QTest::mouseClick(backups->findChild<QPushButton *>("restore"), Qt::LeftButton);
+        backups->reject();
+    });
+    QTest::mouseClick(button(dialog, "backups"), Qt::LeftButton);
+
+    QCOMPARE(shownFor, QString("Backups of save005.qel"));
+    QCOMPARE(saves, QStringList{"save005.qel"});
+    QVERIFY(readFile(gone) == readFile(kept));
+    // The save is back in the list, and chosen.
+    QCOMPARE(rows(dialog), (QStringList{"save003.qel Still here", "save005.qel Lost"}));
+    QCOMPARE(slotList(dialog)->selectedItems(), QList{slotList(dialog)->topLevelItem(1)});
+
+    // Another folder without copies: nothing to show until a slot is chosen.
+    TempDir other;
+    writeSave(other / "Saves" / "save000.qel", "Elsewhere");
+    pathBox(dialog)->setEditText(qs(other.path()));
+    QVERIFY(!button(dialog, "backups")->isEnabled());
 }
 
 void SaveSelectDialogTest::aboutShowsTheReadme() {
@@ -468,6 +519,42 @@ void SaveSelectDialogTest::listsInstallationsThenFoldersUsedBefore() {
     choose(path, 1);
     QCOMPARE(rows(dialog), (QStringList{"save000.qel Bottle", "save002.qel Later"}));
     QCOMPARE(path->count(), 3);
+}
+
+void SaveSelectDialogTest::foldersUsedJoinTheDropDownAtOnce() {
+    TempSettings settings;
+    TempDir root;
+    writeSave(root / "game" / "Saves" / "save000.qel", "Start");
+    fs::create_directories(root / "picked");
+    fs::create_directories(root / "steam");
+    SaveSelectDialog dialog(
+        std::vector<Installation>{{(root / "steam").string(), "Steam (Proton), prefix 1"}});
+    EditorProbe editor;
+    dialog.setEditorFactory(editor.factory());
+    FolderPicker::Recorder picker;
+    QComboBox *path = pathBox(dialog);
+    QCOMPARE(entries(path), QStringList{qs(root / "steam")});
+
+    picker.queueAnswer(qs(root / "picked"));
+    QTest::mouseClick(button(dialog, "browse"), Qt::LeftButton);
+    QCOMPARE(entries(path), (QStringList{qs(root / "steam"), qs(root / "picked")}));
+    QCOMPARE(entries(path, Qt::ToolTipRole), (QStringList{"Steam (Proton), prefix 1", "Used before"}));
+
+    // Opening a slot puts its folder first among those used; what the box shows stays.
+    path->setEditText(qs(root / "game") + "/");
+    select(dialog, 0);
+    QTest::mouseClick(button(dialog, "open"), Qt::LeftButton);
+    QCOMPARE(editor.openedFiles.size(), 1);
+    QCOMPARE(entries(path), (QStringList{qs(root / "steam"), qs(root / "game"), qs(root / "picked")}));
+    QCOMPARE(path->currentText(), qs(root / "game") + "/");
+    QCOMPARE(slotList(dialog)->selectedItems().size(), 1);
+
+    // An installation chosen with Browse stays listed once, as the installation.
+    picker.queueAnswer(qs(root / "steam"));
+    QTest::mouseClick(button(dialog, "browse"), Qt::LeftButton);
+    QCOMPARE(entries(path), (QStringList{qs(root / "steam"), qs(root / "game"), qs(root / "picked")}));
+    choose(path, 1);
+    QCOMPARE(rows(dialog), QStringList{"save000.qel Start"});
 }
 
 void SaveSelectDialogTest::startsOnTheLastFolderElseTheFirstInstallation() {
@@ -575,6 +662,33 @@ void SaveSelectDialogTest::browseStartsInThePathsFolderAndRemembersTheChoice() {
     QTest::mouseClick(button(dialog, "browse"), Qt::LeftButton);
     QCOMPARE(picker.startFolders().last(), qs(root / "game"));
     QCOMPARE(rows(dialog).size(), 2);
+}
+
+void SaveSelectDialogTest::aFolderThatIsGoneGivesUpItsPlace() {
+    TempSettings settings;
+    TempDir root;
+    QStringList folders; // newest first
+    for (int i = 0; i < 10; ++i) {
+        fs::create_directories(root / ("folder" + std::to_string(i)));
+        folders.prepend(qs(root / ("folder" + std::to_string(i))));
+        FolderHistory::remember(folders.front());
+    }
+    // Two that vanish, neither of them the oldest: they go before any folder that is still there.
+    fs::remove(root / "folder3");
+    fs::remove(root / "folder6");
+    for (const char *name : {"new1", "new2"}) {
+        fs::create_directories(root / name);
+        FolderHistory::remember(qs(root / name));
+    }
+    QCOMPARE(FolderHistory::folders(),
+             (QStringList{qs(root / "new2"), qs(root / "new1"), folders[0], folders[1], folders[2],
+                          folders[4], folders[5], folders[7], folders[8], folders[9]}));
+
+    // With none gone, the oldest goes.
+    fs::create_directories(root / "new3");
+    FolderHistory::remember(qs(root / "new3"));
+    QCOMPARE(FolderHistory::folders().size(), 10);
+    QVERIFY(!FolderHistory::folders().contains(folders[9]));
 }
 
 QTEST_MAIN(SaveSelectDialogTest)

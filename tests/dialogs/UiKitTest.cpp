@@ -2,15 +2,19 @@
 #include "FieldReader.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
+#include "ScreenFittingArea.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
@@ -46,6 +50,51 @@ private:
     QLineEdit *m_line = nullptr;
 };
 
+// A fixed-size dialog of 12 rows of 4 line edits above an OK button, the edits in a
+// ScreenFittingArea or, for comparison, straight in the dialog's layout.
+class FittedDialog : public QDialog {
+public:
+    explicit FittedDialog(bool fitting) {
+        auto *contents = new QWidget;
+        auto *grid = new QGridLayout(contents);
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (int row = 0; row < 12; ++row)
+            for (int column = 0; column < 4; ++column) {
+                auto *edit = new QLineEdit(contents);
+                nameControl(edit, QString("Row %1, column %2").arg(row + 1).arg(column + 1));
+                edit->setMinimumWidth(120);
+                grid->addWidget(edit, row, column);
+                m_edits.append(edit);
+            }
+        m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        auto *layout = new QVBoxLayout(this);
+        if (fitting) {
+            m_area = new ScreenFittingArea(contents, this);
+            layout->addWidget(m_area);
+        } else {
+            contents->setParent(this);
+            layout->addWidget(contents);
+        }
+        layout->addWidget(m_buttons);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    ScreenFittingArea *area() const { return m_area; }
+    QLineEdit *edit(int row, int column) const { return m_edits.at(row * 4 + column); }
+    QPushButton *ok() const { return m_buttons->button(QDialogButtonBox::Ok); }
+    // Whether the widget lies wholly in the part of the dialog that shows.
+    bool inSight(const QWidget *widget) const {
+        QRect shown = rect();
+        if (m_area && m_area->widget()->isAncestorOf(widget))
+            shown &= QRect(m_area->viewport()->mapTo(this, QPoint()), m_area->viewport()->size());
+        return shown.contains(QRect(widget->mapTo(this, QPoint()), widget->size()));
+    }
+
+private:
+    ScreenFittingArea *m_area = nullptr;
+    QList<QLineEdit *> m_edits;
+    QDialogButtonBox *m_buttons;
+};
+
 } // namespace
 
 class UiKitTest : public QObject {
@@ -74,6 +123,10 @@ private slots:
 
     void accessibleNameMatchesBuddyName_data();
     void accessibleNameMatchesBuddyName();
+
+    void fittingAreaScrollsOnlyWhatTheScreenCannotHold_data();
+    void fittingAreaScrollsOnlyWhatTheScreenCannotHold();
+    void fittingAreaBringsTheFocusedControlIntoSight();
 };
 
 void UiKitTest::digitsOnlyRefusesTypedSignAndLetters() {
@@ -484,6 +537,78 @@ void UiKitTest::accessibleNameMatchesBuddyName() {
 
     nameControl(ours, "Base level");
     QCOMPARE(ours->accessibleName(), QString("Base level"));
+}
+
+void UiKitTest::fittingAreaScrollsOnlyWhatTheScreenCannotHold_data() {
+    QTest::addColumn<QSize>("spare"); // the screen's room beyond the dialog's whole size and frame
+    QTest::addColumn<bool>("scrollsDown");
+    QTest::addColumn<bool>("scrollsAcross");
+    QTest::newRow("room to spare") << QSize(200, 200) << false << false;
+    QTest::newRow("exactly enough") << QSize(0, 0) << false << false;
+    QTest::newRow("too short") << QSize(200, -100) << true << false;
+    QTest::newRow("too narrow") << QSize(-100, 200) << false << true;
+    QTest::newRow("too small both ways") << QSize(-100, -100) << true << true;
+}
+
+void UiKitTest::fittingAreaScrollsOnlyWhatTheScreenCannotHold() {
+    QFETCH(QSize, spare);
+    QFETCH(bool, scrollsDown);
+    QFETCH(bool, scrollsAcross);
+    FittedDialog plain(false);
+    plain.show();
+    FittedDialog fitted(true);
+    fitted.show();
+    // Where it fits, the area changes nothing: the dialog is as large as without it.
+    QCOMPARE(fitted.size(), plain.size());
+
+    const QMargins frame = fitted.area()->windowFrame();
+    const QSize screen =
+        plain.size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()) + spare;
+    fitted.area()->fitInto(screen);
+    QCoreApplication::processEvents(); // the area shows or hides its scroll bars once back in the loop
+    QVERIFY(fitted.minimumSize() == fitted.maximumSize());
+    if (!scrollsDown && !scrollsAcross)
+        QCOMPARE(fitted.size(), plain.size());
+    QVERIFY(fitted.width() + frame.left() + frame.right() <= screen.width());
+    QVERIFY(fitted.height() + frame.top() + frame.bottom() <= screen.height());
+    QCOMPARE(fitted.area()->verticalScrollBar()->isVisible(), scrollsDown);
+    QCOMPARE(fitted.area()->horizontalScrollBar()->isVisible(), scrollsAcross);
+    // The contents keep their size, whatever part of them shows; OK is always in sight.
+    QCOMPARE(fitted.area()->widget()->size(), plain.edit(0, 0)->parentWidget()->size());
+    QVERIFY(fitted.inSight(fitted.ok()));
+    QCOMPARE(fitted.inSight(fitted.edit(11, 3)), !scrollsDown && !scrollsAcross);
+
+    // A roomy screen again: all of it shows once more.
+    fitted.area()->fitInto(screen + QSize(400, 400));
+    QCoreApplication::processEvents();
+    QCOMPARE(fitted.size(), plain.size());
+    QVERIFY(!fitted.area()->verticalScrollBar()->isVisible());
+}
+
+void UiKitTest::fittingAreaBringsTheFocusedControlIntoSight() {
+    FittedDialog fitted(true);
+    fitted.show();
+    fitted.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fitted));
+    const QSize whole = fitted.size();
+    const QMargins frame = fitted.area()->windowFrame();
+    fitted.area()->fitInto(QSize(whole.width() / 2 + frame.left() + frame.right(),
+                                 whole.height() / 2 + frame.top() + frame.bottom()));
+    QCoreApplication::processEvents();
+    QVERIFY(fitted.inSight(fitted.edit(0, 0)));
+    QVERIFY(!fitted.inSight(fitted.edit(11, 3)));
+
+    // Tab steps through the edits into the hidden part, and back; the area takes no focus itself.
+    fitted.edit(0, 0)->setFocus();
+    for (int step = 1; step < 48; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fitted.edit(11, 3));
+    QVERIFY(fitted.inSight(fitted.edit(11, 3)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fitted.ok());
+    // Focus moved by other means than Tab scrolls too.
+    fitted.edit(0, 0)->setFocus();
+    QVERIFY(fitted.inSight(fitted.edit(0, 0)));
 }
 
 QTEST_MAIN(UiKitTest)
