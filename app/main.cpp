@@ -6,24 +6,58 @@
 #include "SaveOpener.h"
 #include "SaveSelectDialog.h"
 
+#include "MessageBox.h"
+
 #include <QApplication>
+
+#include <memory>
 
 #include <iostream>
 #include <sstream>
+
+namespace {
+// Text a started program would print where no one sees it (no console, no redirection) shows in a
+// message box, in an application object made only for that.
+class MessageBoxes {
+public:
+    void show(const std::string &text, bool error) {
+        if (!QCoreApplication::instance()) {
+            m_application = std::make_unique<QApplication>(m_argc, m_argv);
+            QApplication::setWindowIcon(programIcon());
+        }
+        const QString shown = QString::fromStdString(text).trimmed();
+        if (error)
+            MessageBox::warning(nullptr, shown);
+        else
+            MessageBox::information(nullptr, shown);
+    }
+
+private:
+    char m_name[7] = "rosmer";
+    char *m_argv[2] = {m_name, nullptr};
+    int m_argc = 1;
+    std::unique_ptr<QApplication> m_application;
+};
+
+int deliver(const Printout &printout) {
+    MessageBoxes boxes;
+    return printout.deliver([&](const std::string &text, bool error) { boxes.show(text, error); });
+}
+} // namespace
 
 int main(int argc, char **argv) {
     // The command line is settled before any window can open.
     const CommandLine commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        return Printout{.output = CommandLine::usage(), .errors = {}, .status = 0}.deliver();
+        return deliver(Printout{.output = CommandLine::usage(), .errors = {}, .status = 0});
     case CommandLine::Action::ShowVersion:
-        return Printout{.output = CommandLine::version(), .errors = {}, .status = 0}.deliver();
+        return deliver(Printout{.output = CommandLine::version(), .errors = {}, .status = 0});
     case CommandLine::Action::Refuse: {
         Printout refusal;
         refusal.errors = "rosmer: " + commandLine.error + "\n";
         refusal.status = kTroubleStatus;
-        return refusal.deliver();
+        return deliver(refusal);
     }
     // Reading and printing only: no application object, so no display is needed (unless a message box
     // has to stand in for a missing console, see Printout).
@@ -42,7 +76,7 @@ int main(int argc, char **argv) {
         else
             status = runApply({commandLine.files[0], commandLine.files[1], commandLine.dryRun, member},
                               std::cin, out, errors);
-        return Printout{.output = out.str(), .errors = errors.str(), .status = status}.deliver();
+        return deliver(Printout{.output = out.str(), .errors = errors.str(), .status = status});
     }
     case CommandLine::Action::OpenSave:
     case CommandLine::Action::ListSaves:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockAddress.h"
 #include "FileBytes.h"
 #include "SaveDocument.h"
 #include "SaveFixture.h"
@@ -27,7 +28,7 @@ public:
 
     // A block offset of a character field: member n's record plus the field's offset.
     static std::size_t at(int member, std::size_t recordOffset) {
-        return 2796 + static_cast<std::size_t>(member - 1) * 6972 + recordOffset;
+        return BlockAddress::ofMember(member, recordOffset);
     }
 
     template <typename T> static void put(std::vector<std::uint8_t> &block, std::size_t offset, T value) {

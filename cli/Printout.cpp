@@ -1,0 +1,25 @@
+#include "Printout.h"
+
+#include "ConsoleOutput.h"
+#include "SaveCommands.h"
+
+int Printout::deliver(const ShowElsewhere &showElsewhere) const {
+    attachToParentConsole();
+    std::string errorText = errors;
+    int exitStatus = status;
+    if (!output.empty()) {
+        if (!reachesAnyone(stdout) && showElsewhere) {
+            showElsewhere(output, false);
+        } else if (const std::error_code failure = writeText(stdout, output)) {
+            errorText += "rosmer: cannot write the output: " + failure.message() + "\n";
+            exitStatus = kTroubleStatus;
+        }
+    }
+    if (!errorText.empty()) {
+        if (reachesAnyone(stderr) || !showElsewhere)
+            writeText(stderr, errorText);
+        else
+            showElsewhere(errorText, true);
+    }
+    return exitStatus;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What a command-line action (--help, --version, a refusal, diff, show, apply) prints, and its exit
+// status.
+struct Printout {
+    std::string output; // UTF-8, for standard output
+    std::string errors; // UTF-8, for standard error
+    int status = 0;
+
+    // Shows text that no console would: a program started from Explorer or by files dropped on it
+    // has neither a console nor a redirection (see reachesAnyone). `error` tells an error's text from
+    // the output's.
+    using ShowElsewhere = std::function<void(const std::string &text, bool error)>;
+
+    // Prints and returns the status to exit with. Output that cannot be written (a full disk, a
+    // closed descriptor) is no success: status 2 and one line on standard error say so.
+    int deliver(const ShowElsewhere &showElsewhere = {}) const;
+};

@@ -1,0 +1,314 @@
+#include "BackupsDialog.h"
+#include "ControlFinder.h"
+#include "HeldByAnotherProgram.h"
+#include "MemoryFile.h"
+#include "MessageBox.h"
+#include "PartySave.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// In the past: the backup a restore takes now must sort as the newest.
+const auto kStart = std::chrono::system_clock::from_time_t(1'600'000'000);
+
+// A slot file and a backup store of its own.
+struct Slot {
+    TempDir dir;
+    fs::path save = dir / "Saves" / "save003.qel";
+    BackupStore store{dir / "backups"};
+
+    Slot() {
+        fs::create_directories(save.parent_path());
+        writeFile(save, partySave());
+    }
+    fs::path backUp(const std::vector<std::uint8_t> &bytes, int seconds) {
+        return backUp(save, bytes, seconds);
+    }
+    fs::path backUp(const fs::path &of, const std::vector<std::uint8_t> &bytes, int seconds) {
+        MemoryFile file(bytes);
+        return store.backUp(file, of, kStart + std::chrono::seconds(seconds));
+    }
+    QString taken(int seconds) const {
+        return BackupsDialog::localTime(kStart + std::chrono::seconds(seconds));
+    }
+};
+
+QTreeWidget *backupList(const BackupsDialog &dialog) {
+    return dialog.findChild<QTreeWidget *>("backups");
+}
+
+QStringList rows(const BackupsDialog &dialog) {
+    QStringList result;
+    for (int i = 0; i < backupList(dialog)->topLevelItemCount(); ++i)
+        result << backupList(dialog)->topLevelItem(i)->text(0) + " | " +
+                      backupList(dialog)->topLevelItem(i)->text(1);
+    return result;
+}
+
+void select(const BackupsDialog &dialog, int row) {
+    backupList(dialog)->setCurrentItem(backupList(dialog)->topLevelItem(row));
+}
+
+QString comparison(const BackupsDialog &dialog) {
+    return dialog.findChild<QPlainTextEdit *>("comparison")->toPlainText();
+}
+
+QPushButton *restoreButton(const BackupsDialog &dialog) {
+    return dialog.findChild<QPushButton *>("restore");
+}
+
+QString question(const QString &taken) {
+    return QString("Restore the copy of %1? The save as it is now is backed up first.").arg(taken);
+}
+
+QString questionAfterAChange(const QString &taken) {
+    return QString("The save changed since its copies were compared; the comparison now shows what it "
+                   "holds. Restore the copy of %1 anyway? The save as it is now is backed up first.")
+        .arg(taken);
+}
+
+QComboBox *saveBox(const BackupsDialog &dialog) {
+    return dialog.findChild<QComboBox *>("save");
+}
+
+QStringList entries(const QComboBox *box) {
+    QStringList result;
+    for (int i = 0; i < box->count(); ++i)
+        result << box->itemText(i);
+    return result;
+}
+
+} // namespace
+
+class BackupsDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saysWhenThereAreNone();
+    void listsNewestFirstWithWhatDiffers();
+    void restoringTheOldestOfTwentyPutsItBackAndBacksUpTheSave();
+    void answeringNoChangesNothing();
+    void aLockedSaveRefusesAndStaysAsItWas();
+    void aSaveChangedOnDiskIsComparedAgainAndAskedAgain();
+    void aMissingSaveIsRestored();
+    void aSingleCopyIsChosenAtOnce();
+    void theSaveBoxReachesSavesWhoseFilesAreGone();
+};
+
+void BackupsDialogTest::saysWhenThereAreNone() {
+    Slot slot;
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    dialog.show();
+    QVERIFY(dialog.findChild<QLabel *>("none")->isVisible());
+    QCOMPARE(dialog.findChild<QLabel *>("none")->text(), QString("No backups of this save yet."));
+    QVERIFY(!backupList(dialog)->isVisible());
+    QVERIFY(!restoreButton(dialog)->isEnabled());
+}
+
+void BackupsDialogTest::listsNewestFirstWithWhatDiffers() {
+    Slot slot;
+    slot.backUp(partySave([](SaveDocument &d) { d.setGold(99999); }), 0);
+    slot.backUp(partySave(), 10);
+    slot.backUp(partySave([](SaveDocument &d) {
+                    d.setGold(5);
+                    for (const MemberNumber member : MemberNumber::all())
+                        d.setCharacterField(member, CharacterField::Might, 50);
+                }),
+                20);
+    std::ofstream(slot.store.folderFor(slot.save) / "save004.qel.2020-01-01T00-00-00Z.bak");
+
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    dialog.show();
+    QVERIFY(!dialog.findChild<QLabel *>("none")->isVisible());
+    QCOMPARE(rows(dialog), (QStringList{
+                               slot.taken(20) + " | Gold, Might of Ardan and 3 more",
+                               slot.taken(10) + " | Same as the save now",
+                               slot.taken(0) + " | Gold",
+                           }));
+    // The newest is chosen at once: its comparison shows, Restore is ready, and Down goes on
+    // to the next older copy.
+    QCOMPARE(backupList(dialog)->currentItem(), backupList(dialog)->topLevelItem(0));
+    QCOMPARE(backupList(dialog)->selectedItems(), QList{backupList(dialog)->topLevelItem(0)});
+    QVERIFY(restoreButton(dialog)->isEnabled());
+    QCOMPARE(comparison(dialog), QString("Party: Gold 1234 → 5\n"
+                                         "Member 1 (Ardan): Might 11 → 50\n"
+                                         "Member 2 (Brisel): Might 11 → 50\n"
+                                         "Member 3 (Corwyn): Might 11 → 50\n"
+                                         "Member 4 (Dalia): Might 11 → 50"));
+    backupList(dialog)->setFocus();
+    QTest::keyClick(backupList(dialog), Qt::Key_Down);
+    QCOMPARE(backupList(dialog)->selectedItems(), QList{backupList(dialog)->topLevelItem(1)});
+    QCOMPARE(comparison(dialog), QString("Same as the save now"));
+    QCOMPARE(spokenName(backupList(dialog)), QString("Backups, newest first:"));
+}
+
+void BackupsDialogTest::restoringTheOldestOfTwentyPutsItBackAndBacksUpTheSave() {
+    Slot slot;
+    std::vector<fs::path> copies;
+    for (int i = 0; i < BackupStore::kKeptPerSave; ++i)
+        copies.push_back(slot.backUp(partySave([i](SaveDocument &d) { d.setGold(i); }), i));
+    const auto before = readFile(slot.save);
+
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    select(dialog, BackupStore::kKeptPerSave - 1);
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+
+    QCOMPARE(recorder.texts(), QStringList{question(slot.taken(0))});
+    QCOMPARE(readFile(slot.save), readFile(copies.front()));
+    // A restore deletes no copy: the save as it was joins the twenty.
+    const auto kept = slot.store.copiesOf(slot.save);
+    QCOMPARE(kept.size(), std::size_t(BackupStore::kKeptPerSave) + 1);
+    QVERIFY(readFile(kept.front().path) == before);
+    QCOMPARE(kept.back().path, copies.front());
+    // The list shows the new backup first, and the restored copy is now the same as the save.
+    QCOMPARE(backupList(dialog)->topLevelItemCount(), BackupStore::kKeptPerSave + 1);
+    QCOMPARE(backupList(dialog)->topLevelItem(0)->text(1), QString("Gold"));
+    QCOMPARE(backupList(dialog)->topLevelItem(BackupStore::kKeptPerSave)->text(1),
+             QString("Same as the save now"));
+    QCOMPARE(dialog.findChild<QLabel *>("status")->text(),
+             QString("The copy of %1 was restored.").arg(slot.taken(0)));
+}
+
+void BackupsDialogTest::answeringNoChangesNothing() {
+    Slot slot;
+    slot.backUp(partySave([](SaveDocument &d) { d.setGold(7); }), 0);
+    const auto before = readFile(slot.save);
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    select(dialog, 0);
+    MessageBox::Recorder recorder;
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages()[0].kind, MessageBox::Recorder::Kind::Question);
+    QVERIFY(readFile(slot.save) == before);
+    QCOMPARE(slot.store.copiesOf(slot.save).size(), std::size_t(1));
+}
+
+void BackupsDialogTest::aLockedSaveRefusesAndStaysAsItWas() {
+    Slot slot;
+    slot.backUp(partySave([](SaveDocument &d) { d.setGold(7); }), 0);
+    const auto before = readFile(slot.save);
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    select(dialog, 0);
+
+    auto locked = std::make_unique<HeldByAnotherProgram>(slot.save);
+    QVERIFY(locked->held());
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    locked.reset();
+
+    QCOMPARE(recorder.messages().size(), 2);
+    QCOMPARE(recorder.messages()[1].kind, MessageBox::Recorder::Kind::Warning);
+    const QString refusal = recorder.messages()[1].text;
+    QVERIFY2(
+        refusal.startsWith("The copy was not restored: the save is read-only or in use by another program"),
+        qPrintable(refusal));
+    QVERIFY2(refusal.endsWith("Nothing was changed."), qPrintable(refusal));
+    QVERIFY(readFile(slot.save) == before);
+    QCOMPARE(slot.store.copiesOf(slot.save).size(), std::size_t(1));
+}
+
+void BackupsDialogTest::aSaveChangedOnDiskIsComparedAgainAndAskedAgain() {
+    Slot slot;
+    const auto copy = slot.backUp(partySave([](SaveDocument &d) { d.setGold(7); }), 0);
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    select(dialog, 0);
+    QCOMPARE(comparison(dialog), QString("Party: Gold 1234 → 7"));
+
+    // The game writes the save while the dialog is open.
+    writeFile(slot.save, partySave([](SaveDocument &d) { d.setGold(500); }));
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    recorder.queueAnswer(false);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QCOMPARE(recorder.texts(), (QStringList{question(slot.taken(0)), questionAfterAChange(slot.taken(0))}));
+    QCOMPARE(comparison(dialog), QString("Party: Gold 500 → 7"));
+    QVERIFY(readFile(slot.save) == partySave([](SaveDocument &d) { d.setGold(500); }));
+
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QVERIFY(readFile(slot.save) == readFile(copy));
+}
+
+void BackupsDialogTest::aMissingSaveIsRestored() {
+    Slot slot;
+    const auto copy = slot.backUp(partySave([](SaveDocument &d) { d.setGold(7); }), 0);
+    fs::remove(slot.save);
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    QCOMPARE(rows(dialog), QStringList{slot.taken(0) + " | The save file is missing."});
+    select(dialog, 0);
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QVERIFY(readFile(slot.save) == readFile(copy));
+    QCOMPARE(slot.store.copiesOf(slot.save).size(), std::size_t(1));
+    QCOMPARE(rows(dialog), QStringList{slot.taken(0) + " | Same as the save now"});
+}
+
+void BackupsDialogTest::aSingleCopyIsChosenAtOnce() {
+    Slot slot;
+    const auto copy = slot.backUp(partySave([](SaveDocument &d) { d.setGold(7); }), 0);
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    dialog.show();
+    QCOMPARE(comparison(dialog), QString("Party: Gold 1234 → 7"));
+
+    // Nothing chosen by hand: Restore takes the one copy.
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QCOMPARE(recorder.texts(), QStringList{question(slot.taken(0))});
+    QVERIFY(readFile(slot.save) == readFile(copy));
+}
+
+void BackupsDialogTest::theSaveBoxReachesSavesWhoseFilesAreGone() {
+    Slot slot;
+    const fs::path gone = slot.save.parent_path() / "save005.qel";
+    slot.backUp(gone, partySave([](SaveDocument &d) { d.setGold(1); }), 0);
+    const auto newer = slot.backUp(gone, partySave([](SaveDocument &d) { d.setGold(2); }), 10);
+    // A save of another folder is not offered.
+    fs::create_directories(slot.dir / "Other");
+    slot.backUp(slot.dir / "Other" / "save001.qel", partySave(), 0);
+
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    dialog.show();
+    QComboBox *box = saveBox(dialog);
+    QCOMPARE(entries(box), (QStringList{"save003.qel", "save005.qel"}));
+    QCOMPARE(box->currentText(), QString("save003.qel"));
+    QCOMPARE(spokenName(box), QString("Save:"));
+    QVERIFY(dialog.findChild<QLabel *>("none")->isVisible());
+    QVERIFY(!restoreButton(dialog)->isEnabled());
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(dialog.windowTitle(), QString("Backups of save005.qel"));
+    QCOMPARE(dialog.save(), gone);
+    QCOMPARE(rows(dialog), (QStringList{slot.taken(10) + " | The save file is missing.",
+                                        slot.taken(0) + " | The save file is missing."}));
+    QVERIFY(restoreButton(dialog)->isEnabled());
+
+    // Restoring brings the file back, with the newest copy's bytes.
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QCOMPARE(recorder.texts(), QStringList{question(slot.taken(10))});
+    QVERIFY(readFile(gone) == readFile(newer));
+    QCOMPARE(rows(dialog),
+             (QStringList{slot.taken(10) + " | Same as the save now", slot.taken(0) + " | Gold"}));
+    QVERIFY(readFile(slot.save) == partySave());
+}
+
+QTEST_MAIN(BackupsDialogTest)
+#include "BackupsDialogTest.moc"
