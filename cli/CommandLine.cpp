@@ -2,6 +2,7 @@
 
 #include "File.h"
 
+#include "PathText.h"
 #include "Utf8.h"
 #include "Version.h"
 #include <algorithm>

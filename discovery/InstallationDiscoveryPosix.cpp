@@ -1,6 +1,7 @@
 #include "InstallationDiscovery.h"
 
 #include "GameFolderLookup.h"
+#include "PathText.h"
 #include "Utf8.h"
 #include "WinePrefixes.h"
 

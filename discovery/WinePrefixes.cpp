@@ -3,6 +3,7 @@
 #include "HeroicGameConfig.h"
 #include "LauncherFileLimits.h"
 #include "LutrisGameConfig.h"
+#include "PathText.h"
 #include "SmallFile.h"
 #include "SteamLibraryFolders.h"
 #include "Utf8.h"

@@ -1,5 +1,6 @@
 #include "GameFolderLookup.h"
 
+#include "PathText.h"
 #include "Utf8.h"
 #include "WineRegistry.h"
 

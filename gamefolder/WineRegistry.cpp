@@ -48,16 +48,6 @@ unsigned hexDigitValue(char c) {
     return static_cast<unsigned>(c - 'A' + 10);
 }
 
-bool isHighSurrogate(char32_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool isLowSurrogate(char32_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-char32_t combineSurrogates(char32_t high, char32_t low) {
-    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
-}
-
 // A quoted name or string of one line, read character by character up to its unescaped terminator.
 // Escapes give UTF-16 units (\x with up to four hex digits, octal with up to three, the C letters);
 // any other escaped character stands for itself. Other bytes are UTF-8.
@@ -84,18 +74,18 @@ public:
             return true;
         }
         c = nextUnit();
-        if (isHighSurrogate(c)) {
+        if (isLeadSurrogate(c)) {
             if (m_pos < m_line.size() && m_line[m_pos] != m_terminator) {
                 const std::size_t afterHigh = m_pos;
                 const char32_t low = nextUnit();
-                if (isLowSurrogate(low)) {
-                    c = combineSurrogates(c, low);
+                if (isTrailSurrogate(low)) {
+                    c = fromSurrogates(c, low);
                     return true;
                 }
                 m_pos = afterHigh;
             }
             c = kReplacementCharacter;
-        } else if (isLowSurrogate(c)) {
+        } else if (isTrailSurrogate(c)) {
             c = kReplacementCharacter;
         }
         return true;
@@ -167,12 +157,6 @@ private:
 
 enum class NameMatch { None, Same, Subkey };
 
-char32_t folded(char32_t c) {
-    if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-    return foldCase(c);
-}
-
 NameMatch matchName(EscapedText &name, std::string_view wanted) {
     char32_t c = 0;
     for (std::size_t pos = 0; pos < wanted.size();) {
@@ -181,7 +165,7 @@ NameMatch matchName(EscapedText &name, std::string_view wanted) {
             ++pos;
         else
             expected = nextCodePoint(wanted, pos);
-        if (!name.next(c) || folded(c) != folded(expected))
+        if (!name.next(c) || foldCase(c) != foldCase(expected))
             return NameMatch::None;
     }
     if (!name.next(c))
@@ -259,7 +243,7 @@ public:
             }
             if (found == '\\')
                 return false;
-            if (folded(found) != folded(expected))
+            if (foldCase(found) != foldCase(expected))
                 return true;
             ++i;
         }
@@ -275,7 +259,8 @@ private:
     std::vector<std::size_t> m_backslashesBefore;
 };
 
-char foldedAscii(char c) {
+// ASCII letters in lower case; every other byte as it is (a UTF-8 sequence is left alone).
+char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
@@ -293,7 +278,7 @@ public:
             const std::string &escaped = filter.escaped();
             std::size_t same = 0;
             while (same < shared && same < escaped.size() &&
-                   foldedAscii(escaped[same]) == foldedAscii(first[same]))
+                   lowerAscii(escaped[same]) == lowerAscii(first[same]))
                 ++same;
             shared = same;
         }
@@ -303,7 +288,7 @@ public:
             ++backslashes;
         shared -= backslashes % 2;
         for (std::size_t i = 0; i < shared; ++i) {
-            const char c = foldedAscii(first[i]);
+            const char c = lowerAscii(first[i]);
             m_beginning += c;
             m_caseBits += c >= 'a' && c <= 'z' ? '\x20' : '\0';
         }
@@ -312,7 +297,7 @@ public:
             if (filter.escaped().size() <= shared || filter.escaped()[shared] == '\\')
                 m_nextKnown = false;
             else
-                m_next[static_cast<unsigned char>(foldedAscii(filter.escaped()[shared]))] = true;
+                m_next[static_cast<unsigned char>(lowerAscii(filter.escaped()[shared]))] = true;
         }
     }
 
@@ -341,7 +326,7 @@ public:
         if (!m_nextKnown)
             return false;
         const char next = name[length];
-        return next != '\\' && !m_next[static_cast<unsigned char>(foldedAscii(next))];
+        return next != '\\' && !m_next[static_cast<unsigned char>(lowerAscii(next))];
     }
 
 private:
@@ -439,22 +424,15 @@ std::optional<std::string> readHexBytes(std::string_view line, std::size_t pos, 
     }
 }
 
+// The UTF-16LE of a hex(1) or hex(2) value as UTF-8, without its terminating NUL.
 std::string utf16LeToUtf8(std::string_view bytes) {
-    const auto unitAt = [&](std::size_t i) {
-        return static_cast<char32_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                     (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-    };
-    std::size_t units = bytes.size() / 2;
-    if (units > 0 && unitAt(units - 1) == 0)
-        --units;
-    std::string out;
-    for (std::size_t i = 0; i < units; ++i) {
-        char32_t c = unitAt(i);
-        if (isHighSurrogate(c) && i + 1 < units && isLowSurrogate(unitAt(i + 1)))
-            c = combineSurrogates(c, unitAt(++i));
-        appendUtf8(out, c);
-    }
-    return out;
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                         (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    if (!units.empty() && units.back() == u'\0')
+        units.pop_back();
+    return utf8FromUtf16(units);
 }
 
 struct ValueData {

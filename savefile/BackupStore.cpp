@@ -1,6 +1,7 @@
 #include "BackupStore.h"
 
 #include "PathText.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -68,17 +69,17 @@ std::string copyName(const std::string &saveName, const std::string &stamp, int 
 }
 
 #ifdef _WIN32
-// File names on Windows compare without regard to case.
-std::string folded(const std::string &utf8) {
+// File names on Windows compare without regard to case, by the system's own upper-case mapping.
+std::string caseKey(const std::string &utf8) {
     std::wstring wide = wideFromUtf8(utf8);
     CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
     return utf8FromWide(wide);
 }
 bool sameName(std::string_view a, std::string_view b) {
-    return folded(std::string(a)) == folded(std::string(b));
+    return caseKey(std::string(a)) == caseKey(std::string(b));
 }
 #else
-const std::string &folded(const std::string &utf8) {
+const std::string &caseKey(const std::string &utf8) {
     return utf8;
 }
 bool sameName(std::string_view a, std::string_view b) {
@@ -250,13 +251,13 @@ fs::path BackupStore::folderFor(const fs::path &save) const {
     }
     const std::string name =
         folder.filename().empty() ? std::string("saves") : utf8FromPath(folder.filename());
-    return m_root / pathFromUtf8(name + "-" + shortHash(folded(utf8FromPath(folder))));
+    return m_root / pathFromUtf8(name + "-" + shortHash(caseKey(utf8FromPath(folder))));
 }
 
 std::vector<fs::path> BackupStore::foldersOf(const fs::path &save) const {
     const fs::path current = folderFor(save);
     std::vector<fs::path> folders{current};
-    std::set<std::string> seen{folded(utf8FromPath(current))};
+    std::set<std::string> seen{caseKey(utf8FromPath(current))};
     std::error_code error;
     std::vector<fs::path> spellings{fs::absolute(save, error).parent_path()};
     try {
@@ -267,7 +268,7 @@ std::vector<fs::path> BackupStore::foldersOf(const fs::path &save) const {
     }
     for (const fs::path &spelling : spellings) {
         fs::path legacy = legacyFolder(m_root, spelling);
-        if (!seen.insert(folded(utf8FromPath(legacy))).second)
+        if (!seen.insert(caseKey(utf8FromPath(legacy))).second)
             continue;
         try {
             if (m_fileSystem->status(legacy).kind == EntryStatus::Kind::Folder)

@@ -1,5 +1,7 @@
 #include "Cp1252.h"
 
+#include "Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -26,48 +28,6 @@ std::optional<std::uint8_t> byteOf(char32_t character) {
     return std::nullopt;
 }
 
-void appendUtf8(std::string &out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 sequence at `at`, advancing it; empty for malformed input.
-std::optional<char32_t> nextUtf8(std::string_view text, std::size_t &at) {
-    const auto lead = static_cast<std::uint8_t>(text[at++]);
-    if (lead < 0x80)
-        return lead;
-    std::size_t extra = 0;
-    char32_t c = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        c = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        c = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        c = lead & 0x07u;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() - at < extra)
-        return std::nullopt;
-    for (std::size_t i = 0; i < extra; ++i) {
-        const auto next = static_cast<std::uint8_t>(text[at++]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        c = (c << 6) | (next & 0x3Fu);
-    }
-    return c;
-}
 } // namespace
 
 std::string decodeCp1252(std::string_view bytes) {
@@ -79,13 +39,13 @@ std::string decodeCp1252(std::string_view bytes) {
 }
 
 std::optional<std::string> encodeCp1252(std::string_view utf8) {
+    // Only well-formed UTF-8: an overlong or cut-short sequence is no character to store.
+    if (!isValidUtf8(utf8))
+        return std::nullopt;
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
-        const auto character = nextUtf8(utf8, at);
-        if (!character)
-            return std::nullopt;
-        const auto byte = byteOf(*character);
+        const auto byte = byteOf(nextCodePoint(utf8, at));
         if (!byte)
             return std::nullopt;
         out += static_cast<char>(*byte);

@@ -1,6 +1,8 @@
 #include "SaveSlotList.h"
 
+#include "PathText.h"
 #include "SaveArchive.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,18 +12,8 @@
 namespace {
 
 using Name = std::filesystem::path::string_type;
-using Char = Name::value_type;
 
 constexpr int kSlotCount = 40;
-
-Char foldCase(Char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<Char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(const Name &a, const Name &b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](Char x, Char y) { return foldCase(x) == foldCase(y); });
-}
 
 // The names in dir, sorted by their bytes; nothing when dir cannot be listed.
 std::optional<std::vector<Name>> sortedNames(const std::filesystem::path &dir, bool directoriesOnly) {
@@ -44,8 +36,9 @@ std::optional<std::vector<Name>> sortedNames(const std::filesystem::path &dir, b
 std::optional<Name> pick(const std::vector<Name> &names, const Name &wanted) {
     if (std::binary_search(names.begin(), names.end(), wanted))
         return wanted;
-    const auto match = std::find_if(names.begin(), names.end(),
-                                    [&](const Name &name) { return equalIgnoringCase(name, wanted); });
+    const auto match = std::find_if(names.begin(), names.end(), [&](const Name &name) {
+        return equalsIgnoringCase(utf8FromPath(name), utf8FromPath(wanted));
+    });
     if (match == names.end())
         return std::nullopt;
     return *match;

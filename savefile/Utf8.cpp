@@ -1,68 +1,28 @@
 #include "Utf8.h"
 
+#include <utf8.h>
+
+#include <iterator>
+
 char32_t nextCodePoint(std::string_view text, std::size_t &pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1Fu;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0Fu;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07u;
-        smallest = 0x10000;
-    } else {
+    const char *at = text.data() + pos;
+    utf8::uint32_t codePoint = 0;
+    if (utf8::internal::validate_next(at, text.data() + text.size(), codePoint) != utf8::internal::UTF8_OK) {
         ++pos;
         return kReplacementCharacter;
     }
-    if (text.size() - pos < length) {
-        ++pos;
-        return kReplacementCharacter;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0u) != 0x80u) {
-            ++pos;
-            return kReplacementCharacter;
-        }
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        ++pos;
-        return kReplacementCharacter;
-    }
-    pos += length;
+    pos = static_cast<std::size_t>(at - text.data());
     return codePoint;
 }
 
 void appendUtf8(std::string &out, char32_t codePoint) {
-    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+    if (!utf8::internal::is_code_point_valid(codePoint))
         codePoint = kReplacementCharacter;
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
+    utf8::append(codePoint, std::back_inserter(out));
+}
+
+bool isValidUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
 }
 
 std::size_t countCodePoints(std::string_view text) {
@@ -71,6 +31,53 @@ std::size_t countCodePoints(std::string_view text) {
         ++count;
     return count;
 }
+
+bool isLeadSurrogate(char32_t unit) {
+    return utf8::internal::is_lead_surrogate(unit);
+}
+
+bool isTrailSurrogate(char32_t unit) {
+    return utf8::internal::is_trail_surrogate(unit);
+}
+
+char32_t fromSurrogates(char32_t lead, char32_t trail) {
+    return (lead << 10) + trail + utf8::internal::SURROGATE_OFFSET;
+}
+
+std::string utf8FromUtf16(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t unit = text[i];
+        if (isLeadSurrogate(unit) && i + 1 < text.size() && isTrailSurrogate(text[i + 1]))
+            unit = fromSurrogates(unit, text[++i]);
+        appendUtf8(out, unit);
+    }
+    return out;
+}
+
+std::u16string utf16FromUtf8(std::string_view text) {
+    std::string valid;
+    if (!isValidUtf8(text)) {
+        utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), kReplacementCharacter);
+        text = valid;
+    }
+    std::u16string out;
+    out.reserve(text.size());
+    utf8::utf8to16(text.begin(), text.end(), std::back_inserter(out));
+    return out;
+}
+
+#ifdef _WIN32
+std::wstring wideFromUtf8(std::string_view text) {
+    const std::u16string units = utf16FromUtf8(text);
+    return std::wstring(units.begin(), units.end());
+}
+
+std::string utf8FromWide(std::wstring_view text) {
+    return utf8FromUtf16(std::u16string_view(reinterpret_cast<const char16_t *>(text.data()), text.size()));
+}
+#endif
 
 char32_t foldCase(char32_t c) {
     if (c < 0x80)

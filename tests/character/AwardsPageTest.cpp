@@ -1,5 +1,5 @@
-#include "AwardCatalogue.h"
 #include "AwardsPage.h"
+#include "AwardCatalogue.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "PageFixture.h"

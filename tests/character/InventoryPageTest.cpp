@@ -1,6 +1,6 @@
+#include "InventoryPage.h"
 #include "BackpackGrid.h"
 #include "CharacterSheet.h"
-#include "InventoryPage.h"
 #include "ItemCatalogue.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"

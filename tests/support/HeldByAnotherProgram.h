@@ -39,7 +39,9 @@ public:
     HeldByAnotherProgram(const HeldByAnotherProgram &) = delete;
     HeldByAnotherProgram &operator=(const HeldByAnotherProgram &) = delete;
 
-    bool held() const { return m_held; }
+    bool held() const {
+        return m_held;
+    }
 
 private:
 #ifdef _WIN32

@@ -13,7 +13,8 @@ inline void layOutWinePrefix(const std::filesystem::path &prefix) {
 }
 
 // Creates drive_c/relative in the prefix and gives the path the game-folder lookup answers for it.
-inline std::string makeDriveCFolder(const std::filesystem::path &prefix, const std::filesystem::path &relative) {
+inline std::string makeDriveCFolder(const std::filesystem::path &prefix,
+                                    const std::filesystem::path &relative) {
     namespace fs = std::filesystem;
     fs::create_directories(prefix / "drive_c" / relative);
     return fs::canonical(prefix / "drive_c" / relative).string();
