@@ -177,6 +177,20 @@ void requireDiskFile(WindowsFile &file, const fs::path &path) {
         throw FileError(describe(path, std::string(kNotRegular)));
 }
 
+// The names Windows gives its devices in every folder ("CON", "nul.txt", "COM1"): opening one reads a
+// console or a port, never a file.
+bool namesDevice(const fs::path &path) {
+    std::wstring stem = path.filename().native();
+    stem = stem.substr(0, stem.find(L'.'));
+    for (wchar_t &c : stem)
+        c = static_cast<wchar_t>(towupper(c));
+    for (const wchar_t *device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
+        if (stem == device)
+            return true;
+    return stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) && stem[3] >= L'1' &&
+           stem[3] <= L'9';
+}
+
 bool isFolder(const fs::path &path) {
     const DWORD attributes = GetFileAttributesW(longForm(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -187,6 +201,8 @@ public:
     std::unique_ptr<File> openExisting(const fs::path &path, FileSharing sharing) override {
         if (isFolder(path))
             throw FileError(describe(path, std::string(kFolderNotFile)));
+        if (namesDevice(path))
+            throw FileError(describe(path, std::string(kNotRegular)));
         // Without FILE_SHARE_DELETE, nobody can delete or rename over the save while it is open:
         // Wine would let a deleted file be opened and even created anew by its name until the last
         // handle closes, so a deletion would go unnoticed and whatever was written to it be lost.
@@ -206,6 +222,8 @@ public:
     std::unique_ptr<File> openForReading(const fs::path &path, std::uint64_t sizeLimit) override {
         if (isFolder(path))
             throw FileError(describe(path, std::string(kFolderNotFile)));
+        if (namesDevice(path))
+            throw FileError(describe(path, std::string(kNotRegular)));
         HANDLE handle = CreateFileW(longForm(path).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
