@@ -45,10 +45,26 @@ InventoryPage::InventoryPage(SaveDocument &document, MemberNumber member, QWidge
     , m_problems(new QLabel(this))
     , m_repair(new QPushButton(tr("&Repair Grid"), this))
     , m_form(new QFormLayout) {
+    fillLists();
+    layOut();
+    showFreshValues();
+
+    connect(m_item, &QComboBox::currentIndexChanged, this, &InventoryPage::showControlsForKind);
+    connect(m_inventory, &QListWidget::itemSelectionChanged, this, &InventoryPage::copySelectedItem);
+    connect(m_inventory, &QListWidget::itemSelectionChanged, this, &InventoryPage::showSelectionInGrid);
+    connect(m_grid, &BackpackGrid::itemPressed, this, &InventoryPage::selectFromGrid);
+    connect(m_grid, &BackpackGrid::moveRequested, this, &InventoryPage::moveItem);
+    connect(m_repair, &QPushButton::clicked, this, &InventoryPage::repairGrid);
+    connect(m_add, &QPushButton::clicked, this, &InventoryPage::addItem);
+    connect(m_delete, &QPushButton::clicked, this, &InventoryPage::deleteItems);
+}
+
+// The choices of the lists: the named kinds of the catalogue, the enchantments, no and yes.
+void InventoryPage::fillLists() {
     m_inventory->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_inventory->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
 
-    const auto &names = document.itemCatalogue().allNames();
+    const auto &names = document().itemCatalogue().allNames();
     for (std::size_t position = 0; position < names.size(); ++position)
         if (!names[position].empty())
             m_item->addItem(toQString(names[position]), static_cast<int>(position) + 1);
@@ -58,7 +74,11 @@ InventoryPage::InventoryPage(SaveDocument &document, MemberNumber member, QWidge
     m_enchantment2->setMaxVisibleItems(20);
     for (QComboBox *yesNo : {m_identified, m_stolen, m_damaged, m_hardened})
         fill(yesNo, kYesNo);
+}
 
+// The list and the grid side by side on top, the values of the next item to add below, the buttons
+// last; the keyboard takes the controls in the order shown.
+void InventoryPage::layOut() {
     auto *inventoryLabel = new QLabel(tr("Inventory:"), this);
     labelControl(inventoryLabel, m_inventory);
     addLabelledRow(m_form, tr("Item:"), m_item);
@@ -82,7 +102,6 @@ InventoryPage::InventoryPage(SaveDocument &document, MemberNumber member, QWidge
     m_problems->setMinimumHeight(fontMetrics().lineSpacing() * 2);
     m_problems->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // The list and the grid side by side on top, the values of the next item to add below.
     auto *list = new QVBoxLayout;
     list->addWidget(inventoryLabel);
     list->addWidget(m_inventory, 1);
@@ -109,7 +128,6 @@ InventoryPage::InventoryPage(SaveDocument &document, MemberNumber member, QWidge
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    // The keyboard takes the controls in the order shown.
     QWidget *previous = m_inventory;
     for (QWidget *next : std::initializer_list<QWidget *>{
              m_grid, m_repair, m_item, m_enchantment1, m_modifier, m_power, m_enchantment2, m_charges,
@@ -117,8 +135,10 @@ InventoryPage::InventoryPage(SaveDocument &document, MemberNumber member, QWidge
         setTabOrder(previous, next);
         previous = next;
     }
+}
 
-    // The values of a fresh page: the first kind, identified, everything else none or zero.
+// The values of a fresh page: the first kind, identified, everything else none or zero.
+void InventoryPage::showFreshValues() {
     m_item->setCurrentIndex(0);
     m_enchantment1->setCurrentIndex(0);
     m_enchantment2->setCurrentIndex(0);
@@ -128,15 +148,6 @@ InventoryPage::InventoryPage(SaveDocument &document, MemberNumber member, QWidge
     for (QComboBox *no : {m_stolen, m_damaged, m_hardened})
         no->setCurrentIndex(0);
     showControlsForKind();
-
-    connect(m_item, &QComboBox::currentIndexChanged, this, &InventoryPage::showControlsForKind);
-    connect(m_inventory, &QListWidget::itemSelectionChanged, this, &InventoryPage::copySelectedItem);
-    connect(m_inventory, &QListWidget::itemSelectionChanged, this, &InventoryPage::showSelectionInGrid);
-    connect(m_grid, &BackpackGrid::itemPressed, this, &InventoryPage::selectFromGrid);
-    connect(m_grid, &BackpackGrid::moveRequested, this, &InventoryPage::moveItem);
-    connect(m_repair, &QPushButton::clicked, this, &InventoryPage::repairGrid);
-    connect(m_add, &QPushButton::clicked, this, &InventoryPage::addItem);
-    connect(m_delete, &QPushButton::clicked, this, &InventoryPage::deleteItems);
 }
 
 void InventoryPage::load() {

@@ -45,6 +45,9 @@ public:
     QPushButton *repairButton() const { return m_repair; }
 
 private:
+    void fillLists();
+    void layOut();
+    void showFreshValues();
     struct Numbers {
         int modifier = 0;
         int power = 0;

@@ -270,9 +270,9 @@ private:
             const std::string key = fieldKey(field.name());
             if (!party->contains(qs(key)))
                 continue;
-            if (const auto value =
+            if (const auto stored =
                     number(party->value(qs(key)), at / key, field, field.read(m_doc.view().partyArea())))
-                m_doc.setPartyField(field, *value);
+                m_doc.setPartyField(field, *stored);
         }
         if (party->contains(qs(Key::Buffs)))
             applyBuffs(party->value(qs(Key::Buffs)), at / Key::Buffs);
@@ -534,10 +534,10 @@ private:
                 const auto word = number(
                     parts->value(qs(Key::Word)), at / key / Key::Word, RecordAddress::skillWord(skill),
                     m_doc.skill(member, skill).word, [](std::int64_t stored) -> std::optional<std::string> {
-                        const SkillValue value{static_cast<std::int32_t>(stored)};
+                        const SkillValue asStored{static_cast<std::int32_t>(stored)};
                         const auto &codes = FieldRule::kMasteryCodes;
-                        if (stored == SkillValue::compose(value.level(), value.masteryCode()).word &&
-                            std::find(codes.begin(), codes.end(), value.masteryCode()) != codes.end())
+                        if (stored == SkillValue::compose(asStored.level(), asStored.masteryCode()).word &&
+                            std::find(codes.begin(), codes.end(), asStored.masteryCode()) != codes.end())
                             return std::nullopt;
                         return "is no skill word the Skills page writes (a level of 0 to 63 in "
                                "bits 0 to 5, a mastery in bits 6 to 8)";
@@ -743,14 +743,14 @@ private:
                 }
                 continue;
             }
-            const auto value = integer(fields->value(qs(key)), at / key);
-            if (!value || !fitsField(word.field, *value)) {
-                if (value)
-                    problem(at / key, std::to_string(*value) + " does not fit a " + widthWords(word.field));
+            const auto stored = integer(fields->value(qs(key)), at / key);
+            if (!stored || !fitsField(word.field, *stored)) {
+                if (stored)
+                    problem(at / key, std::to_string(*stored) + " does not fit a " + widthWords(word.field));
                 clean = false;
                 continue;
             }
-            word.in(given.item) = static_cast<std::int32_t>(*value);
+            word.in(given.item) = static_cast<std::int32_t>(*stored);
         }
         if (fields->contains(qs(Key::Slot))) {
             const auto slot = integer(fields->value(qs(Key::Slot)), at / Key::Slot);

@@ -178,47 +178,67 @@ std::optional<int> firstFit(const BackpackCells &cells, int width, int height) {
     return std::nullopt;
 }
 
-BackpackRepair Backpack::repaired() const {
-    BackpackRepair repair;
-    BackpackCells &cells = repair.cells;
-    cells = m_cells;
-    auto at = [&cells](int cell) -> std::int32_t & { return cells[static_cast<std::size_t>(cell)]; };
-    auto clear = [&](int cell) {
-        at(cell) = 0;
-        ++repair.marksCleared;
-    };
+namespace {
+// One repair of a grid, in its three steps: clear the marks that point at nothing (and an anchor that
+// repeats a slot named earlier), give each item whose marks are broken a sound shape, then place the
+// items of slots no cell names. Only the grid's cells change.
+class GridRepair {
+public:
+    GridRepair(const Backpack &backpack, const ItemCatalogue &catalogue)
+        : m_backpack(backpack)
+        , m_catalogue(catalogue) {
+        m_repair.cells = backpack.cells();
+    }
 
-    // An anchor keeps its item when it names an occupied slot no earlier anchor named.
-    std::array<bool, kItemSlotCount + 1> named{};
-    std::array<bool, kGridCells> kept{};
-    std::vector<int> anchors;
-    for (int cell = 0; cell < kGridCells; ++cell) {
-        const std::int32_t value = at(cell);
-        if (value <= 0)
-            continue;
-        const bool item = GridCode::namesSlot(value) && slot(value).kind != 0;
-        if (item && !named[static_cast<std::size_t>(value)]) {
-            named[static_cast<std::size_t>(value)] = true;
-            kept[static_cast<std::size_t>(cell)] = true;
-            anchors.push_back(cell);
-        } else if (item) {
-            // Told apart from stray marks: the player sees an item lose one of its two places.
-            at(cell) = 0;
-            ++repair.extraAnchorsCleared;
-        } else {
-            clear(cell);
+    BackpackRepair run() {
+        clearStrayMarks();
+        for (const int anchor : m_anchors)
+            reshape(anchor);
+        placeUnshownItems();
+        return std::move(m_repair);
+    }
+
+private:
+    std::int32_t &at(int cell) { return m_repair.cells[static_cast<std::size_t>(cell)]; }
+    void clear(int cell) {
+        at(cell) = 0;
+        ++m_repair.marksCleared;
+    }
+
+    // An anchor keeps its item when it names an occupied slot no earlier anchor named; a mark keeps
+    // its place when it points at a kept anchor.
+    void clearStrayMarks() {
+        std::array<bool, kGridCells> kept{};
+        for (int cell = 0; cell < kGridCells; ++cell) {
+            const std::int32_t value = at(cell);
+            if (value <= 0)
+                continue;
+            const bool item = GridCode::namesSlot(value) && m_backpack.slot(value).kind != 0;
+            if (item && !m_named[static_cast<std::size_t>(value)]) {
+                m_named[static_cast<std::size_t>(value)] = true;
+                kept[static_cast<std::size_t>(cell)] = true;
+                m_anchors.push_back(cell);
+            } else if (item) {
+                // Told apart from stray marks: the player sees an item lose one of its two places.
+                at(cell) = 0;
+                ++m_repair.extraAnchorsCleared;
+            } else {
+                clear(cell);
+            }
+        }
+        for (int cell = 0; cell < kGridCells; ++cell) {
+            const std::int32_t value = at(cell);
+            if (value < 0 &&
+                (anchorNamedBy(value) >= kGridCells || !kept[static_cast<std::size_t>(anchorNamedBy(value))]))
+                clear(cell);
         }
     }
-    for (int cell = 0; cell < kGridCells; ++cell) {
-        const std::int32_t value = at(cell);
-        if (value < 0 &&
-            (anchorNamedBy(value) >= kGridCells || !kept[static_cast<std::size_t>(anchorNamedBy(value))]))
-            clear(cell);
-    }
 
-    for (const int anchor : anchors) {
+    // An item whose own marks do not fill a rectangle from its anchor takes its catalogue footprint
+    // there, or where that does not fit, the rectangle its own marks fill; marks outside it go.
+    void reshape(int anchor) {
         const int slotNumber = at(anchor);
-        auto own = [&](int cell) { return cell == anchor || at(cell) == GridCode::coveredBy(anchor); };
+        const auto own = [&](int cell) { return cell == anchor || at(cell) == GridCode::coveredBy(anchor); };
         std::vector<int> owned;
         for (int cell = 0; cell < kGridCells; ++cell)
             if (own(cell))
@@ -226,11 +246,11 @@ BackpackRepair Backpack::repaired() const {
         const GridArea shape = boundingArea(owned);
         if (shape.column == columnOf(anchor) && shape.row == rowOf(anchor) &&
             owned.size() == static_cast<std::size_t>(shape.width * shape.height))
-            continue;
+            return;
 
-        ++repair.itemsReshaped;
+        ++m_repair.itemsReshaped;
         GridArea target{columnOf(anchor), rowOf(anchor), 0, 0};
-        const auto footprint = m_catalogue.footprint(slot(slotNumber).kind);
+        const auto footprint = m_catalogue.footprint(m_backpack.slot(slotNumber).kind);
         bool fits = false;
         if (footprint) {
             target.width = footprint->width;
@@ -239,41 +259,56 @@ BackpackRepair Backpack::repaired() const {
             fits = target.insideGrid() && std::all_of(wanted.begin(), wanted.end(),
                                                       [&](int cell) { return at(cell) == 0 || own(cell); });
         }
-        if (!fits) {
-            // The largest rectangle the item's own marks fill from its anchor.
-            target.width = 1;
-            while (target.column + target.width < kGridColumns &&
-                   own(cellAt(target.column + target.width, target.row)))
-                ++target.width;
-            target.height = 1;
-            auto rowIsOwn = [&](int row) {
-                for (int column = target.column; column < target.column + target.width; ++column)
-                    if (!own(cellAt(column, row)))
-                        return false;
-                return true;
-            };
-            while (target.row + target.height < kGridRows && rowIsOwn(target.row + target.height))
-                ++target.height;
-        }
+        if (!fits)
+            target = filledFrom(target.column, target.row, own);
         for (const int cell : owned)
             if (!target.contains(cell))
                 clear(cell);
-        occupy(cells, target, slotNumber);
+        occupy(m_repair.cells, target, slotNumber);
     }
 
-    for (int number = 1; number <= kItemSlotCount; ++number) {
-        const int kind = slot(number).kind;
-        if (kind == 0 || named[static_cast<std::size_t>(number)])
-            continue;
-        const auto footprint = m_catalogue.footprint(kind);
-        const std::optional<int> anchor =
-            footprint ? firstFit(cells, footprint->width, footprint->height) : std::nullopt;
-        if (!anchor) {
-            repair.unplacedNames.push_back(m_catalogue.displayName(kind));
-            continue;
-        }
-        occupy(cells, {columnOf(*anchor), rowOf(*anchor), footprint->width, footprint->height}, number);
-        ++repair.itemsPlaced;
+    // The largest rectangle the item's own cells fill rightwards and downwards from its anchor.
+    template <typename Own> static GridArea filledFrom(int column, int row, const Own &own) {
+        GridArea area{column, row, 1, 1};
+        while (area.column + area.width < kGridColumns && own(cellAt(area.column + area.width, area.row)))
+            ++area.width;
+        const auto rowIsOwn = [&](int r) {
+            for (int c = area.column; c < area.column + area.width; ++c)
+                if (!own(cellAt(c, r)))
+                    return false;
+            return true;
+        };
+        while (area.row + area.height < kGridRows && rowIsOwn(area.row + area.height))
+            ++area.height;
+        return area;
     }
-    return repair;
+
+    void placeUnshownItems() {
+        for (int number = 1; number <= kItemSlotCount; ++number) {
+            const int kind = m_backpack.slot(number).kind;
+            if (kind == 0 || m_named[static_cast<std::size_t>(number)])
+                continue;
+            const auto footprint = m_catalogue.footprint(kind);
+            const std::optional<int> anchor =
+                footprint ? firstFit(m_repair.cells, footprint->width, footprint->height) : std::nullopt;
+            if (!anchor) {
+                m_repair.unplacedNames.push_back(m_catalogue.displayName(kind));
+                continue;
+            }
+            occupy(m_repair.cells, {columnOf(*anchor), rowOf(*anchor), footprint->width, footprint->height},
+                   number);
+            ++m_repair.itemsPlaced;
+        }
+    }
+
+    const Backpack &m_backpack;
+    const ItemCatalogue &m_catalogue;
+    BackpackRepair m_repair;
+    std::array<bool, kItemSlotCount + 1> m_named{};
+    std::vector<int> m_anchors;
+};
+} // namespace
+
+BackpackRepair Backpack::repaired() const {
+    return GridRepair(*this, m_catalogue).run();
 }

@@ -480,7 +480,7 @@ private:
             const PartyBlockView &side = to ? m_after : m_before;
             std::size_t index = 0;
             for (int earlier = 0; earlier < award; ++earlier)
-                index += side.testAward(member.number, earlier) > 0 ? 1 : 0;
+                index += side.testAward(member.number, earlier) > 0 ? 1u : 0u;
             m_differences.push_back(
                 {member.base + kAwardsOffset + static_cast<std::size_t>(award / 8),
                  (member.path / DocumentKey::Awards / index).text(), text, "Award" + member.owner,

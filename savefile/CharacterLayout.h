@@ -378,7 +378,7 @@ inline constexpr std::array<ItemWord, 9> kItemWords = {{
      [](ItemSlot &i) -> std::int32_t & { return i.reserved[2]; }},
 }};
 
-// The four flags the Inventory page sets, in the order it shows them; other bits travel as stored.
+// The four flags the Inventory page sets, in the order of their bits; other bits travel as stored.
 struct ItemFlag {
     std::int32_t mask;
     std::string_view name;
