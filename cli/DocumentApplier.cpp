@@ -12,6 +12,7 @@
 #include "Utf8Text.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <array>
@@ -57,7 +58,14 @@ std::string quoted(const QJsonValue &value) {
             return std::to_string(whole);
         return QString::number(value.toDouble()).toStdString();
     }
-    return value.toVariant().toString().toStdString();
+    if (value.isNull())
+        return "null";
+    if (value.isBool())
+        return value.toBool() ? "true" : "false";
+    // An object or a list, as compact JSON.
+    const QJsonDocument document =
+        value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray());
+    return document.toJson(QJsonDocument::Compact).toStdString();
 }
 
 // Two values a reader takes for the same: numbers compare as numbers.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # `cmake --install` lays out a desktop program that the freedesktop tools accept: the program, its man page,
-# and under one id the desktop entry, the AppStream metainfo, the saved-game MIME type and the icons.
+# under one id the desktop entry, the AppStream metainfo, the saved-game MIME type and the icons, and the
+# JSON Schema of `rosmer show`'s document.
 # usage: InstalledTreeTest.sh BUILD-DIR APP-ID MIME-TYPE
 set -u
 build=$1 id=$2 mimetype=$3
+source=$(cd "$(dirname "$0")/../.." && pwd)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 passed=0 failed=0
@@ -37,6 +39,7 @@ expected=(
     usr/share/man/man1/rosmer.1.gz
     usr/share/metainfo/$id.metainfo.xml
     usr/share/mime/packages/$id.xml
+    usr/share/rosmer/save.schema.json
 )
 for size in "${sizes[@]}"; do expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png"); done
 check "installed files are exactly the expected ones" \
@@ -61,6 +64,10 @@ check "update-mime-database reads the MIME type" update-mime-database "$share/mi
 check "a *.qel file is a saved game" grep -qx "50:$mimetype:\*\.qel" "$share/mime/globs2"
 check "update-desktop-database reads the desktop entry" update-desktop-database "$share/applications"
 check "rosmer opens saved games" grep -qx "$mimetype=$id.desktop;" "$share/applications/mimeinfo.cache"
+
+schema=$share/rosmer/save.schema.json
+check "the installed schema is the source tree's" cmp "$schema" "$source/schema/save.schema.json"
+check "the schema is readable by all" test "$(stat -c %a "$schema" 2>/dev/null)" = 644
 
 # The man page follows --help: every option listed there is documented, under the program's version.
 man=$(zcat "$share/man/man1/rosmer.1.gz")
