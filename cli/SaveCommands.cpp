@@ -31,16 +31,6 @@ void print(std::ostream &out, const QJsonDocument &document) {
     out << document.toJson(QJsonDocument::Indented).toStdString();
 }
 
-// A member alone with the save's date, which the member's times are told against.
-QJsonObject characterFile(const SaveSnapshot &save, MemberNumber member) {
-    const QJsonObject whole = saveJson(save);
-    const QString dateKey = toQString(fieldKey(PartyField::GameTime.name));
-    const QJsonObject party = whole.value(toQString(DocumentKey::Party)).toObject();
-    return {{toQString(DocumentKey::Party), QJsonObject{{dateKey, party.value(dateKey)}}},
-            {toQString(DocumentKey::Members),
-             QJsonArray{whole.value(toQString(DocumentKey::Members)).toArray().at(member.row())}}};
-}
-
 QByteArray readDocument(const std::filesystem::path &path, std::istream &input) {
     if (path == "-") {
         QByteArray text;
@@ -79,7 +69,7 @@ int runShow(const std::filesystem::path &save, std::optional<MemberNumber> membe
             std::ostream &errors) {
     try {
         const SaveSnapshot snapshot = readSave(save);
-        print(out, QJsonDocument(member ? characterFile(snapshot, *member) : saveJson(snapshot)));
+        print(out, QJsonDocument(member ? characterJson(snapshot.block(), *member) : saveJson(snapshot)));
         return kEqual;
     } catch (const FileError &error) {
         errors << "rosmer: " << error.what() << '\n';

@@ -197,6 +197,11 @@ QJsonObject partyBlockJson(const PartyBlockView &block) {
     return {{text(Key::Party), partyJson(block)}, {text(Key::Members), members}};
 }
 
+QJsonObject characterJson(const PartyBlockView &block, MemberNumber member) {
+    return {{text(Key::Party), QJsonObject{{key(PartyField::GameTime.name), dateJson(block.gameTime())}}},
+            {text(Key::Members), QJsonArray{memberJson(block, member)}}};
+}
+
 QJsonObject saveJson(const SaveSnapshot &save) {
     QJsonObject document = partyBlockJson(save.block());
     document.insert(text(Key::File), QJsonObject{{text(Key::SaveName), toQString(save.saveName())},

@@ -19,6 +19,8 @@ class SaveSnapshot;
 QJsonObject saveJson(const SaveSnapshot &save);
 // The party block's part of it: "party" and "members".
 QJsonObject partyBlockJson(const PartyBlockView &block);
+// A character file: one member alone with the save's date, which the member's times are told against.
+QJsonObject characterJson(const PartyBlockView &block, MemberNumber member);
 
 // The differences as a list of objects: path (a JSON Pointer into the document above), name, before
 // and after (null where absent).
