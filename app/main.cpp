@@ -74,8 +74,9 @@ int main(int argc, char **argv) {
         else if (commandLine.action == CommandLine::Action::Show)
             status = runShow(commandLine.files[0], member, out, errors);
         else
-            status = runApply({commandLine.files[0], commandLine.files[1], commandLine.dryRun, member},
-                              std::cin, out, errors);
+            status = runApply(
+                {commandLine.files[0], commandLine.files[1], commandLine.dryRun, member, commandLine.force},
+                std::cin, out, errors);
         return deliver(Printout{.output = out.str(), .errors = errors.str(), .status = status});
     }
     case CommandLine::Action::OpenSave:

@@ -78,7 +78,7 @@ const Command kCommands[] = {
     {"show", CommandLine::Action::Show, {"--member"}, 1, "show takes one save file"},
     {"apply",
      CommandLine::Action::Apply,
-     {"--dry-run", "--member"},
+     {"--dry-run", "--force", "--member"},
      2,
      "apply takes a save file and a document (- for standard input)"},
 };
@@ -108,6 +108,8 @@ CommandLine parseCommand(const Command &command, const std::vector<std::string> 
             result.json = true;
         } else if (option && *argument == "--dry-run" && takes(*argument)) {
             result.dryRun = true;
+        } else if (option && *argument == "--force" && takes(*argument)) {
+            result.force = true;
         } else if (option && *argument == "--member" && takes(*argument)) {
             const auto number = argument + 1 == arguments.end() ? std::string() : *(argument + 1);
             if (number.size() != 1 || number[0] < '1' || number[0] > '4')
@@ -181,7 +183,7 @@ std::string CommandLine::usage() {
     return "Usage: rosmer [SAVE-FILE]\n"
            "       rosmer diff [--json] SAVE-FILE SAVE-FILE\n"
            "       rosmer show [--member N] SAVE-FILE\n"
-           "       rosmer apply [--dry-run] [--member N] SAVE-FILE DOCUMENT\n"
+           "       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT\n"
            "Edit the party and characters of a saved game.\n"
            "\n"
            "Without a file, rosmer lists the save slots of the game folder.\n"
@@ -201,7 +203,9 @@ std::string CommandLine::usage() {
            "                 it, and exit status 2. Otherwise SAVE is backed up and\n"
            "                 its party data written; the changes are listed as diff\n"
            "                 lists them. A document that changes nothing writes\n"
-           "                 nothing.\n"
+           "                 nothing. While the game runs, apply writes nothing\n"
+           "                 and exits with status 2, as the game may save over\n"
+           "                 the change.\n"
            "\n"
            "  --json         with diff: print the differences as a JSON list of\n"
            "                 objects with the field's path, its name and both values\n"
@@ -209,6 +213,7 @@ std::string CommandLine::usage() {
            "                 date, a character file; with apply: put the member of\n"
            "                 such a file into member N, its times kept relative\n"
            "  --dry-run      with apply: list what would change and write nothing\n"
+           "  --force        with apply: write even while the game runs\n"
            "  -h, --help     show this help and exit (/? too, as on Windows)\n"
            "  -v, --version  show the version and exit\n"
            "\n"

@@ -16,6 +16,7 @@ struct CommandLine {
     std::vector<std::filesystem::path> files; // for Diff (two), Show (one) and Apply (the save, the document)
     bool json = false;                        // Diff --json
     bool dryRun = false;                      // Apply --dry-run
+    bool force = false;                       // Apply --force
     std::optional<int> member;                // Show and Apply --member N
     std::string error;                        // one line, UTF-8, for Refuse
 

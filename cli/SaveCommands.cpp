@@ -4,10 +4,12 @@
 #include "DocumentApplier.h"
 #include "DocumentKeys.h"
 #include "FieldKey.h"
+#include "GameProcesses.h"
 #include "PathText.h"
 #include "SaveComparison.h"
 #include "SaveDocument.h"
 #include "SaveJson.h"
+#include "SaveSlotList.h"
 #include "SaveSnapshot.h"
 #include "Utf8Text.h"
 
@@ -112,6 +114,15 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
             std::span<const std::uint8_t, kPartyBlockSize>(before.data(), kPartyBlockSize));
         const std::vector<Difference> differences = compareBlocks(was, document.view());
         // A document that changes nothing writes nothing, not even a backup.
+        if (!differences.empty() && !request.dryRun && !request.force) {
+            const std::optional<std::filesystem::path> game = gameFolderOfSave(request.save);
+            if (game && isGameRunning(*game)) {
+                errors
+                    << "rosmer: Thornreach VII is running and may overwrite this change when it next saves; "
+                       "nothing was written (--force writes anyway)\n";
+                return kTroubleStatus;
+            }
+        }
         if (!differences.empty() && !request.dryRun && !document.writeBack([&](const std::string &reason) {
                 errors << "rosmer: " << reason << "; nothing was written\n";
                 return false;

@@ -30,11 +30,14 @@ struct ApplyRequest {
     bool dryRun = false;
     // A character file's one member goes into this member.
     std::optional<MemberNumber> intoMember;
+    // Writes even while a program from the save's game folder runs.
+    bool force = false;
 };
 
 // Writes what a JSON document in `show`'s shape says into the save as the dialogs write: a backup
 // first, refused when another program changed the save, only the party block, in place. Prints the
 // differences it made in `diff`'s words and returns 0; a document that changes nothing writes nothing
 // and makes no backup. With dryRun it prints what would change and writes nothing. A document with
-// any bad value writes nothing, prints one line per problem on `errors` and returns 2.
+// any bad value writes nothing, prints one line per problem on `errors` and returns 2; so does a
+// change while the save's game runs, unless `force` is set.
 int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out, std::ostream &errors);

@@ -61,7 +61,8 @@ bool isGameRunning(const fs::path &gameFolder) {
     entry.dwSize = sizeof entry;
     const DWORD self = GetCurrentProcessId();
     bool running = false;
-    for (BOOL more = Process32FirstW(snapshot, &entry); more && !running; more = Process32NextW(snapshot, &entry)) {
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !running;
+         more = Process32NextW(snapshot, &entry)) {
         if (entry.th32ProcessID == self || entry.th32ProcessID == 0)
             continue;
         // The least a process shows: the name of its image, nothing of its memory.
@@ -84,7 +85,8 @@ bool isGameRunning(const fs::path &gameFolder) {
 #else
 namespace {
 // The names Wine's loader goes by in its packages and in the launchers' builds.
-constexpr std::array<std::string_view, 4> kWineLoaders = {"wine", "wine64", "wine-preloader", "wine64-preloader"};
+constexpr std::array<std::string_view, 4> kWineLoaders = {"wine", "wine64", "wine-preloader",
+                                                          "wine64-preloader"};
 
 std::optional<std::string> readLink(int folder, const char *name) {
     std::array<char, 4096> target;
@@ -157,7 +159,8 @@ public:
             if (!entry)
                 break;
             const std::string_view name = entry->d_name;
-            if (name.empty() || name.find_first_not_of("0123456789") != std::string_view::npos || name == m_self)
+            if (name.empty() || name.find_first_not_of("0123456789") != std::string_view::npos ||
+                name == m_self)
                 continue;
             running = counts(root, entry->d_name);
         }

@@ -18,6 +18,6 @@ bool isGameRunning(const std::filesystem::path &gameFolder);
 
 #ifndef _WIN32
 // The same over a folder laid out as /proc is, for a given process of our own and user.
-bool isGameRunningIn(const std::filesystem::path &procRoot, const std::filesystem::path &gameFolder, pid_t self,
-                     uid_t user);
+bool isGameRunningIn(const std::filesystem::path &procRoot, const std::filesystem::path &gameFolder,
+                     pid_t self, uid_t user);
 #endif

@@ -67,6 +67,19 @@ std::filesystem::path savesFolder(const std::filesystem::path &folder) {
                       .value_or(savesName));
 }
 
+std::optional<std::filesystem::path> gameFolderOfSave(const std::filesystem::path &save) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(save, error).lexically_normal();
+    if (error || !absolute.has_filename())
+        return std::nullopt;
+    const std::filesystem::path saves = absolute.parent_path();
+    // A game folder that is a whole drive would take in every program on it.
+    if (!equalsIgnoringCase(utf8FromPath(saves.filename()), "Saves") ||
+        !saves.parent_path().has_relative_path())
+        return std::nullopt;
+    return saves.parent_path();
+}
+
 std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder, FileSystem &fileSystem) {
     const std::filesystem::path saves = savesFolder(folder);
     const std::optional<std::vector<Name>> files = sortedNames(saves, false);

@@ -3,6 +3,7 @@
 #include "File.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,8 @@ std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder,
 
 // The folder's Saves subfolder as listSaveSlots picks it; "Saves" itself when there is none.
 std::filesystem::path savesFolder(const std::filesystem::path &folder);
+
+// The game folder a save belongs to: the folder holding the save's folder when that is named
+// Saves in any case, as the game keeps its saves; nothing for a save kept anywhere else. The
+// result is absolute, so that it names the same folder from any working folder.
+std::optional<std::filesystem::path> gameFolderOfSave(const std::filesystem::path &save);

@@ -8,6 +8,7 @@
 #include "SaveComparison.h"
 #include "SaveSnapshot.h"
 #include "Utf8Text.h"
+#include "WriteBack.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -206,7 +207,7 @@ void BackupsDialog::restoreSelected() {
     // Asked again, with the comparison shown anew, as long as the save keeps changing under us.
     QString question = tr("Restore the copy of %1? The save as it is now is backed up first.").arg(taken);
     for (;;) {
-        if (!MessageBox::question(this, question))
+        if (!MessageBox::question(this, question) || !writeAllowedWhileGameRuns(this, m_save))
             return;
         const RestoreResult result = restoreBackup(m_fileSystem, m_backups, m_save, copy.path, m_saveNow);
         switch (result.outcome) {

@@ -1,5 +1,7 @@
 #include "FolderHistory.h"
 
+#include "SaveSlotList.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -59,8 +61,6 @@ void FolderHistory::remember(const QString &folder) {
 }
 
 void FolderHistory::rememberGameFolderOf(const std::filesystem::path &save) {
-    QDir folder = QFileInfo(QString::fromStdU16String(save.u16string())).absoluteDir();
-    // The game finds its Saves folder whatever its case.
-    if (folder.dirName().compare(QLatin1StringView("Saves"), Qt::CaseInsensitive) == 0 && folder.cdUp())
-        remember(folder.path());
+    if (const std::optional<std::filesystem::path> folder = gameFolderOfSave(save))
+        remember(QDir::cleanPath(QString::fromStdU16String(folder->u16string())));
 }

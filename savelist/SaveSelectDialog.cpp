@@ -6,6 +6,7 @@
 #include "FolderBox.h"
 #include "FolderHistory.h"
 #include "FolderPicker.h"
+#include "GameProcesses.h"
 #include "MessageBox.h"
 #include "PartyDataDialog.h"
 #include "PathText.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,6 +38,8 @@ namespace {
 // System menu commands must lie below 0xF000 and keep the low four bits clear.
 constexpr UINT kAboutCommand = 0x0010;
 #endif
+
+constexpr std::chrono::milliseconds kGameWatchInterval{2000};
 
 std::filesystem::path toPath(const QString &text) {
     return std::filesystem::path(text.toStdU16String());
@@ -69,6 +73,20 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, const std::vector<Inst
     banner->setPixmap(bannerPicture());
     banner->setAlignment(Qt::AlignCenter);
 
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(banner);
+    layout->addWidget(makeSlotGroup(installations), 1);
+    layout->addLayout(makeButtons());
+
+    m_folder->setCurrentIndex(m_folder->findText(folder, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    m_folder->setEditText(folder);
+    refreshSlots();
+    describeFolder();
+    showWhetherGameRuns();
+    connectControls();
+}
+
+QGroupBox *SaveSelectDialog::makeSlotGroup(const std::vector<Installation> &installations) {
     auto *group = new QGroupBox(tr("Select Savegame:"), this);
     auto *pathLabel = new QLabel(tr("Path:"), group);
     m_folder = new FolderBox(group);
@@ -80,8 +98,16 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, const std::vector<Inst
         m_folder->addInstallation(QString::fromStdString(installation.folder),
                                   QString::fromStdString(installation.foundIn));
     m_folder->setUsedFolders(FolderHistory::folders());
-    auto *browse = new QPushButton(tr("Browse..."), group);
-    browse->setObjectName("browse");
+    m_browseButton = new QPushButton(tr("Browse..."), group);
+    m_browseButton->setObjectName("browse");
+
+    m_gameRunning = new QLabel(tr("Thornreach VII is running. Close it before changing a save, or it may "
+                                  "overwrite your changes."),
+                               group);
+    m_gameRunning->setObjectName("gameRunning");
+    m_gameRunning->setWordWrap(true);
+    m_gameRunning->setHidden(true);
+    nameControl(m_gameRunning, m_gameRunning->text());
 
     m_slotList = new QTreeWidget(group);
     m_slotList->setObjectName("slots");
@@ -101,49 +127,51 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, const std::vector<Inst
     auto *groupLayout = new QGridLayout(group);
     groupLayout->addWidget(pathLabel, 0, 0);
     groupLayout->addWidget(m_folder, 0, 1);
-    groupLayout->addWidget(browse, 0, 2);
-    groupLayout->addWidget(m_slotList, 1, 0, 1, 3);
+    groupLayout->addWidget(m_browseButton, 0, 2);
+    groupLayout->addWidget(m_gameRunning, 1, 0, 1, 3);
+    groupLayout->addWidget(m_slotList, 2, 0, 1, 3);
+    return group;
+}
 
-    auto *open = new QPushButton(tr("Open"), this);
-    open->setObjectName("open");
-    open->setDefault(true);
+QHBoxLayout *SaveSelectDialog::makeButtons() {
+    m_openButton = new QPushButton(tr("Open"), this);
+    m_openButton->setObjectName("open");
+    m_openButton->setDefault(true);
     m_backupsButton = new QPushButton(tr("Backups..."), this);
     m_backupsButton->setObjectName("backups");
     m_backupsButton->setEnabled(false);
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName("cancel");
-    auto *about = new QPushButton(tr("About..."), this);
-    about->setObjectName("about");
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName("cancel");
+    m_aboutButton = new QPushButton(tr("About..."), this);
+    m_aboutButton->setObjectName("about");
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(open);
+    buttons->addWidget(m_openButton);
     buttons->addWidget(m_backupsButton);
-    buttons->addWidget(cancel);
-    buttons->addWidget(about);
+    buttons->addWidget(m_cancelButton);
+    buttons->addWidget(m_aboutButton);
+    return buttons;
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(banner);
-    layout->addWidget(group, 1);
-    layout->addLayout(buttons);
-
-    m_folder->setCurrentIndex(m_folder->findText(folder, Qt::MatchFixedString | Qt::MatchCaseSensitive));
-    m_folder->setEditText(folder);
-    refreshSlots();
-    describeFolder();
-
+void SaveSelectDialog::connectControls() {
     connect(m_folder, &QComboBox::editTextChanged, this, &SaveSelectDialog::refreshSlots);
     connect(m_folder, &QComboBox::editTextChanged, this, &SaveSelectDialog::describeFolder);
+    connect(m_folder, &QComboBox::editTextChanged, this, &SaveSelectDialog::showWhetherGameRuns);
     // Choosing an entry refreshes the list even when it changes no text.
     connect(m_folder, &QComboBox::activated, this, &SaveSelectDialog::refreshSlots);
-    connect(browse, &QPushButton::clicked, this, &SaveSelectDialog::browseForFolder);
+    connect(m_browseButton, &QPushButton::clicked, this, &SaveSelectDialog::browseForFolder);
     // Only the double-click: Enter in the list already reaches the default button, Open.
     connect(m_slotList, &QTreeWidget::itemDoubleClicked, this, &SaveSelectDialog::openSelectedSlot);
-    connect(open, &QPushButton::clicked, this, &SaveSelectDialog::openSelectedSlot);
+    connect(m_openButton, &QPushButton::clicked, this, &SaveSelectDialog::openSelectedSlot);
     connect(m_slotList, &QTreeWidget::itemSelectionChanged, this, &SaveSelectDialog::enableBackups);
     connect(m_backupsButton, &QPushButton::clicked, this, &SaveSelectDialog::showBackups);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(about, &QPushButton::clicked, this, &SaveSelectDialog::showAbout);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_aboutButton, &QPushButton::clicked, this, &SaveSelectDialog::showAbout);
+    // The game starts and ends while the window is open: looked at now and then while it shows,
+    // and whenever the player comes back to it.
+    m_gameWatch.setInterval(kGameWatchInterval);
+    connect(&m_gameWatch, &QTimer::timeout, this, &SaveSelectDialog::showWhetherGameRuns);
 }
 
 SaveSelectDialog::~SaveSelectDialog() = default;
@@ -178,6 +206,31 @@ void SaveSelectDialog::findSavesWithCopies() {
 // A save whose file is gone has no slot to select, but its copies can still be restored.
 void SaveSelectDialog::enableBackups() {
     m_backupsButton->setEnabled(!m_slotList->selectedItems().isEmpty() || !m_savesWithCopies.empty());
+}
+
+void SaveSelectDialog::showWhetherGameRuns() {
+    const QString folder = m_folder->currentText();
+    m_gameRunning->setVisible(!folder.isEmpty() && isGameRunning(toPath(folder)));
+}
+
+void SaveSelectDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    showWhetherGameRuns();
+    m_gameWatch.start();
+#ifdef Q_OS_WIN
+    extendSystemMenu();
+#endif
+}
+
+void SaveSelectDialog::hideEvent(QHideEvent *event) {
+    m_gameWatch.stop();
+    QDialog::hideEvent(event);
+}
+
+void SaveSelectDialog::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showWhetherGameRuns();
 }
 
 // The box itself tells where the folder it holds was found, as that folder's entry does.
@@ -258,8 +311,7 @@ void SaveSelectDialog::showAbout() {
 }
 
 #ifdef Q_OS_WIN
-void SaveSelectDialog::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
+void SaveSelectDialog::extendSystemMenu() {
     if (m_systemMenuExtended)
         return;
     m_systemMenuExtended = true;

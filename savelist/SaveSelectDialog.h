@@ -5,12 +5,16 @@
 #include "SaveSlotList.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 class FolderBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 class SaveDocument;
@@ -19,7 +23,7 @@ class SaveDocument;
 // the buttons to open a slot, to see and restore its backups (or those of any save of the folder,
 // also one whose file is gone), to end the program and to show the About box. The folder's
 // drop-down lists the installations found, then the folders used before, those used since the
-// start too.
+// start too. While a program from the folder runs, a line above the slots says so.
 class SaveSelectDialog : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SaveSelectDialog)
@@ -48,22 +52,37 @@ public:
     void browseForFolder();
     void showAbout();
 
-#ifdef Q_OS_WIN
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+#ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 #endif
 
 private:
     SaveSelectDialog(const QString &folder, const std::vector<Installation> &installations, QWidget *parent);
+    QGroupBox *makeSlotGroup(const std::vector<Installation> &installations);
+    QHBoxLayout *makeButtons();
+    void connectControls();
+    void showWhetherGameRuns();
+#ifdef Q_OS_WIN
+    void extendSystemMenu();
+#endif
     void describeFolder();
     void findSavesWithCopies();
     void enableBackups();
     void rememberFolder(const QString &folder);
 
-    FolderBox *m_folder;
-    QTreeWidget *m_slotList;
-    QPushButton *m_backupsButton;
+    FolderBox *m_folder = nullptr;
+    QPushButton *m_browseButton = nullptr;
+    QLabel *m_gameRunning = nullptr;
+    QTreeWidget *m_slotList = nullptr;
+    QPushButton *m_openButton = nullptr;
+    QPushButton *m_backupsButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_aboutButton = nullptr;
+    QTimer m_gameWatch;
     std::vector<SaveSlot> m_slots;
     std::filesystem::path m_savesFolder;        // the Saves folder the slots are listed from, if any
     std::vector<std::string> m_savesWithCopies; // in it, whether or not their files are there

@@ -1,11 +1,24 @@
 #include "WriteBack.h"
 
+#include "GameProcesses.h"
 #include "MessageBox.h"
 #include "SaveDocument.h"
+#include "SaveSlotList.h"
 
 #include <QObject>
 
+bool writeAllowedWhileGameRuns(QWidget *parent, const std::filesystem::path &save) {
+    const std::optional<std::filesystem::path> game = gameFolderOfSave(save);
+    if (!game || !isGameRunning(*game))
+        return true;
+    return MessageBox::question(
+        parent, QObject::tr("Thornreach VII is running and may overwrite this change when it next saves. "
+                            "Write anyway?"));
+}
+
 bool writeBack(QWidget *parent, SaveDocument &document) {
+    if (!writeAllowedWhileGameRuns(parent, document.path()))
+        return false;
     try {
         return document.writeBack([parent](const std::string &reason) {
             return MessageBox::question(

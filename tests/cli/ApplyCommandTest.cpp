@@ -6,6 +6,7 @@
 #include "PartySave.h"
 #include "SaveCommands.h"
 #include "SaveSnapshot.h"
+#include "StandInProcess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -337,6 +338,57 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(process.readAllStandardOutput(), QByteArray("Party: Food 42 → 7\n"));
     }
+
+#ifndef Q_OS_WIN
+    // The save lies in the game folder's Saves: while a program from that folder runs, apply writes
+    // only with --force; a dry run still lists; once the game has ended it writes again.
+    void whileTheGameRunsOnlyForceWrites() {
+        writeSave(richSave());
+        const auto before = readFile(m_save);
+        auto running =
+            std::make_unique<StandInProcess>(std::vector<std::string>{"Thornreach.exe", "30"},
+                                             StandInProcess::copySleeperInto(m_dir / "bin"), m_dir.path());
+        QVERIFY(running->started());
+        const QString save = QString::fromStdString(m_save.string());
+        const auto run = [&](const QStringList &arguments, const QByteArray &document) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("QT_QPA_PLATFORM", "none");
+            process.setProcessEnvironment(environment);
+            process.start(ROSMER_PROGRAM, arguments);
+            process.write(document);
+            process.closeWriteChannel();
+            if (!process.waitForFinished(60000))
+                qFatal("rosmer apply did not end");
+            return Outcome{process.exitCode(), process.readAllStandardOutput().toStdString(),
+                           process.readAllStandardError().toStdString()};
+        };
+
+        Outcome outcome = run({"apply", save, "-"}, R"({"party": {"food": 7}})");
+        QCOMPARE(outcome.status, 2);
+        QCOMPARE(outcome.out, std::string());
+        QCOMPARE(outcome.errors,
+                 std::string("rosmer: Thornreach VII is running and may overwrite this change when "
+                             "it next saves; nothing was written (--force writes anyway)\n"));
+        QVERIFY(readFile(m_save) == before);
+        QCOMPARE(backups(), std::size_t(0));
+
+        outcome = run({"apply", "--dry-run", save, "-"}, R"({"party": {"food": 7}})");
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, std::string("Party: Food 42 → 7\n"));
+        QVERIFY(readFile(m_save) == before);
+
+        outcome = run({"apply", "--force", save, "-"}, R"({"party": {"food": 7}})");
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, std::string("Party: Food 42 → 7\n"));
+        QCOMPARE(backups(), std::size_t(1));
+
+        running->end();
+        outcome = run({"apply", save, "-"}, R"({"party": {"food": 8}})");
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, std::string("Party: Food 7 → 8\n"));
+    }
+#endif
 };
 
 } // namespace

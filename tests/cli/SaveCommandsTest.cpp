@@ -139,7 +139,7 @@ void SaveCommandsTest::commandWordsAreParsedFirst() {
     QCOMPARE(opened.action, Action::OpenSave);
     QVERIFY(CommandLine::usage().find("rosmer diff [--json]") != std::string::npos);
     QVERIFY(CommandLine::usage().find("rosmer show [--member N] SAVE-FILE") != std::string::npos);
-    QVERIFY(CommandLine::usage().find("rosmer apply [--dry-run] [--member N] SAVE-FILE DOCUMENT") !=
+    QVERIFY(CommandLine::usage().find("rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT") !=
             std::string::npos);
 }
 

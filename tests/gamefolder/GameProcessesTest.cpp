@@ -1,6 +1,7 @@
 // Whether a program from the game's folder runs: over /proc's exact forms, and with real processes
 // standing in for the game.
 #include "GameProcesses.h"
+#include "StandInProcess.h"
 #include "TempDir.h"
 #include "WinePrefixLayout.h"
 
@@ -13,9 +14,6 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -73,20 +71,22 @@ TEST(GameProcesses, ReadsProcAsTheKernelWritesIt) {
         {"a Windows path inside the folder as its first argument",
          [](const Installation &i) {
              std::ofstream(i.game / "Game.exe") << "";
-             return FakeProcess{"101", commandLine({"C:\\Games\\Thornreach VII \xC3\x9C\\Game.exe", "-windowed"}),
+             return FakeProcess{"101",
+                                commandLine({"C:\\Games\\Thornreach VII \xC3\x9C\\Game.exe", "-windowed"}),
                                 "/usr/lib/wine/wine64-preloader", "/"};
          },
          true},
         {"the same folder in other letters and slashes",
          [](const Installation &i) {
              std::ofstream(i.game / "bin" / "tool.exe") << "";
-             return FakeProcess{"102", commandLine({"c:/GAMES/thornreach vii \xC3\xBC/BIN/Tool.exe"}), "/usr/bin/true",
-                                "/"};
+             return FakeProcess{"102", commandLine({"c:/GAMES/thornreach vii \xC3\xBC/BIN/Tool.exe"}),
+                                "/usr/bin/true", "/"};
          },
          true},
         {"a Windows path outside the folder",
          [](const Installation &) {
-             return FakeProcess{"103", commandLine({"C:\\windows\\explorer.exe"}), "/usr/lib/wine/wine64", "/"};
+             return FakeProcess{"103", commandLine({"C:\\windows\\explorer.exe"}), "/usr/lib/wine/wine64",
+                                "/"};
          },
          false},
         {"Wine working inside the folder",
@@ -102,10 +102,14 @@ TEST(GameProcesses, ReadsProcAsTheKernelWritesIt) {
          false},
         {"an executable inside the folder, since replaced",
          [](const Installation &i) {
-             return FakeProcess{"106", commandLine({"launcher"}), (i.game / "launcher (deleted)").string(), "/"};
+             return FakeProcess{"106", commandLine({"launcher"}), (i.game / "launcher (deleted)").string(),
+                                "/"};
          },
          true},
-        {"a process that ended while it was read", [](const Installation &) { return FakeProcess{"107", "", "", ""}; },
+        {"a process that ended while it was read",
+         [](const Installation &) {
+             return FakeProcess{"107", "", "", ""};
+         },
          false},
     };
     for (const auto &c : cases) {
@@ -126,78 +130,37 @@ TEST(GameProcesses, ReadsProcAsTheKernelWritesIt) {
     EXPECT_FALSE(isGameRunningIn("/proc", installation.dir / "gone", 1, ::getuid()));
 }
 
-// A process started for a test, ended when the test is done.
-class StandIn {
-public:
-    StandIn(const std::vector<std::string> &arguments, const fs::path &program, const fs::path &workingFolder) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
-        std::vector<char *> argv;
-        for (const std::string &argument : arguments)
-            argv.push_back(const_cast<char *>(argument.c_str()));
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        // The process has shown itself once /proc names its program.
-        for (int tries = 0; m_pid > 0 && tries < 1000; ++tries) {
-            std::error_code error;
-            if (fs::read_symlink("/proc/" + std::to_string(m_pid) + "/exe", error) == program)
-                break;
-            ::usleep(1000);
-        }
-    }
-    ~StandIn() { end(); }
-    StandIn(const StandIn &) = delete;
-    StandIn &operator=(const StandIn &) = delete;
-
-    void end() {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-    bool started() const { return m_pid > 0; }
-
-private:
-    pid_t m_pid = -1;
-};
-
-fs::path sleeper() {
-    return fs::exists("/usr/bin/sleep") ? fs::path("/usr/bin/sleep") : fs::path("/bin/sleep");
-}
-
 TEST(GameProcesses, FindsStandInsForTheGameAndForgetsThemWhenTheyEnd) {
     const struct {
         const char *what;
-        std::function<std::unique_ptr<StandIn>(const Installation &)> start;
+        std::function<std::unique_ptr<StandInProcess>(const Installation &)> start;
         bool counts;
     } cases[] = {
         {"a program started with a Windows path as its first word",
          [](const Installation &i) {
-             return std::make_unique<StandIn>(
-                 std::vector<std::string>{"C:\\Games\\Thornreach VII \xC3\x9C\\bin", "30"}, sleeper(), i.dir.path());
+             return std::make_unique<StandInProcess>(
+                 std::vector<std::string>{"C:\\Games\\Thornreach VII \xC3\x9C\\bin", "30"},
+                 StandInProcess::sleeper(), i.dir.path());
          },
          true},
         {"Wine's loader working in the game folder",
          [](const Installation &i) {
-             fs::copy_file(sleeper(), i.dir / "wine64-preloader");
-             return std::make_unique<StandIn>(std::vector<std::string>{"wine64-preloader", "30"},
-                                              i.dir / "wine64-preloader", i.game / "bin");
+             fs::copy_file(StandInProcess::sleeper(), i.dir / "wine64-preloader");
+             return std::make_unique<StandInProcess>(std::vector<std::string>{"wine64-preloader", "30"},
+                                                     i.dir / "wine64-preloader", i.game / "bin");
          },
          true},
         {"a program from the game folder",
          [](const Installation &i) {
-             fs::copy_file(sleeper(), i.game / "bin" / "helper");
-             return std::make_unique<StandIn>(std::vector<std::string>{"helper", "30"}, i.game / "bin" / "helper",
-                                              i.dir.path());
+             fs::copy_file(StandInProcess::sleeper(), i.game / "bin" / "helper");
+             return std::make_unique<StandInProcess>(std::vector<std::string>{"helper", "30"},
+                                                     i.game / "bin" / "helper", i.dir.path());
          },
          true},
         {"a program that only stands in the folder",
          [](const Installation &i) {
-             return std::make_unique<StandIn>(std::vector<std::string>{"sleep", "30"}, sleeper(), i.game);
+             return std::make_unique<StandInProcess>(std::vector<std::string>{"sleep", "30"},
+                                                     StandInProcess::sleeper(), i.game);
          },
          false},
     };
@@ -215,7 +178,8 @@ TEST(GameProcesses, FindsStandInsForTheGameAndForgetsThemWhenTheyEnd) {
 #else
 // A small Windows program of our own, started from a folder under C:\Games, stands in for the game.
 TEST(GameProcesses, FindsAProgramStartedFromTheGameFolder) {
-    const fs::path game = fs::path(L"C:\\Games") / (L"rosmer test " + std::to_wstring(GetCurrentProcessId())) /
+    const fs::path game = fs::path(L"C:\\Games") /
+                          (L"rosmer test " + std::to_wstring(GetCurrentProcessId())) /
                           L"Thornreach VII \u00dc";
     fs::create_directories(game);
     wchar_t self[MAX_PATH];

@@ -8,6 +8,7 @@
 #include "OpenedSave.h"
 #include "PartyBuffEditor.h"
 #include "ShownTimeLeft.h"
+#include "StandInProcess.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -75,9 +76,11 @@ std::vector<std::uint8_t> partyBlock(GameTime now = ticks(kNow)) {
 class Party {
 public:
     explicit Party(std::vector<std::uint8_t> block = partyBlock(),
-                   FileSystem &fileSystem = FileSystem::native())
-        : path(dir / "save003.qel") {
+                   FileSystem &fileSystem = FileSystem::native(),
+                   const std::filesystem::path &savePath = "save003.qel")
+        : path(dir / savePath) {
         block.resize(SaveDocument::kBlockSize + 64, 0xEE);
+        std::filesystem::create_directories(path.parent_path());
         fixture.setPartyData(std::move(block));
         fixture.writeTo(path);
         auto document = std::make_unique<SaveDocument>(fileSystem, BackupStore(dir / "backups"));
@@ -210,6 +213,9 @@ private slots:
     void okWritesTheFile();
     void cancelWritesNothing();
     void failedWriteKeepsTheDialogOpen();
+#ifndef Q_OS_WIN
+    void writingWhileTheGameRunsAsksFirst();
+#endif
 };
 
 // A buff expiring at 2^62 ticks is some 12 trillion days away: the mark and the Days box tell the
@@ -835,6 +841,40 @@ void PartyDataDialogTest::failedWriteKeepsTheDialogOpen() {
     QVERIFY(!party.dialog->isVisible());
     QCOMPARE(get<std::int32_t>(party.fileBlock(), kFood), 777);
 }
+
+#ifndef Q_OS_WIN
+// The question looks at the processes when OK is pressed: No keeps the dialog and writes nothing,
+// not even a backup; Yes writes; once the game has ended nothing is asked.
+void PartyDataDialogTest::writingWhileTheGameRunsAsksFirst() {
+    const QString question =
+        "Thornreach VII is running and may overwrite this change when it next saves. Write anyway?";
+    const std::filesystem::path save = std::filesystem::path("Thornreach VII") / "Saves" / "save003.qel";
+    for (const bool yes : {false, true}) {
+        Party party(partyBlock(), FileSystem::native(), save);
+        const std::filesystem::path game = party.dir / "Thornreach VII";
+        StandInProcess running({"Thornreach.exe", "30"}, StandInProcess::copySleeperInto(game / "bin"),
+                               party.dir.path());
+        QVERIFY(running.started());
+        party.type("Food:", "777");
+        MessageBox::Recorder recorder;
+        recorder.queueAnswer(yes);
+        party.click("OK");
+        QCOMPARE(recorder.texts(), QStringList{question});
+        QCOMPARE(party.dialog->isVisible(), !yes);
+        QCOMPARE(get<std::int32_t>(party.fileBlock(), kFood), yes ? 777 : 500);
+        QCOMPARE(std::filesystem::exists(party.dir / "backups"), yes);
+        if (yes)
+            continue;
+
+        running.end();
+        recorder.clear();
+        party.click("OK");
+        QVERIFY(recorder.texts().isEmpty());
+        QVERIFY(!party.dialog->isVisible());
+        QCOMPARE(get<std::int32_t>(party.fileBlock(), kFood), 777);
+    }
+}
+#endif
 
 QTEST_MAIN(PartyDataDialogTest)
 #include "PartyDataDialogTest.moc"

@@ -78,6 +78,29 @@ TEST(SaveSlotList, FoldersThatHoldNoSavesGiveAnEmptyList) {
     }
 }
 
+// The game folder is found from a save only where the game keeps its saves.
+TEST(SaveSlotList, GameFolderOfASaveIsTheFolderAboveItsSavesFolder) {
+    const fs::path here = fs::current_path();
+    const fs::path root = here.root_path();
+    const struct {
+        fs::path save;
+        std::optional<fs::path> game;
+    } cases[] = {
+        {root / "Games" / "TR7" / "Saves" / "save003.qel", root / "Games" / "TR7"},
+        {root / "Games" / "TR7" / "SAVES" / "save003.qel", root / "Games" / "TR7"},
+        {root / "Games" / "TR7" / "saves" / "." / "save003.qel", root / "Games" / "TR7"},
+        {root / "Games" / "Other" / ".." / "TR7" / "Saves" / "save003.qel", root / "Games" / "TR7"},
+        {fs::path("Saves") / "save003.qel", here},
+        {root / "Games" / "TR7" / "Backup" / "save003.qel", std::nullopt},
+        {root / "Games" / "TR7" / "Saves" / "old" / "save003.qel", std::nullopt},
+        {root / "Games" / "TR7" / "Saves", std::nullopt},
+        // A drive's own Saves folder: the whole drive would count as the game.
+        {root / "Saves" / "save003.qel", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(gameFolderOfSave(c.save), c.game) << c.save;
+}
+
 #ifdef _WIN32
 // A save that another program holds open is left out: the list's exclusive open is refused.
 TEST(SaveSlotList, LeavesOutASaveAnotherProgramHasOpen) {

@@ -4,6 +4,7 @@
 #include "MemoryFile.h"
 #include "MessageBox.h"
 #include "PartySave.h"
+#include "StandInProcess.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -104,6 +105,7 @@ private slots:
     void aMissingSaveIsRestored();
     void aSingleCopyIsChosenAtOnce();
     void theSaveBoxReachesSavesWhoseFilesAreGone();
+    void restoringWhileTheGameRunsAsksFirst();
 };
 
 void BackupsDialogTest::saysWhenThereAreNone() {
@@ -308,6 +310,37 @@ void BackupsDialogTest::theSaveBoxReachesSavesWhoseFilesAreGone() {
     QCOMPARE(rows(dialog),
              (QStringList{slot.taken(10) + " | Same as the save now", slot.taken(0) + " | Gold"}));
     QVERIFY(readFile(slot.save) == partySave());
+}
+
+// The slot's Saves folder lies in the game folder: a program from it running makes Restore ask,
+// after its own question, whether to write anyway.
+void BackupsDialogTest::restoringWhileTheGameRunsAsksFirst() {
+    Slot slot;
+    const auto copy = partySave([](SaveDocument &d) { d.setGold(7); });
+    slot.backUp(copy, 0);
+    const auto before = readFile(slot.save);
+    StandInProcess running({"Thornreach.exe", "30"}, StandInProcess::copySleeperInto(slot.dir / "bin"),
+                           slot.dir.path());
+    QVERIFY(running.started());
+    BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
+    select(dialog, 0);
+    const QString runs =
+        "Thornreach VII is running and may overwrite this change when it next saves. Write anyway?";
+
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(true);
+    recorder.queueAnswer(false);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QCOMPARE(recorder.texts(), (QStringList{question(slot.taken(0)), runs}));
+    QVERIFY(readFile(slot.save) == before);
+    QCOMPARE(slot.store.copiesOf(slot.save).size(), std::size_t(1));
+
+    recorder.clear();
+    recorder.queueAnswer(true);
+    recorder.queueAnswer(true);
+    QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+    QCOMPARE(recorder.texts(), (QStringList{question(slot.taken(0)), runs}));
+    QVERIFY(readFile(slot.save) == copy);
 }
 
 QTEST_MAIN(BackupsDialogTest)

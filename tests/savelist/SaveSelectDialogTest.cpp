@@ -11,6 +11,7 @@
 #include "SaveDocument.h"
 #include "SaveFixture.h"
 #include "SaveSlotList.h"
+#include "StandInProcess.h"
 #include "TempDir.h"
 #include "TempSettings.h"
 #include "Utf8Text.h"
@@ -145,6 +146,7 @@ private slots:
     void remembersTheFolderOfAnOpenedSlot();
     void browseStartsInThePathsFolderAndRemembersTheChoice();
     void aFolderThatIsGoneGivesUpItsPlace();
+    void aLineSaysWhileTheGameRuns();
 };
 
 void SaveSelectDialogTest::looksAsDesigned() {
@@ -689,6 +691,39 @@ void SaveSelectDialogTest::aFolderThatIsGoneGivesUpItsPlace() {
     FolderHistory::remember(qs(root / "new3"));
     QCOMPARE(FolderHistory::folders().size(), 10);
     QVERIFY(!FolderHistory::folders().contains(folders[9]));
+}
+
+// The line follows the game of the folder in the Path box starting and ending while the window is
+// open, and the folder changing.
+void SaveSelectDialogTest::aLineSaysWhileTheGameRuns() {
+    TempDir dir;
+    const fs::path game = dir / "Thornreach VII";
+    writeSave(game / "Saves" / "save000.qel", "Start");
+    const fs::path program = StandInProcess::copySleeperInto(game / "bin");
+    auto running = std::make_unique<StandInProcess>(std::vector<std::string>{"Thornreach.exe", "30"}, program,
+                                                    dir.path());
+    QVERIFY(running->started());
+
+    SaveSelectDialog dialog(qs(game));
+    auto *line = dialog.findChild<QLabel *>("gameRunning");
+    QVERIFY(!line->isHidden());
+    QCOMPARE(line->text(), QString("Thornreach VII is running. Close it before changing a save, or it may "
+                                   "overwrite your changes."));
+    QCOMPARE(line->accessibleName(), line->text());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(line->geometry().bottom() < slotList(dialog)->geometry().top());
+
+    running->end();
+    QTRY_VERIFY_WITH_TIMEOUT(line->isHidden(), 10000);
+    running = std::make_unique<StandInProcess>(std::vector<std::string>{"Thornreach.exe", "30"}, program,
+                                               dir.path());
+    QTRY_VERIFY_WITH_TIMEOUT(!line->isHidden(), 10000);
+
+    pathBox(dialog)->setEditText(qs(dir / "Another game"));
+    QVERIFY(line->isHidden());
+    pathBox(dialog)->setEditText(qs(game));
+    QVERIFY(!line->isHidden());
 }
 
 QTEST_MAIN(SaveSelectDialogTest)
