@@ -1,6 +1,7 @@
 // The save list's refresh and the game-folder lookup, each against the least the operating
 // system must do for the same answer, side by side in one run.
 #include "GameFolderLookup.h"
+#include "GameProcesses.h"
 #include "SaveFixture.h"
 #include "SaveSlotList.h"
 
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -87,6 +89,39 @@ void writeRegistry(const fs::path &prefix) {
     reg << "[Software\\\\Wow6432Node\\\\Brasswell\\\\Thornreach VII\\\\1.0] 1765500000\n"
            "\"AppPath\"=\"C:\\\\Games\\\\Thornreach VII\"\n";
 }
+// A process table laid out as /proc is: 500 processes of ours, each with a command line, a program
+// and a working folder, none of them the game.
+void writeProcessTable(const fs::path &proc) {
+    for (int pid = 1000; pid < 1500; ++pid) {
+        const fs::path folder = proc / std::to_string(pid);
+        fs::create_directories(folder);
+        std::ofstream(folder / "cmdline", std::ios::binary)
+            << "/usr/lib/some/program-" << pid << '\0' << "--option" << '\0' << "C:\\windows\\system32"
+            << '\0';
+        std::error_code ignored;
+        fs::create_symlink("/usr/bin/program-" + std::to_string(pid), folder / "exe", ignored);
+        fs::create_symlink("/home/player", folder / "cwd", ignored);
+    }
+}
+
+// What any process list reads at least: each process's folder, its command line and its program.
+int bareProcessScan(const fs::path &proc) {
+    DIR *dir = ::opendir(proc.c_str());
+    int seen = 0;
+    char buffer[4096];
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
+            continue;
+        const int folder = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd = ::openat(folder, "cmdline", O_RDONLY | O_CLOEXEC);
+        seen += ::read(fd, buffer, sizeof buffer) > 0;
+        ::close(fd);
+        seen += ::readlinkat(folder, "exe", buffer, sizeof buffer) > 0;
+        ::close(folder);
+    }
+    ::closedir(dir);
+    return seen;
+}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -124,5 +159,32 @@ int main(int argc, char **argv) {
     char figure[64];
     std::snprintf(figure, sizeof figure, "game folder, %.1f MB system.reg", static_cast<double>(size) / 1e6);
     report(figure, oursRegistry, floorRegistry, "time ≤3×");
+
+    // Whether the game runs, over 500 processes none of which is it: every one is looked at.
+    const fs::path proc = work / "proc";
+    writeProcessTable(proc);
+    const fs::path game = prefix / "drive_c" / "Games" / "Thornreach VII";
+    const double floorScan = medianSeconds(101, [&] {
+        if (bareProcessScan(proc) != 1000)
+            std::abort();
+    });
+    const double oursScan = medianSeconds(101, [&] {
+        if (isGameRunningIn(proc, game, 1, ::getuid()))
+            std::abort();
+    });
+    report("game running?, 500 processes", oursScan, floorScan, "time ≤2×");
+
+    // The same over this machine's own process table.
+    const double floorProc = medianSeconds(101, [&] { (void)bareProcessScan("/proc"); });
+    const double oursProc = medianSeconds(101, [&] {
+        if (isGameRunning(game))
+            std::abort();
+    });
+    const auto processes = std::count_if(
+        fs::directory_iterator("/proc"), fs::directory_iterator(), [](const fs::directory_entry &entry) {
+            return std::isdigit(static_cast<unsigned char>(entry.path().filename().string()[0]));
+        });
+    std::snprintf(figure, sizeof figure, "game running?, /proc, %d processes", static_cast<int>(processes));
+    report(figure, oursProc, floorProc, "≤2 ms/100");
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "AwardCatalogue.h"
 #include "SaveDocument.h"
+#include "SearchableList.h"
 #include "Utf8Text.h"
 
 #include <QComboBox>
@@ -31,6 +32,7 @@ AwardsPage::AwardsPage(SaveDocument &document, MemberNumber member, QWidget *par
     m_awards->setCurrentIndex(0);
     m_awards->setMaxVisibleItems(20);
     m_awards->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    makeSearchable(m_awards);
 
     m_held->setColumnCount(1);
     m_held->setHeaderLabels({tr("Quests")});

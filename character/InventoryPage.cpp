@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
+#include "SearchableList.h"
 #include "Utf8Text.h"
 
 #include <QComboBox>
@@ -69,6 +70,7 @@ void InventoryPage::fillLists() {
         if (!names[position].empty())
             m_item->addItem(toQString(names[position]), static_cast<int>(position) + 1);
     m_item->setMaxVisibleItems(20);
+    makeSearchable(m_item);
     fill(m_enchantment1, kStandardEnchantments);
     fill(m_enchantment2, kSpecialEnchantments);
     m_enchantment2->setMaxVisibleItems(20);

@@ -30,8 +30,8 @@ public:
             return std::move(m_found);
         addPrefix(m_home / ".wine", "Wine prefix ~/.wine");
         for (const char *root : {".local/share/Steam", ".steam/steam", ".steam/root"})
-            addSteam(m_home / root, "Steam (Proton)");
-        addSteam(m_home / ".var/app/com.valvesoftware.Steam/.local/share/Steam", "Steam Flatpak (Proton)");
+            addSteam(m_home / root, "Steam");
+        addSteam(m_home / ".var/app/com.valvesoftware.Steam/.local/share/Steam", "Steam Flatpak");
         addLutris();
         addHeroic();
         addEach(".local/share/bottles/bottles", "Bottles, bottle ");
@@ -107,7 +107,8 @@ private:
             if (!firstVisit(library, m_steamLibraries))
                 continue;
             for (const fs::path &game : subfolders(library / "steamapps" / "compatdata"))
-                addPrefix(game / "pfx", std::string(launcher) + ", prefix " + utf8FromPath(game.filename()));
+                addPrefix(game / "pfx",
+                          std::string(launcher) + " (Proton, app " + utf8FromPath(game.filename()) + ")");
         }
     }
 

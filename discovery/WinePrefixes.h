@@ -5,7 +5,7 @@
 #include <vector>
 
 // A Wine prefix (a folder holding system.reg) and where it was found, for the player to read:
-// "Steam (Proton), prefix 1234", "Lutris, prefix ~/Games/thornreach-vii".
+// "Steam (Proton, app 1234)", "Lutris, prefix ~/Games/thornreach-vii".
 struct WinePrefix {
     std::filesystem::path path; // canonical
     std::string foundIn;        // UTF-8

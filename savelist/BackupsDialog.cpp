@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "BlockComparison.h"
+#include "GameTime.h"
 #include "MessageBox.h"
 #include "PathText.h"
 #include "SaveArchive.h"
@@ -27,6 +28,21 @@
 namespace {
 QString fileName(const std::filesystem::path &path) {
     return QString::fromStdU16String(path.filename().u16string());
+}
+
+// Where the party was when the copy was taken, from the copy itself: its date in the game and the
+// save's name, so that copies can be told apart by more than the hour they were made.
+QString whereThePartyWas(FileSystem &fileSystem, const std::filesystem::path &copy) {
+    try {
+        const SaveSnapshot snapshot = SaveSnapshot::read(fileSystem, copy);
+        QStringList parts{toQString(dateText(dateFromTime(snapshot.block().gameTime())))};
+        if (!snapshot.saveName().empty())
+            parts << toQString(snapshot.saveName());
+        return parts.join(QStringLiteral(" · "));
+    } catch (const NotASaveError &) {
+    } catch (const FileError &) {
+    }
+    return {};
 }
 } // namespace
 
@@ -61,13 +77,12 @@ BackupsDialog::BackupsDialog(std::filesystem::path save, BackupStore backups, Fi
     labelControl(listLabel, m_list);
     m_list->setObjectName("backups");
     m_list->setColumnCount(2);
-    m_list->setHeaderLabels({tr("Taken"), tr("Differences from the save now")});
+    m_list->setHeaderLabels({tr("Copy"), tr("Differences from the save now")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setStretchLastSection(true);
-    m_list->setColumnWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 24);
-    m_list->setMinimumWidth(560);
+    m_list->setMinimumWidth(760);
     m_none->setObjectName("none");
 
     auto *comparisonLabel =
@@ -162,8 +177,13 @@ void BackupsDialog::reload() {
     }
 
     m_list->clear();
-    for (const Entry &entry : m_entries)
-        m_list->addTopLevelItem(new QTreeWidgetItem({localTime(entry.copy.takenAt), entry.summary}));
+    for (const Entry &entry : m_entries) {
+        const QString taken = tr("taken %1").arg(localTime(entry.copy.takenAt));
+        const QString where = whereThePartyWas(m_fileSystem, entry.copy.path);
+        m_list->addTopLevelItem(new QTreeWidgetItem(
+            {where.isEmpty() ? taken : where + QStringLiteral(" · ") + taken, entry.summary}));
+    }
+    m_list->resizeColumnToContents(0);
     m_list->setVisible(!m_entries.empty());
     m_none->setVisible(m_entries.empty());
     // The copy chosen before stays chosen; otherwise the newest is, so its comparison shows at once

@@ -78,7 +78,7 @@ SaveSelectDialog::SaveSelectDialog(const QString &folder, const std::vector<Inst
     layout->addWidget(makeSlotGroup(installations), 1);
     layout->addLayout(makeButtons());
 
-    m_folder->setCurrentIndex(m_folder->findText(folder, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    m_folder->setCurrentIndex(m_folder->entryOf(folder));
     m_folder->setEditText(folder);
     refreshSlots();
     describeFolder();
@@ -235,9 +235,8 @@ void SaveSelectDialog::changeEvent(QEvent *event) {
 
 // The box itself tells where the folder it holds was found, as that folder's entry does.
 void SaveSelectDialog::describeFolder() {
-    const int entry =
-        m_folder->findText(m_folder->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    const QString foundIn = entry < 0 ? QString() : m_folder->itemData(entry, Qt::ToolTipRole).toString();
+    const int entry = m_folder->entryOf(m_folder->currentText());
+    const QString foundIn = entry < 0 ? QString() : m_folder->foundIn(entry);
     m_folder->setToolTip(foundIn);
     m_folder->setAccessibleDescription(foundIn);
 }

@@ -7,9 +7,11 @@
 #include "NumberEdit.h"
 #include "OpenedSave.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +118,8 @@ private slots:
     void keyboardSwitchesTabsThroughTheStore();
     void accessibleNamesAreUniquePerPage_data();
     void accessibleNamesAreUniquePerPage();
+    void longListsNarrowAsOneTypes_data();
+    void longListsNarrowAsOneTypes();
 
     // Stats.
     void portraitCycle_data();
@@ -283,8 +287,9 @@ void CharacterSheetTest::accessibleNamesAreUniquePerPage() {
     int count = 0;
     for (QWidget *widget : sheet.page(tab)->findChildren<QWidget *>()) {
         // The edit inside a number box takes the box's place; a drop-down list's popup is its list's.
+        // A searchable list's edit hands its focus to the list.
         if (widget->focusPolicy() == Qt::NoFocus || qobject_cast<NumberEdit *>(widget->parentWidget()) ||
-            widget->window() != &sheet)
+            widget->focusProxy() || widget->window() != &sheet)
             continue;
         const QString name = spokenName(widget);
         QVERIFY2(!name.isEmpty(), widget->metaObject()->className());
@@ -293,6 +298,64 @@ void CharacterSheetTest::accessibleNamesAreUniquePerPage() {
         ++count;
     }
     QCOMPARE(count, controls);
+}
+
+void CharacterSheetTest::longListsNarrowAsOneTypes_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs");      // Down presses in the narrowed list before the last key
+    QTest::addColumn<int>("lastKey");    // Enter chooses; Tab leaves the box
+    QTest::addColumn<QString>("chosen"); // empty: the choice stays as it was
+    constexpr int inventory = 5;
+    constexpr int awards = 6;
+    QTest::newRow("part of an item, another case") << inventory << "Item:"
+                                                   << "kRI" << 1 << int(Qt::Key_Return) << "Wavy Kris";
+    QTest::newRow("a whole item name, in small letters")
+        << inventory << "Item:"
+        << "main gauche" << 0 << int(Qt::Key_Return) << "Main Gauche";
+    QTest::newRow("the second of two awards")
+        << awards << "Awards:"
+        << "ranger lord" << 2 << int(Qt::Key_Return) << "Honorary promotion to Ranger Lord rank";
+    QTest::newRow("a part that names nothing, then Tab") << inventory << "Item:"
+                                                         << "xyzzy" << 0 << int(Qt::Key_Tab) << QString();
+    QTest::newRow("an award's part, then Tab") << awards << "Awards:"
+                                               << "ranger" << 0 << int(Qt::Key_Tab) << QString();
+}
+
+// The item and award lists hold hundreds of names: typing any part narrows them, Enter chooses, and
+// the sheet stays open.
+void CharacterSheetTest::longListsNarrowAsOneTypes() {
+    QFETCH(int, tab);
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(int, lastKey);
+    QFETCH(QString, chosen);
+    OpenedSave save(block1172());
+    ShownSheet shown(save);
+    shown.clickTab(tab);
+    auto *box = control<QComboBox>(shown.page(tab), list);
+    const QString before = box->currentText();
+    box->setFocus(Qt::TabFocusReason); // which selects the name shown, so typing replaces it
+    QTest::keyClicks(box, typed);
+
+    QAbstractItemView *offered = box->completer()->popup();
+    if (downs > 0) {
+        QTRY_VERIFY(offered->isVisible());
+        QVERIFY(offered->model()->rowCount() >= downs);
+        for (int row = 0; row < offered->model()->rowCount(); ++row)
+            QVERIFY(offered->model()->index(row, 0).data().toString().contains(typed, Qt::CaseInsensitive));
+        for (int down = 0; down < downs; ++down)
+            QTest::keyClick(offered, Qt::Key_Down);
+        QTest::keyClick(offered, Qt::Key(lastKey));
+    } else {
+        QTest::keyClick(offered->isVisible() ? static_cast<QWidget *>(offered) : box, Qt::Key(lastKey));
+    }
+
+    QCOMPARE(box->currentText(), chosen.isEmpty() ? before : chosen);
+    QCOMPARE(box->itemText(box->currentIndex()), box->currentText());
+    QVERIFY(shown.sheet.isVisible());
 }
 
 void CharacterSheetTest::portraitCycle_data() {

@@ -86,11 +86,11 @@ protected:
         fake.link(steam, home / ".steam/root");
         fake.write(steam / "steamapps/libraryfolders.vdf",
                    libraryFolders({steam.string(), otherDisk.string()}));
-        expect(fake.makePrefix(steam / "steamapps/compatdata/1234/pfx"), "Steam (Proton), prefix 1234");
-        expect(fake.makePrefix(steam / "steamapps/compatdata/228980/pfx"), "Steam (Proton), prefix 228980");
-        expect(fake.makePrefix(otherDisk / "steamapps/compatdata/5678/pfx"), "Steam (Proton), prefix 5678");
+        expect(fake.makePrefix(steam / "steamapps/compatdata/1234/pfx"), "Steam (Proton, app 1234)");
+        expect(fake.makePrefix(steam / "steamapps/compatdata/228980/pfx"), "Steam (Proton, app 228980)");
+        expect(fake.makePrefix(otherDisk / "steamapps/compatdata/5678/pfx"), "Steam (Proton, app 5678)");
         expect(fake.makePrefix(flatpakSteam / "steamapps/compatdata/4321/pfx"),
-               "Steam Flatpak (Proton), prefix 4321");
+               "Steam Flatpak (Proton, app 4321)");
 
         const fs::path lutrisElsewhere = fake.root() / "lutris-disk" / "thornreach";
         fake.write(home / ".config/lutris/games/thornreach-vii-1700000000.yml",
@@ -209,7 +209,7 @@ TEST(WinePrefixes, SkipsWhatCannotBeRead) {
     fs::create_directories(home / ".config/heroic/GamesConfig/folder.json");
 
     EXPECT_EQ(findInstallations(home, nullptr),
-              (std::vector<Installation>{{steamGame, "Steam (Proton), prefix 10"}}));
+              (std::vector<Installation>{{steamGame, "Steam (Proton, app 10)"}}));
     const std::vector<WinePrefix> prefixes = findWinePrefixes(home, nullptr);
     ASSERT_EQ(prefixes.size(), 4u);
     EXPECT_EQ(prefixes[1].foundIn, "Bottles, bottle Crashed");

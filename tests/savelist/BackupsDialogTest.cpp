@@ -44,6 +44,10 @@ struct Slot {
     QString taken(int seconds) const {
         return BackupsDialog::localTime(kStart + std::chrono::seconds(seconds));
     }
+    // A copy's row as the list shows it: where the party was, and when the copy was taken.
+    QString row(int seconds, const QString &date = "1 Jan 1168 12:00 AM") const {
+        return date + " · Before the Sunken Vault · taken " + taken(seconds);
+    }
 };
 
 QTreeWidget *backupList(const BackupsDialog &dialog) {
@@ -124,6 +128,7 @@ void BackupsDialogTest::listsNewestFirstWithWhatDiffers() {
     slot.backUp(partySave(), 10);
     slot.backUp(partySave([](SaveDocument &d) {
                     d.setGold(5);
+                    d.setGameTime(529957120);
                     for (const MemberNumber member : MemberNumber::all())
                         d.setCharacterField(member, CharacterField::Might, 50);
                 }),
@@ -134,16 +139,17 @@ void BackupsDialogTest::listsNewestFirstWithWhatDiffers() {
     dialog.show();
     QVERIFY(!dialog.findChild<QLabel *>("none")->isVisible());
     QCOMPARE(rows(dialog), (QStringList{
-                               slot.taken(20) + " | Gold, Might of Ardan and 3 more",
-                               slot.taken(10) + " | Same as the save now",
-                               slot.taken(0) + " | Gold",
+                               slot.row(20, "10 Apr 1172 2:25 PM") + " | Date, Gold and 4 more",
+                               slot.row(10) + " | Same as the save now",
+                               slot.row(0) + " | Gold",
                            }));
     // The newest is chosen at once: its comparison shows, Restore is ready, and Down goes on
     // to the next older copy.
     QCOMPARE(backupList(dialog)->currentItem(), backupList(dialog)->topLevelItem(0));
     QCOMPARE(backupList(dialog)->selectedItems(), QList{backupList(dialog)->topLevelItem(0)});
     QVERIFY(restoreButton(dialog)->isEnabled());
-    QCOMPARE(comparison(dialog), QString("Party: Gold 1234 → 5\n"
+    QCOMPARE(comparison(dialog), QString("Party: Date 1 Jan 1168 12:00 AM → 10 Apr 1172 2:25 PM\n"
+                                         "Party: Gold 1234 → 5\n"
                                          "Member 1 (Ardan): Might 11 → 50\n"
                                          "Member 2 (Brisel): Might 11 → 50\n"
                                          "Member 3 (Corwyn): Might 11 → 50\n"
@@ -250,14 +256,14 @@ void BackupsDialogTest::aMissingSaveIsRestored() {
     const auto copy = slot.backUp(partySave([](SaveDocument &d) { d.setGold(7); }), 0);
     fs::remove(slot.save);
     BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
-    QCOMPARE(rows(dialog), QStringList{slot.taken(0) + " | The save file is missing."});
+    QCOMPARE(rows(dialog), QStringList{slot.row(0) + " | The save file is missing."});
     select(dialog, 0);
     MessageBox::Recorder recorder;
     recorder.queueAnswer(true);
     QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
     QVERIFY(readFile(slot.save) == readFile(copy));
     QCOMPARE(slot.store.copiesOf(slot.save).size(), std::size_t(1));
-    QCOMPARE(rows(dialog), QStringList{slot.taken(0) + " | Same as the save now"});
+    QCOMPARE(rows(dialog), QStringList{slot.row(0) + " | Same as the save now"});
 }
 
 void BackupsDialogTest::aSingleCopyIsChosenAtOnce() {
@@ -297,8 +303,8 @@ void BackupsDialogTest::theSaveBoxReachesSavesWhoseFilesAreGone() {
     QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(dialog.windowTitle(), QString("Backups of save005.qel"));
     QCOMPARE(dialog.save(), gone);
-    QCOMPARE(rows(dialog), (QStringList{slot.taken(10) + " | The save file is missing.",
-                                        slot.taken(0) + " | The save file is missing."}));
+    QCOMPARE(rows(dialog), (QStringList{slot.row(10) + " | The save file is missing.",
+                                        slot.row(0) + " | The save file is missing."}));
     QVERIFY(restoreButton(dialog)->isEnabled());
 
     // Restoring brings the file back, with the newest copy's bytes.
@@ -307,8 +313,7 @@ void BackupsDialogTest::theSaveBoxReachesSavesWhoseFilesAreGone() {
     QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
     QCOMPARE(recorder.texts(), QStringList{question(slot.taken(10))});
     QVERIFY(readFile(gone) == readFile(newer));
-    QCOMPARE(rows(dialog),
-             (QStringList{slot.taken(10) + " | Same as the save now", slot.taken(0) + " | Gold"}));
+    QCOMPARE(rows(dialog), (QStringList{slot.row(10) + " | Same as the save now", slot.row(0) + " | Gold"}));
     QVERIFY(readFile(slot.save) == partySave());
 }
 

@@ -3,6 +3,7 @@
 #include "BackupsDialog.h"
 #include "ControlFinder.h"
 #include "FileBytes.h"
+#include "FolderBox.h"
 #include "FolderHistory.h"
 #include "FolderPicker.h"
 #include "HeldByAnotherProgram.h"
@@ -71,7 +72,8 @@ QComboBox *pathBox(const SaveSelectDialog &dialog) {
     return control<QComboBox>(&dialog, "Path:");
 }
 
-QStringList entries(const QComboBox *box, int role = Qt::DisplayRole) {
+// The folders of the box's entries, or another role of theirs.
+QStringList entries(const QComboBox *box, int role = Qt::EditRole) {
     QStringList result;
     for (int i = 0; i < box->count(); ++i)
         result << box->itemData(i, role).toString();
@@ -141,6 +143,7 @@ private slots:
     void aboutShowsTheReadme();
     void listsInstallationsThenFoldersUsedBefore();
     void foldersUsedJoinTheDropDownAtOnce();
+    void entriesOfLongFoldersSayWhereTheyWereFound();
     void startsOnTheLastFolderElseTheFirstInstallation();
     void remembersTenFoldersNewestFirst();
     void remembersTheFolderOfAnOpenedSlot();
@@ -490,18 +493,20 @@ void SaveSelectDialogTest::listsInstallationsThenFoldersUsedBefore() {
     FolderHistory::remember(qs(root / "gone"));
     FolderHistory::remember(qs(root / "steam")); // an installation: listed once, as one
     FolderHistory::remember(qs(root / "used"));
-    SaveSelectDialog dialog(
-        std::vector<Installation>{{(root / "steam").string(), "Steam (Proton), prefix 1234"},
-                                  {(root / "bottle").string(), "Bottles, bottle Games"}});
+    SaveSelectDialog dialog(std::vector<Installation>{{(root / "steam").string(), "Steam (Proton, app 1234)"},
+                                                      {(root / "bottle").string(), "Bottles, bottle Games"}});
 
     QComboBox *path = pathBox(dialog);
     QVERIFY(path->isEditable());
     QCOMPARE(entries(path), (QStringList{qs(root / "steam"), qs(root / "bottle"), qs(root / "used")}));
-    const QStringList foundIn{"Steam (Proton), prefix 1234", "Bottles, bottle Games", "Used before"};
-    QCOMPARE(entries(path, Qt::ToolTipRole), foundIn);
-    QCOMPARE(entries(path, Qt::AccessibleDescriptionRole), foundIn);
+    const QStringList folders = entries(path);
+    QCOMPARE(entries(path, Qt::DisplayRole),
+             (QStringList{"Steam (Proton, app 1234) — " + folders[0], "Bottles, bottle Games — " + folders[1],
+                          "Remembered — " + folders[2]}));
+    QCOMPARE(entries(path, Qt::ToolTipRole), folders);
+    QCOMPARE(entries(path, Qt::AccessibleDescriptionRole), folders);
     QCOMPARE(path->currentText(), qs(root / "used"));
-    QCOMPARE(path->accessibleDescription(), QString("Used before"));
+    QCOMPARE(path->accessibleDescription(), QString("Remembered"));
     QCOMPARE(rows(dialog), QStringList{"save001.qel Used"});
 
     // Typing still refreshes the list at every keystroke; choosing an entry refreshes it too,
@@ -509,7 +514,7 @@ void SaveSelectDialogTest::listsInstallationsThenFoldersUsedBefore() {
     path->clearEditText();
     QTest::keyClicks(path->lineEdit(), qs(root / "steam"));
     QCOMPARE(rows(dialog), QStringList{"save000.qel Steam"});
-    QCOMPARE(path->toolTip(), QString("Steam (Proton), prefix 1234"));
+    QCOMPARE(path->toolTip(), QString("Steam (Proton, app 1234)"));
     QTest::keyClick(path->lineEdit(), Qt::Key_Backspace);
     QVERIFY(rows(dialog).isEmpty());
     QCOMPARE(path->accessibleDescription(), QString());
@@ -523,14 +528,45 @@ void SaveSelectDialogTest::listsInstallationsThenFoldersUsedBefore() {
     QCOMPARE(path->count(), 3);
 }
 
+// Every Wine installation ends in the same folder: the entries tell them apart by where they were
+// found, with the middle of the folder left out, while the box takes the folder itself.
+void SaveSelectDialogTest::entriesOfLongFoldersSayWhereTheyWereFound() {
+    TempSettings settings;
+    TempDir root;
+    const fs::path game = fs::path("pfx") / "drive_c" / "Games" / "Thornreach VII";
+    const fs::path steam = root / "a-library-on-a-second-disk" / "steamapps" / "compatdata" / "987650" / game;
+    const fs::path lutris = root / "games-kept-by-another-launcher" / "thornreach-vii" / game;
+    writeSave(steam / "Saves" / "save000.qel", "Steam");
+    writeSave(lutris / "Saves" / "save000.qel", "Lutris");
+    SaveSelectDialog dialog(std::vector<Installation>{{steam.string(), "Steam (Proton, app 987650)"},
+                                                      {lutris.string(), "Lutris, prefix thornreach-vii"}});
+    QComboBox *path = pathBox(dialog);
+
+    const QStringList labels = entries(path, Qt::DisplayRole);
+    const QStringList foundIn{"Steam (Proton, app 987650) \u2014 ", "Lutris, prefix thornreach-vii \u2014 "};
+    for (int entry = 0; entry < 2; ++entry) {
+        QVERIFY2(labels[entry].startsWith(foundIn[entry]), qPrintable(labels[entry]));
+        const QString shown = labels[entry].mid(foundIn[entry].size());
+        QCOMPARE(shown.size(), FolderBox::kShownFolderLength);
+        QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(shown.startsWith(qs(root.path()).left(10)));
+        QVERIFY(shown.endsWith("/drive_c/Games/Thornreach VII"));
+    }
+    QCOMPARE(entries(path, Qt::ToolTipRole), (QStringList{qs(steam), qs(lutris)}));
+
+    choose(path, 1);
+    QCOMPARE(path->currentText(), qs(lutris));
+    QCOMPARE(path->accessibleDescription(), QString("Lutris, prefix thornreach-vii"));
+    QCOMPARE(rows(dialog), QStringList{"save000.qel Lutris"});
+}
+
 void SaveSelectDialogTest::foldersUsedJoinTheDropDownAtOnce() {
     TempSettings settings;
     TempDir root;
     writeSave(root / "game" / "Saves" / "save000.qel", "Start");
     fs::create_directories(root / "picked");
     fs::create_directories(root / "steam");
-    SaveSelectDialog dialog(
-        std::vector<Installation>{{(root / "steam").string(), "Steam (Proton), prefix 1"}});
+    SaveSelectDialog dialog(std::vector<Installation>{{(root / "steam").string(), "Steam (Proton, app 1)"}});
     EditorProbe editor;
     dialog.setEditorFactory(editor.factory());
     FolderPicker::Recorder picker;
@@ -540,7 +576,8 @@ void SaveSelectDialogTest::foldersUsedJoinTheDropDownAtOnce() {
     picker.queueAnswer(qs(root / "picked"));
     QTest::mouseClick(button(dialog, "browse"), Qt::LeftButton);
     QCOMPARE(entries(path), (QStringList{qs(root / "steam"), qs(root / "picked")}));
-    QCOMPARE(entries(path, Qt::ToolTipRole), (QStringList{"Steam (Proton), prefix 1", "Used before"}));
+    QCOMPARE(entries(path, Qt::DisplayRole), (QStringList{"Steam (Proton, app 1) — " + qs(root / "steam"),
+                                                          "Remembered — " + qs(root / "picked")}));
 
     // Opening a slot puts its folder first among those used; what the box shows stays.
     path->setEditText(qs(root / "game") + "/");
