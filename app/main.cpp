@@ -12,8 +12,7 @@
 
 #include <memory>
 
-#include <iostream>
-#include <sstream>
+#include <optional>
 
 namespace {
 // Text a started program would print where no one sees it (no console, no redirection) shows in a
@@ -48,41 +47,10 @@ int deliver(const Printout &printout) {
 int main(int argc, char **argv) {
     // The command line is settled before any window can open.
     const CommandLine commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
-    switch (commandLine.action) {
-    case CommandLine::Action::ShowHelp:
-        return deliver(Printout{.output = CommandLine::usage(), .errors = {}, .status = 0});
-    case CommandLine::Action::ShowVersion:
-        return deliver(Printout{.output = CommandLine::version(), .errors = {}, .status = 0});
-    case CommandLine::Action::Refuse: {
-        Printout refusal;
-        refusal.errors = "rosmer: " + commandLine.error + "\n";
-        refusal.status = kTroubleStatus;
-        return deliver(refusal);
-    }
     // Reading and printing only: no application object, so no display is needed (unless a message box
     // has to stand in for a missing console, see Printout).
-    case CommandLine::Action::Diff:
-    case CommandLine::Action::Show:
-    case CommandLine::Action::Apply: {
-        std::ostringstream out;
-        std::ostringstream errors;
-        const std::optional<MemberNumber> member =
-            commandLine.member ? MemberNumber::fromNumber(*commandLine.member) : std::nullopt;
-        int status = kTroubleStatus;
-        if (commandLine.action == CommandLine::Action::Diff)
-            status = runDiff(commandLine.files[0], commandLine.files[1], commandLine.json, out, errors);
-        else if (commandLine.action == CommandLine::Action::Show)
-            status = runShow(commandLine.files[0], member, out, errors);
-        else
-            status = runApply(
-                {commandLine.files[0], commandLine.files[1], commandLine.dryRun, member, commandLine.force},
-                std::cin, out, errors);
-        return deliver(Printout{.output = out.str(), .errors = errors.str(), .status = status});
-    }
-    case CommandLine::Action::OpenSave:
-    case CommandLine::Action::ListSaves:
-        break;
-    }
+    if (const std::optional<Printout> printout = runCommand(commandLine))
+        return deliver(*printout);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("rosmer");

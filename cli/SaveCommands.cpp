@@ -1,5 +1,7 @@
 #include "SaveCommands.h"
 
+#include "CommandLine.h"
+
 #include "BlockComparison.h"
 #include "DocumentApplier.h"
 #include "DocumentKeys.h"
@@ -17,7 +19,9 @@
 #include <QJsonDocument>
 
 #include <array>
+#include <iostream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 constexpr int kEqual = 0;
@@ -135,4 +139,37 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
         errors << "rosmer: " << error.what() << '\n';
         return kTroubleStatus;
     }
+}
+
+std::optional<Printout> runCommand(const CommandLine &commandLine) {
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+        return Printout{.output = CommandLine::usage(), .errors = {}, .status = 0};
+    case CommandLine::Action::ShowVersion:
+        return Printout{.output = CommandLine::version(), .errors = {}, .status = 0};
+    case CommandLine::Action::Refuse:
+        return Printout{
+            .output = {}, .errors = "rosmer: " + commandLine.error + "\n", .status = kTroubleStatus};
+    case CommandLine::Action::Diff:
+    case CommandLine::Action::Show:
+    case CommandLine::Action::Apply:
+        break;
+    case CommandLine::Action::OpenSave:
+    case CommandLine::Action::ListSaves:
+        return std::nullopt;
+    }
+    std::ostringstream out;
+    std::ostringstream errors;
+    const std::optional<MemberNumber> member =
+        commandLine.member ? MemberNumber::fromNumber(*commandLine.member) : std::nullopt;
+    int status = kTroubleStatus;
+    if (commandLine.action == CommandLine::Action::Diff)
+        status = runDiff(commandLine.files[0], commandLine.files[1], commandLine.json, out, errors);
+    else if (commandLine.action == CommandLine::Action::Show)
+        status = runShow(commandLine.files[0], member, out, errors);
+    else
+        status = runApply(
+            {commandLine.files[0], commandLine.files[1], commandLine.dryRun, member, commandLine.force},
+            std::cin, out, errors);
+    return Printout{.output = out.str(), .errors = errors.str(), .status = status};
 }

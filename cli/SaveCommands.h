@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MemberNumber.h"
+#include "Printout.h"
 
 #include <filesystem>
 #include <istream>
@@ -41,3 +42,9 @@ struct ApplyRequest {
 // any bad value writes nothing, prints one line per problem on `errors` and returns 2; so does a
 // change while the save's game runs, unless `force` is set.
 int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out, std::ostream &errors);
+
+struct CommandLine;
+
+// What the command line asks when it asks no window: the help, the version, a refusal, or a
+// command's output and status. Empty when it asks for a window (a save to open, the save list).
+std::optional<Printout> runCommand(const CommandLine &commandLine);

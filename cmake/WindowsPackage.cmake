@@ -6,7 +6,7 @@ if(NOT EXISTS "${ROSMER_QT_LICENCES}/LGPL-3.0-only.txt")
     message(FATAL_ERROR "ROSMER_QT_LICENCES must name the licences folder of the Qt build")
 endif()
 
-install(TARGETS rosmer RUNTIME DESTINATION .)
+install(TARGETS rosmer rosmer_console RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
@@ -33,7 +33,8 @@ install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright DESTINATION licences
 # Symbol tables and the runtime's debugging information are of no use to a player.
 install(CODE "set(strip \"${CMAKE_STRIP}\")")
 install(CODE [[
-    file(GLOB_RECURSE binaries "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll" "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.exe")
+    file(GLOB_RECURSE binaries "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll" "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.exe"
+        "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.com")
     foreach(binary IN LISTS binaries)
         execute_process(COMMAND "${strip}" --strip-unneeded "${binary}" COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
