@@ -4,9 +4,11 @@
 #include "DocumentKeys.h"
 #include "FieldKey.h"
 #include "FieldRules.h"
+#include "File.h"
 #include "GameNames.h"
 #include "ItemCatalogue.h"
 #include "JsonPointer.h"
+#include "PathText.h"
 #include "SaveDocument.h"
 #include "SaveJson.h"
 #include "Utf8Text.h"
@@ -1062,6 +1064,25 @@ private:
 };
 
 } // namespace
+
+QJsonObject parseDocument(const QByteArray &text, const std::string &name) {
+    QJsonParseError parsing{};
+    const QJsonDocument json = QJsonDocument::fromJson(text, &parsing);
+    if (parsing.error != QJsonParseError::NoError)
+        throw FileError(name + ": not a JSON document (" + parsing.errorString().toStdString() + " at byte " +
+                        std::to_string(parsing.offset) + ")");
+    if (!json.isObject())
+        throw FileError(name + ": the document is no object of show's shape");
+    return json.object();
+}
+
+QJsonObject readDocumentFile(const std::filesystem::path &path) {
+    const auto file = FileSystem::native().openForReading(path, kDocumentSizeLimit);
+    const std::vector<std::uint8_t> bytes = readWholeFile(*file, kDocumentSizeLimit);
+    return parseDocument(
+        QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+        utf8FromPath(path));
+}
 
 std::vector<std::string> applyDocument(const QJsonObject &input, SaveDocument &document,
                                        const ApplyOptions &options) {

@@ -2,13 +2,25 @@
 
 #include "MemberNumber.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 class SaveDocument;
+
+// The most a document may hold; every field of a save, indented, is a few hundred KiB.
+constexpr std::uint64_t kDocumentSizeLimit = std::uint64_t{64} << 20;
+
+// A document's text as JSON: its object. Text that is no JSON, or JSON that is no object, throws a
+// FileError naming the document by `name` ("wren.json: not a JSON document (...)").
+QJsonObject parseDocument(const QByteArray &text, const std::string &name);
+// The document in a file, read whole and parsed as above; throws FileError when it cannot be read.
+QJsonObject readDocumentFile(const std::filesystem::path &path);
 
 // How a document is taken.
 struct ApplyOptions {

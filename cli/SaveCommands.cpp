@@ -26,8 +26,6 @@
 namespace {
 constexpr int kEqual = 0;
 constexpr int kDifferent = 1;
-// A document is a few hundred KiB at most: every field of a save, indented.
-constexpr std::uint64_t kDocumentSizeLimit = std::uint64_t{64} << 20;
 
 SaveSnapshot readSave(const std::filesystem::path &path) {
     return SaveSnapshot::read(FileSystem::native(), path);
@@ -37,20 +35,17 @@ void print(std::ostream &out, const QJsonDocument &document) {
     out << document.toJson(QJsonDocument::Indented).toStdString();
 }
 
-QByteArray readDocument(const std::filesystem::path &path, std::istream &input) {
-    if (path == "-") {
-        QByteArray text;
-        std::array<char, 65536> chunk;
-        while (input.read(chunk.data(), chunk.size()) || input.gcount() > 0) {
-            text.append(chunk.data(), static_cast<qsizetype>(input.gcount()));
-            if (static_cast<std::uint64_t>(text.size()) > kDocumentSizeLimit)
-                throw FileError("standard input: the document is larger than 64 MiB");
-        }
-        return text;
+QJsonObject readDocument(const std::filesystem::path &path, std::istream &input) {
+    if (path != "-")
+        return readDocumentFile(path);
+    QByteArray text;
+    std::array<char, 65536> chunk;
+    while (input.read(chunk.data(), chunk.size()) || input.gcount() > 0) {
+        text.append(chunk.data(), static_cast<qsizetype>(input.gcount()));
+        if (static_cast<std::uint64_t>(text.size()) > kDocumentSizeLimit)
+            throw FileError("standard input: the document is larger than 64 MiB");
     }
-    const auto file = FileSystem::native().openForReading(path, kDocumentSizeLimit);
-    const std::vector<std::uint8_t> bytes = readWholeFile(*file, kDocumentSizeLimit);
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    return parseDocument(text, "standard input");
 }
 } // namespace
 
@@ -84,22 +79,8 @@ int runShow(const std::filesystem::path &save, std::optional<MemberNumber> membe
 }
 
 int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out, std::ostream &errors) {
-    const std::string documentName =
-        request.document == "-" ? "standard input" : utf8FromPath(request.document);
     try {
-        const QByteArray text = readDocument(request.document, input);
-        QJsonParseError parsing{};
-        const QJsonDocument json = QJsonDocument::fromJson(text, &parsing);
-        if (parsing.error != QJsonParseError::NoError) {
-            errors << "rosmer: " << documentName << ": not a JSON document ("
-                   << parsing.errorString().toStdString() << " at byte " << parsing.offset << ")\n";
-            return kTroubleStatus;
-        }
-        if (!json.isObject()) {
-            errors << "rosmer: " << documentName << ": the document is no object of show's shape\n";
-            return kTroubleStatus;
-        }
-
+        const QJsonObject json = readDocument(request.document, input);
         const SaveSnapshot snapshot = readSave(request.save);
         SaveDocument document;
         if (document.open(request.save) == OpenResult::NotASave)
@@ -108,7 +89,7 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
         ApplyOptions options;
         options.intoMember = request.intoMember;
         options.file = saveJson(snapshot).value(toQString(DocumentKey::File)).toObject();
-        const std::vector<std::string> problems = applyDocument(json.object(), document, options);
+        const std::vector<std::string> problems = applyDocument(json, document, options);
         for (const std::string &problem : problems)
             errors << problem << '\n';
         if (!problems.empty())

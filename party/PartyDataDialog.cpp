@@ -1,6 +1,7 @@
 #include "PartyDataDialog.h"
 
 #include "Accessibility.h"
+#include "CharacterFiles.h"
 #include "CharacterSheet.h"
 #include "FieldReader.h"
 #include "FieldRules.h"
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -154,31 +156,65 @@ QWidget *PartyDataDialog::buildMembers() {
     connect(m_members, &QTreeWidget::itemDoubleClicked, this, &PartyDataDialog::editCharacter);
 
     auto *edit = new QPushButton(tr("Edit Character"), group);
+    nameControl(edit, tr("Edit Character"));
     connect(edit, &QPushButton::clicked, this, &PartyDataDialog::editCharacter);
+    m_export = new QPushButton(tr("E&xport Character..."), group);
+    nameControl(m_export, tr("Export Character"));
+    connect(m_export, &QPushButton::clicked, this, &PartyDataDialog::exportCharacter);
+    m_import = new QPushButton(tr("&Import Character..."), group);
+    nameControl(m_import, tr("Import Character"));
+    connect(m_import, &QPushButton::clicked, this, &PartyDataDialog::importCharacter);
+    connect(m_members, &QTreeWidget::itemSelectionChanged, this, &PartyDataDialog::enableMemberButtons);
 
-    auto *layout = new QVBoxLayout(group);
-    layout->addWidget(m_members);
-    layout->addWidget(edit, 0, Qt::AlignRight);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(edit);
+    buttons->addWidget(m_export);
+    buttons->addWidget(m_import);
+    buttons->addStretch();
+    auto *layout = new QHBoxLayout(group);
+    layout->addWidget(m_members, 0, Qt::AlignTop);
+    layout->addLayout(buttons);
     return group;
 }
 
-void PartyDataDialog::loadMembers() {
+void PartyDataDialog::loadMembers(std::optional<MemberNumber> selected) {
     QStringList names;
     for (const MemberNumber member : MemberNumber::all())
         names.append(QString::fromStdString(m_document->name(member)));
-    m_members->clear();
-    for (const QString &name : names)
-        m_members->addTopLevelItem(new QTreeWidgetItem({name}));
-    m_members->setCurrentItem(nullptr);
-    m_members->clearSelection();
+    {
+        // The buttons follow the selection once it is in place: disabled on the way, the focused one
+        // would hand the focus on.
+        const QSignalBlocker quiet(m_members);
+        m_members->clear();
+        for (const QString &name : names)
+            m_members->addTopLevelItem(new QTreeWidgetItem({name}));
+        m_members->setCurrentItem(selected ? m_members->topLevelItem(selected->row()) : nullptr);
+        if (!selected)
+            m_members->clearSelection();
+    }
     m_buffs->setMemberNames(names);
+    enableMemberButtons();
+}
+
+std::optional<MemberNumber> PartyDataDialog::selectedMember() const {
+    const QList<QTreeWidgetItem *> selected = m_members->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return MemberNumber::fromRow(m_members->indexOfTopLevelItem(selected.first()));
+}
+
+void PartyDataDialog::enableMemberButtons() {
+    const bool selected = selectedMember().has_value();
+    m_export->setEnabled(selected);
+    m_import->setEnabled(selected);
 }
 
 void PartyDataDialog::loadFields() {
     m_food->setValue(m_document->food());
     m_gold->setValue(m_document->gold());
     m_bank->setValue(m_document->bankGold());
-    loadMembers();
+    // The selected member stays selected: a click on a member's button that leaves a field acts on it.
+    loadMembers(selectedMember());
 
     const GameTime now = m_document->gameTime();
     const GameDate date = dateFromTime(now);
@@ -316,11 +352,7 @@ void PartyDataDialog::removeAll() {
 }
 
 void PartyDataDialog::editCharacter() {
-    const QList<QTreeWidgetItem *> selected = m_members->selectedItems();
-    if (selected.isEmpty())
-        return;
-    const std::optional<MemberNumber> member =
-        MemberNumber::fromRow(m_members->indexOfTopLevelItem(selected.first()));
+    const std::optional<MemberNumber> member = selectedMember();
     if (!member)
         return;
     {
@@ -328,6 +360,19 @@ void PartyDataDialog::editCharacter() {
         sheet.exec();
     }
     loadMembers();
+}
+
+void PartyDataDialog::exportCharacter() {
+    if (const std::optional<MemberNumber> member = selectedMember())
+        ::exportCharacter(this, *m_document, *member);
+}
+
+void PartyDataDialog::importCharacter() {
+    const std::optional<MemberNumber> member = selectedMember();
+    if (!member || !::importCharacter(this, *m_document, *member))
+        return;
+    // The member stays selected: the list shows which one changed, and the focus stays on the button.
+    loadMembers(member);
 }
 
 void PartyDataDialog::accept() {

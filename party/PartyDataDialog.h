@@ -6,11 +6,13 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class FocusLeaveWatcher;
 class NumberEdit;
 class PartyBuffEditor;
 class QComboBox;
+class QPushButton;
 class QTreeWidget;
 
 // The window for one open save: food, gold, bank, the date and time, the members and the party
@@ -44,7 +46,10 @@ private:
     QWidget *buildFoodGoldBank();
     QWidget *buildDateTime();
     QWidget *buildMembers();
-    void loadMembers();
+    // Shows the members' names in the list and the caster list, with the given member selected or none.
+    void loadMembers(std::optional<MemberNumber> selected = std::nullopt);
+    std::optional<MemberNumber> selectedMember() const;
+    void enableMemberButtons();
     BuffValues shownBuff() const;
 
     void showBuffTimesLeft();
@@ -53,6 +58,8 @@ private:
     void addAll();
     void removeAll();
     void editCharacter();
+    void exportCharacter();
+    void importCharacter();
 
     std::unique_ptr<SaveDocument> m_document;
     QString m_caption;
@@ -68,6 +75,9 @@ private:
     QComboBox *m_month;
     NumberEdit *m_year;
     QTreeWidget *m_members;
+    // Act on the selected member, so they are enabled only while there is one.
+    QPushButton *m_export = nullptr;
+    QPushButton *m_import = nullptr;
 
     // The buff fields' values apart from the caster, which lives in its list.
     BuffValues m_buffValues;

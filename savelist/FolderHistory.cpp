@@ -1,10 +1,10 @@
 #include "FolderHistory.h"
 
+#include "ProgramSettings.h"
 #include "SaveSlotList.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
@@ -16,10 +16,6 @@ constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
 constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
 #endif
 
-QSettings settings() {
-    return QSettings(QStringLiteral("rosmer"), QStringLiteral("rosmer"));
-}
-
 bool exists(const QString &folder) {
     return !folder.isEmpty() && QFileInfo(folder).isDir();
 }
@@ -27,13 +23,13 @@ bool exists(const QString &folder) {
 } // namespace
 
 QStringList FolderHistory::folders() {
-    QStringList existing = settings().value(kKey).toStringList();
+    QStringList existing = programSettings().value(kKey).toStringList();
     existing.removeIf([](const QString &folder) { return !exists(folder); });
     return existing;
 }
 
 QString FolderHistory::lastUsed() {
-    const QStringList folders = settings().value(kKey).toStringList();
+    const QStringList folders = programSettings().value(kKey).toStringList();
     return !folders.isEmpty() && exists(folders.front()) ? folders.front() : QString();
 }
 
@@ -41,7 +37,7 @@ void FolderHistory::remember(const QString &folder) {
     if (folder.isEmpty())
         return;
     const QString path = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-    QSettings stored = settings();
+    QSettings stored = programSettings();
     QStringList folders = stored.value(kKey).toStringList();
     folders.removeIf([&](const QString &earlier) { return earlier.compare(path, kFileNameCase) == 0; });
     folders.prepend(path);

@@ -4,9 +4,8 @@
 
 #include <filesystem>
 
-// The game folders the player used, newest first, kept with QSettings in the usual per-user
-// place (~/.config/rosmer/rosmer.conf on Linux, the registry key
-// HKEY_CURRENT_USER\Software\rosmer\rosmer on Windows: organisation, then application).
+// The game folders the player used, newest first, kept with the program's settings
+// (programSettings).
 class FolderHistory {
 public:
     static constexpr qsizetype kLimit = 10;

@@ -3,16 +3,24 @@
 #include "CharacterPage.h"
 #include "CharacterSheet.h"
 #include "FaultyFileSystem.h"
+#include "FileBytes.h"
+#include "FilePicker.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "OpenedSave.h"
 #include "PartyBuffEditor.h"
+#include "SaveCommands.h"
 #include "ShownTimeLeft.h"
 #include "StandInProcess.h"
+#include "TempSettings.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -72,6 +81,29 @@ std::vector<std::uint8_t> partyBlock(GameTime now = ticks(kNow)) {
     return block;
 }
 
+// A party block of zeros but for the date and four names: every value in it is one the dialogs take,
+// so a character moved between its members is refused for nothing it carries.
+std::vector<std::uint8_t> plainBlock() {
+    std::vector<std::uint8_t> block(SaveDocument::kBlockSize, 0);
+    OpenedSave::put<std::int64_t>(block, kTime, ticks(kNow));
+    putName(block, 1, "Ansel");
+    putName(block, 2, "Brynja");
+    putName(block, 3, "Corwin");
+    putName(block, 4, "Dagny");
+    return block;
+}
+
+// A character file of the block's date holding the given members' JSON.
+std::vector<std::uint8_t> characterFile(const std::string &members) {
+    const std::string text = R"({"party": {"date": {"ticks": )" + std::to_string(ticks(kNow)) +
+                             R"(}}, "members": [)" + members + "]}";
+    return {text.begin(), text.end()};
+}
+
+QString qs(const std::filesystem::path &path) {
+    return QString::fromStdString(path.string());
+}
+
 // A save on disk and the party data dialog for it, shown and active.
 class Party {
 public:
@@ -118,6 +150,8 @@ public:
     NumberEdit *edit(const QString &name) const { return control<NumberEdit *>(name); }
     QComboBox *list(const QString &name) const { return control<QComboBox *>(name); }
     QTreeWidget *members() const { return control<QTreeWidget *>("Party members"); }
+    QPushButton *named(const QString &accessibleName) const { return control<QPushButton *>(accessibleName); }
+    void selectMember(int number) const { members()->setCurrentItem(members()->topLevelItem(number - 1)); }
     QPushButton *button(const QString &text) const {
         for (QPushButton *candidate : dialog->findChildren<QPushButton *>())
             if (candidate->text() == text)
@@ -209,6 +243,15 @@ private slots:
     void editCharacterOpensTheSelectedMember();
     void editCharacterWithoutRowDoesNothing();
     void renameKeepsCasterPosition();
+
+    void memberButtonsFollowTheSelection();
+    void exportWritesWhatShowPrints();
+    void importShowsTheChangesAndAsks_data();
+    void importShowsTheChangesAndAsks();
+    void importListsWhatABoxCanShow();
+    void importRefusesWhatItCannotTake_data();
+    void importRefusesWhatItCannotTake();
+    void characterFilesStartInTheFolderUsedLast();
 
     void okWritesTheFile();
     void cancelWritesNothing();
@@ -795,6 +838,264 @@ void PartyDataDialogTest::renameKeepsCasterPosition() {
     caster->setFocus();
     party.leave();
     QCOMPARE(get<std::int16_t>(party.block(), buffAt(static_cast<int>(PartyBuff::Stoneskin)) + 14), 3);
+}
+
+// Export and Import act on the selected member, so they are enabled only while one is, also when the
+// list is shown anew. Their mnemonics clash with no other and reach them from the keyboard.
+void PartyDataDialogTest::memberButtonsFollowTheSelection() {
+    TempSettings settings;
+    Party party;
+    FilePicker::Recorder picker;
+    QPushButton *exporting = party.named("Export Character");
+    QPushButton *importing = party.named("Import Character");
+    QVERIFY(!exporting->isEnabled());
+    QVERIFY(!importing->isEnabled());
+
+    party.selectMember(2);
+    QVERIFY(exporting->isEnabled());
+    QVERIFY(importing->isEnabled());
+    // A click on Export leaves the date typed before it, which stores the date and shows the block
+    // anew: the member stays selected and the click exports it, at the new date.
+    party.type("Day", "12");
+    QTest::mouseClick(exporting, Qt::LeftButton);
+    QCOMPARE(picker.startFolders().size(), 1);
+    QCOMPARE(get<std::int64_t>(party.block(), kTime), ticks({14, 25, 11, 3, 1172}));
+    QCOMPARE(party.members()->selectedItems(), QList<QTreeWidgetItem *>{party.members()->topLevelItem(1)});
+    // The sheet of Edit Character closes without a selected member.
+    onSheet([](CharacterSheet &) {});
+    party.click("Edit Character");
+    QVERIFY(party.members()->selectedItems().isEmpty());
+    QVERIFY(!exporting->isEnabled());
+    QVERIFY(!importing->isEnabled());
+    // Shortcuts reach the active window only.
+    party.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(party.dialog.get()));
+
+    QStringList mnemonics;
+    for (QAbstractButton *button : party.dialog->findChildren<QAbstractButton *>())
+        mnemonics.append(QKeySequence::mnemonic(button->text()).toString());
+    for (QGroupBox *group : party.dialog->findChildren<QGroupBox *>())
+        mnemonics.append(QKeySequence::mnemonic(group->title()).toString());
+    for (QLabel *label : party.dialog->findChildren<QLabel *>())
+        mnemonics.append(QKeySequence::mnemonic(label->text()).toString());
+    mnemonics.removeAll(QString());
+    QVERIFY(mnemonics.contains("Alt+X"));
+    QVERIFY(mnemonics.contains("Alt+I"));
+    QCOMPARE(QSet<QString>(mnemonics.begin(), mnemonics.end()).size(), mnemonics.size());
+
+    // A disabled button takes no mnemonic; an enabled one opens its file dialog.
+    QTest::keyClick(party.dialog.get(), Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(party.dialog.get(), Qt::Key_I, Qt::AltModifier);
+    QTest::qWait(0);
+    QCOMPARE(picker.startFolders().size(), 1);
+    party.selectMember(1);
+    QTest::keyClick(party.dialog.get(), Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(picker.startFolders().size(), 2);
+    QTest::keyClick(party.dialog.get(), Qt::Key_I, Qt::AltModifier);
+    QTRY_COMPARE(picker.startFolders().size(), 3);
+    QCOMPARE(picker.suggestedNames(), (QStringList{"Brynja.json", "Ansel.json"}));
+}
+
+// The file is the member as the dialog holds it, edits not yet written included: byte for byte what
+// `rosmer show --member` prints once OK has written them. Exporting writes nothing into the save; a file
+// of the name is replaced, and a write that fails says why and leaves nothing behind.
+void PartyDataDialogTest::exportWritesWhatShowPrints() {
+    TempSettings settings;
+    Party party;
+    QVERIFY(party.dialog->document().setName(member(2), "Brena"));
+    party.dialog->document().setCharacterField(member(2), CharacterField::Might, 50);
+    const std::filesystem::path file = party.dir / "brena.json";
+    writeFile(file, {'o', 'l', 'd'});
+    FilePicker::Recorder picker;
+    picker.queueAnswer(qs(file));
+    MessageBox::Recorder messages;
+    party.selectMember(2);
+    QTest::mouseClick(party.named("Export Character"), Qt::LeftButton);
+    QVERIFY(messages.texts().isEmpty());
+    QCOMPARE(picker.suggestedNames(), QStringList{"Brena.json"});
+    QCOMPARE(party.fileBlock(), party.original);
+    const std::vector<std::uint8_t> exported = readFile(file);
+
+    // Into a folder that is not there: the message names the file, and nothing is written.
+    const std::filesystem::path nowhere = party.dir / "missing" / "brena.json";
+    picker.queueAnswer(qs(nowhere));
+    QTest::mouseClick(party.named("Export Character"), Qt::LeftButton);
+    QCOMPARE(messages.messages().size(), 1);
+    QCOMPARE(messages.messages()[0].kind, MessageBox::Recorder::Kind::Warning);
+    QVERIFY2(messages.texts()[0].startsWith(qs(nowhere) + " was not written:\n\n"),
+             qPrintable(messages.texts()[0]));
+    QVERIFY(!std::filesystem::exists(party.dir / "missing"));
+    QCOMPARE(readFile(file), exported);
+
+    party.click("OK");
+    QVERIFY(!party.dialog->isVisible());
+    std::ostringstream out;
+    std::ostringstream errors;
+    QCOMPARE(runShow(party.path, member(2), out, errors), 0);
+    const std::string shown = out.str();
+    QCOMPARE(exported, std::vector<std::uint8_t>(shown.begin(), shown.end()));
+}
+
+void PartyDataDialogTest::importShowsTheChangesAndAsks_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("close");
+    QTest::newRow("yes, then OK") << true << "OK";
+    QTest::newRow("yes, then Cancel") << true << "Cancel";
+    QTest::newRow("no, then OK") << false << "OK";
+}
+
+// The question lists the changes in the comparison's words; Yes puts the file's member into the
+// selected one in memory and shows its new name, No puts the block back to the byte. Only OK writes
+// the save.
+void PartyDataDialogTest::importShowsTheChangesAndAsks() {
+    QFETCH(bool, yes);
+    QFETCH(QString, close);
+    TempSettings settings;
+    Party party(plainBlock());
+    const std::filesystem::path file = party.dir / "wren.json";
+    writeFile(file, characterFile(R"({"member": 1, "name": "Wren", "might": 50})"));
+    FilePicker::Recorder picker;
+    picker.queueAnswer(qs(file));
+    MessageBox::Recorder messages;
+    messages.queueAnswer(yes);
+    party.selectMember(3);
+    QTest::mouseClick(party.named("Import Character"), Qt::LeftButton);
+
+    const QString question = QString("Import %1 into member 3 (Corwin)? This changes:\n\n"
+                                     "Member 3 (Wren): Name \"Corwin\" → \"Wren\"\n"
+                                     "Member 3 (Wren): Might 0 → 50\n\n"
+                                     "The save is written when you press OK.")
+                                 .arg(qs(file));
+    QCOMPARE(messages.texts(), QStringList{question});
+    QCOMPARE(messages.messages()[0].kind, MessageBox::Recorder::Kind::Question);
+    std::vector<std::uint8_t> expected = party.original;
+    if (yes) {
+        putName(expected, 3, "Wren");
+        OpenedSave::put<std::int16_t>(expected, OpenedSave::at(3, 188), 50);
+    }
+    QCOMPARE(party.blockCopy(), expected);
+    const QString name = yes ? "Wren" : "Corwin";
+    QCOMPARE(party.members()->topLevelItem(2)->text(0), name);
+    QCOMPARE(party.list("Caster (for SP draining spells):")->itemText(3), name);
+    QCOMPARE(party.members()->selectedItems(), QList<QTreeWidgetItem *>{party.members()->topLevelItem(2)});
+    QCOMPARE(party.fileBlock(), party.original);
+
+    party.click(close);
+    QVERIFY(!party.dialog->isVisible());
+    QCOMPARE(party.fileBlock(), close == "OK" ? expected : party.original);
+}
+
+// A file changing more than a box can show lists the first changes and counts the rest, so the box
+// and its buttons fit the screen.
+void PartyDataDialogTest::importListsWhatABoxCanShow() {
+    TempSettings settings;
+    Party party(plainBlock());
+    std::string awards;
+    for (int number = 1; number <= 30; ++number)
+        awards += std::string(number > 1 ? ", " : "") + R"({"number": )" + std::to_string(number) + "}";
+    const std::filesystem::path file = party.dir / "wren.json";
+    writeFile(file, characterFile(R"({"member": 1, "awards": [)" + awards + "]}"));
+    FilePicker::Recorder picker;
+    picker.queueAnswer(qs(file));
+    MessageBox::Recorder messages;
+    party.selectMember(3);
+    QTest::mouseClick(party.named("Import Character"), Qt::LeftButton);
+    QCOMPARE(messages.texts().size(), 1);
+    const QStringList lines = messages.texts()[0].split('\n');
+    QCOMPARE(lines.size(), 25);
+    for (int i = 2; i < 22; ++i)
+        QVERIFY2(lines[i].startsWith("Member 3 (Corwin): award added: "), qPrintable(lines[i]));
+    QCOMPARE(lines[22], QString("... and 10 more"));
+    QCOMPARE(party.blockCopy(), party.original);
+}
+
+void PartyDataDialogTest::importRefusesWhatItCannotTake_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message"); // %1: the file
+    const auto warning = static_cast<int>(MessageBox::Recorder::Kind::Warning);
+    const auto bytes = [](const std::vector<std::uint8_t> &file) {
+        return QByteArray(reinterpret_cast<const char *>(file.data()), static_cast<qsizetype>(file.size()));
+    };
+    const QString refused = "%1 was not imported into member 3 (Corwin):\n\n";
+    QTest::newRow("no file") << false << QByteArray() << warning << "%1: No such file or directory";
+    QTest::newRow("not JSON") << true << QByteArray(R"({"members": [)") << warning
+                              << "%1: not a JSON document (unterminated array at byte 13)";
+    QTest::newRow("not an object") << true << QByteArray("[1, 2]") << warning
+                                   << "%1: the document is no object of show's shape";
+    QTest::newRow("no date") << true << QByteArray(R"({"members": [{"member": 1, "name": "Wren"}]})")
+                             << warning
+                             << refused +
+                                    "/party/date: a character file needs its save's date, for the times it "
+                                    "carries";
+    QTest::newRow("two members") << true
+                                 << bytes(characterFile(
+                                        R"({"member": 1, "name": "Wren"}, {"member": 2, "name": "Ivo"})"))
+                                 << warning << refused + "/members: a character file holds one member";
+    QTest::newRow("a number too large")
+        << true << bytes(characterFile(R"({"member": 1, "name": "Wren", "might": 70000})")) << warning
+        << refused + "/members/0/might: 70000 does not fit a 16-bit field";
+    QTest::newRow("a name too long")
+        << true << bytes(characterFile(R"({"member": 1, "name": "Wrenwrenwrenwren"})")) << warning
+        << refused + R"(/members/0/name: "Wrenwrenwrenwren" is longer than 15 characters)";
+    QTest::newRow("the member as it is")
+        << true << bytes(characterFile(R"({"member": 1, "name": "Corwin"})"))
+        << static_cast<int>(MessageBox::Recorder::Kind::Information)
+        << "%1 holds member 3 (Corwin) as it is now: importing it changes nothing.";
+}
+
+// A file that cannot be read, is no character file or holds a value the member cannot take gets one
+// message saying why, naming the value, and no question; the block stays as it was.
+void PartyDataDialogTest::importRefusesWhatItCannotTake() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    TempSettings settings;
+    Party party(plainBlock());
+    const std::filesystem::path file = party.dir / "character.json";
+    if (exists)
+        writeFile(file, {contents.begin(), contents.end()});
+    FilePicker::Recorder picker;
+    picker.queueAnswer(qs(file));
+    MessageBox::Recorder messages;
+    messages.queueAnswer(true);
+    party.selectMember(3);
+    QTest::mouseClick(party.named("Import Character"), Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{message.arg(qs(file))});
+    QCOMPARE(messages.messages()[0].kind, static_cast<MessageBox::Recorder::Kind>(kind));
+    QCOMPARE(party.blockCopy(), party.original);
+    QCOMPARE(party.members()->topLevelItem(2)->text(0), QString("Corwin"));
+}
+
+// Each pick starts in the folder the last character file came from or went to, in this dialog or a
+// later one, while that folder exists; otherwise in the home folder. A cancelled pick changes nothing.
+void PartyDataDialogTest::characterFilesStartInTheFolderUsedLast() {
+    TempSettings settings;
+    TempDir from;
+    TempDir to;
+    writeFile(from / "wren.json", characterFile(R"({"member": 1, "name": "Wren"})"));
+    FilePicker::Recorder picker;
+    {
+        Party party(plainBlock());
+        MessageBox::Recorder messages; // the question is answered No
+        party.selectMember(1);
+        QTest::mouseClick(party.named("Export Character"), Qt::LeftButton);
+        picker.queueAnswer(qs(from / "wren.json"));
+        QTest::mouseClick(party.named("Import Character"), Qt::LeftButton);
+        picker.queueAnswer(qs(to / "ansel.json"));
+        QTest::mouseClick(party.named("Export Character"), Qt::LeftButton);
+        QCOMPARE(messages.messages().size(), 1);
+        QVERIFY(std::filesystem::exists(to / "ansel.json"));
+    }
+    Party later(plainBlock());
+    later.selectMember(4);
+    QTest::mouseClick(later.named("Import Character"), Qt::LeftButton);
+    std::filesystem::remove_all(to.path());
+    QTest::mouseClick(later.named("Export Character"), Qt::LeftButton);
+    QCOMPARE(picker.startFolders(), (QStringList{QDir::homePath(), QDir::homePath(), qs(from.path()),
+                                                 qs(to.path()), QDir::homePath()}));
 }
 
 void PartyDataDialogTest::okWritesTheFile() {

@@ -1,0 +1,5 @@
+#include "ProgramSettings.h"
+
+QSettings programSettings() {
+    return QSettings(QStringLiteral("rosmer"), QStringLiteral("rosmer"));
+}
