@@ -947,12 +947,22 @@ private:
         if (unplaced)
             for (const int slot : backpack.unshownSlots())
                 itemSlots[static_cast<std::size_t>(slot - 1)] = {};
+        // A slot is free when it holds nothing and no cell left in the grid names it: an item put in a
+        // slot that an anchor names would lie where that anchor is, not where it was given.
+        std::array<bool, kItemSlotCount + 1> named{};
+        for (const std::int32_t cell : cells)
+            if (GridCode::namesSlot(cell))
+                named[static_cast<std::size_t>(cell)] = true;
+        const auto isFree = [&](int slot) {
+            return itemSlots[static_cast<std::size_t>(slot - 1)].kind == 0 &&
+                   !named[static_cast<std::size_t>(slot)];
+        };
         // Slots an item names are kept for it before anyone else takes them.
         std::set<int> wanted;
         for (const auto *items : {&placed, &unplaced})
             if (*items)
                 for (const GivenItem &given : **items)
-                    if (given.slot && itemSlots[static_cast<std::size_t>(*given.slot - 1)].kind == 0)
+                    if (given.slot && isFree(*given.slot))
                         wanted.insert(*given.slot);
         const auto takeSlot = [&](const GivenItem &given) -> std::optional<int> {
             if (given.slot && wanted.count(*given.slot)) {
@@ -960,7 +970,7 @@ private:
                 return *given.slot;
             }
             for (int slot = 1; slot <= kItemSlotCount; ++slot)
-                if (itemSlots[static_cast<std::size_t>(slot - 1)].kind == 0 && !wanted.count(slot))
+                if (isFree(slot) && !wanted.count(slot))
                     return slot;
             return std::nullopt;
         };
