@@ -13,12 +13,12 @@
 #include "SaveJson.h"
 #include "Utf8Text.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -53,7 +53,7 @@ std::string what(const QJsonValue &value) {
 // A value as a message quotes it.
 std::string quoted(const QJsonValue &value) {
     if (value.isString())
-        return "\"" + value.toString().toStdString() + "\"";
+        return (u'"' + value.toString() + u'"').toStdString();
     if (value.isDouble()) {
         const qint64 whole = value.toInteger(0);
         if (whole == value.toInteger(1))
@@ -85,64 +85,359 @@ std::string widthWords(const AnyField &field) {
     return std::to_string(8 * field.width()) + "-bit field";
 }
 
-// A key the document's reader knows, and whether it is stored or only shown.
-enum class Access { Stored, ReadOnly };
+// Where a value lies in the document: a chain of keys and indexes held by the callers' frames, spelled
+// as a JSON Pointer only when a message names it. Its keys outlive it (they are the tables' below), and
+// one is kept in a variable only when the one it extends is a variable too.
+class Where {
+public:
+    Where() = default;
+    Where operator/(std::string_view key) const { return Where(this, key, 0); }
+    Where operator/(std::size_t index) const { return Where(this, {}, index + 1); }
+    JsonPointer pointer() const {
+        if (!m_parent)
+            return JsonPointer();
+        const JsonPointer up = m_parent->pointer();
+        return m_index != 0 ? up / (m_index - 1) : up / m_key;
+    }
+
+private:
+    Where(const Where *parent, std::string_view key, std::size_t index)
+        : m_parent(parent)
+        , m_key(key)
+        , m_index(index) {}
+
+    const Where *m_parent = nullptr;
+    std::string_view m_key;
+    std::size_t m_index = 0; // an index + 1, or 0 for a key
+};
+
+// A key below a pointer kept for later, spelled when a message names it.
+struct Below {
+    const JsonPointer &at;
+    std::string_view key;
+};
+
+std::string pointerText(const Where &at) {
+    return at.pointer().text();
+}
+std::string pointerText(const JsonPointer &at) {
+    return at.text();
+}
+std::string pointerText(const Below &below) {
+    return (below.at / below.key).text();
+}
+
+// The keys one kind of object may hold, in the order they are read, each spelled for messages and for
+// lookups; `distinct` holds each key once.
+class KeySet {
+public:
+    struct Name {
+        std::string text;
+        QString key;
+    };
+
+    explicit KeySet(const std::vector<std::string> &keys) {
+        for (const std::string &key : keys) {
+            const auto found = std::find_if(m_distinct.begin(), m_distinct.end(),
+                                            [&](const Name &name) { return name.text == key; });
+            m_of.push_back(static_cast<std::size_t>(found - m_distinct.begin()));
+            if (found == m_distinct.end()) {
+                m_index.insert(qs(key), m_distinct.size());
+                m_distinct.push_back({key, qs(key)});
+            }
+        }
+        for (std::size_t i = 0; i < m_distinct.size(); ++i)
+            m_sorted.push_back(i);
+        std::sort(m_sorted.begin(), m_sorted.end(),
+                  [&](std::size_t a, std::size_t b) { return m_distinct[a].key < m_distinct[b].key; });
+    }
+
+    std::size_t size() const { return m_of.size(); }
+    const Name &operator[](std::size_t entry) const { return m_distinct[m_of[entry]]; }
+    const std::vector<Name> &distinct() const { return m_distinct; }
+    std::size_t distinctOf(std::size_t entry) const { return m_of[entry]; }
+    // The distinct keys in the order of their text, the order in which an object holds its keys.
+    const std::vector<std::size_t> &sorted() const { return m_sorted; }
+    bool contains(const QString &key) const { return m_index.contains(key); }
+    std::optional<std::size_t> indexOf(const QString &key) const {
+        const auto found = m_index.constFind(key);
+        return found == m_index.constEnd() ? std::nullopt : std::optional<std::size_t>(found.value());
+    }
+
+private:
+    std::vector<Name> m_distinct;
+    std::vector<std::size_t> m_of;
+    QHash<QString, std::size_t> m_index; // into m_distinct
+    std::vector<std::size_t> m_sorted;   // into m_distinct
+};
+
+// An object's values under a key set's keys, one lookup each; undefined where absent.
+class Lookup {
+public:
+    Lookup(const QJsonObject &object, const KeySet &keys)
+        : m_keys(keys)
+        , m_values(keys.distinct().size(), QJsonValue(QJsonValue::Undefined)) {
+        // One walk over the object costs less than a search for each key: its keys come in order, so
+        // each is most often the next known key in order; any other is looked up.
+        const std::vector<std::size_t> &sorted = keys.sorted();
+        std::size_t next = 0;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString key = it.key();
+            while (next < sorted.size() && keys.distinct()[sorted[next]].key < key)
+                ++next;
+            std::optional<std::size_t> index;
+            if (next < sorted.size() && keys.distinct()[sorted[next]].key == key)
+                index = sorted[next++];
+            else
+                index = keys.indexOf(key);
+            if (index && m_values[*index].isUndefined()) {
+                m_values[*index] = it.value();
+                ++m_found;
+            }
+        }
+    }
+
+    // Whether the object holds no other key.
+    bool complete(const QJsonObject &object) const { return m_found == object.size(); }
+    const QJsonValue &operator[](std::size_t entry) const { return m_values[m_keys.distinctOf(entry)]; }
+    bool has(std::size_t entry) const { return !(*this)[entry].isUndefined(); }
+
+private:
+    const KeySet &m_keys;
+    std::vector<QJsonValue> m_values;
+    qsizetype m_found = 0;
+};
+
+std::vector<std::string> withKeys(std::vector<std::string> keys, const std::vector<std::string> &more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+template <typename Names, typename Name> std::vector<std::string> fieldKeys(const Names &names, Name name) {
+    std::vector<std::string> keys;
+    for (const auto &entry : names)
+        keys.push_back(fieldKey(name(entry)));
+    return keys;
+}
+
+// Every kind of object a document holds, with its keys in the order they are read.
+struct Keys {
+    // The document: party, members, file.
+    KeySet root{{std::string(Key::Party), std::string(Key::Members), std::string(Key::File)}};
+    // The party: its date, its buffs, then its numbers.
+    KeySet party{withKeys({fieldKey(PartyField::GameTime.name), std::string(Key::Buffs)},
+                          fieldKeys(PartyField::kNumbers, [](const AnyField &f) { return f.name(); }))};
+    KeySet date{{std::string(Key::Ticks), std::string(Key::Year), std::string(Key::Month),
+                 std::string(Key::Day), std::string(Key::Hour), std::string(Key::Minute),
+                 std::string(Key::Text)}};
+    KeySet buffs{fieldKeys(allPartyBuffs(), partyBuffName)};
+    // A timed entry: whether it runs, its time left, then its stored fields.
+    KeySet buffEntry{{std::string(Key::Running), std::string(Key::Remaining),
+                      fieldKey(PartyBuffField::Expiry.name), fieldKey(PartyBuffField::Power.name),
+                      fieldKey(PartyBuffField::Skill.name), fieldKey(PartyBuffField::Caster.name)}};
+    KeySet spellEntry{{std::string(Key::Running), std::string(Key::Remaining),
+                       fieldKey(ActiveSpellField::Expiry.name), fieldKey(ActiveSpellField::Power.name),
+                       fieldKey(ActiveSpellField::Skill.name)}};
+    // A member: its sections, then its numbers.
+    KeySet member{withKeys({std::string(Key::Member), std::string(Key::Name), std::string(Key::ClassName),
+                            std::string(Key::Skills), std::string(Key::Spells), std::string(Key::Conditions),
+                            std::string(Key::ActiveSpells), std::string(Key::Awards), std::string(Key::Items),
+                            std::string(Key::UnplacedItems)},
+                           fieldKeys(kCharacterNumbers, [](const AnyField &f) { return f.name(); }))};
+    KeySet skills{fieldKeys(allSkills(), skillName)};
+    KeySet skill{{std::string(Key::Level), std::string(Key::Mastery), std::string(Key::Word)}};
+    KeySet schools{fieldKeys(kSchoolNames, [](std::string_view name) { return name; })};
+    KeySet conditions{conditionKeys()};
+    KeySet condition{{std::string(Key::Onset), std::string(Key::Elapsed)}};
+    KeySet activeSpells{fieldKeys(kActiveSpellNames, [](std::string_view name) { return name; })};
+    KeySet award{{std::string(Key::Number), std::string(Key::Text)}};
+    // An item: its slot and name, its words, its flags, then where it lies in the grid.
+    KeySet placedItem{itemKeys(true)};
+    KeySet unplacedItem{itemKeys(false)};
+    KeySet file{{std::string(Key::SaveName), std::string(Key::Size)}};
+
+    static std::vector<std::string> conditionKeys() {
+        std::vector<std::string> keys;
+        for (int k = 0; k < kConditionCount; ++k)
+            keys.push_back(fieldKey(conditionName(static_cast<Condition>(k))));
+        return keys;
+    }
+    static std::vector<std::string> itemKeys(bool placed) {
+        std::vector<std::string> keys{std::string(Key::Slot), std::string(Key::Name)};
+        for (const ItemWord &word : kItemWords)
+            keys.push_back(fieldKey(word.field.name));
+        for (const ItemFlag &flag : kItemFlags)
+            keys.push_back(fieldKey(flag.name));
+        if (placed) {
+            keys.push_back(std::string(Key::Column));
+            keys.push_back(std::string(Key::Row));
+        }
+        return keys;
+    }
+};
+
+const Keys &keys() {
+    static const Keys all;
+    return all;
+}
+
+// Entries of the key sets above.
+namespace Entry {
+enum RootKey : std::size_t { Party, Members, File };
+enum PartyKey : std::size_t { Date, Buffs, FirstNumber };
+enum DateKey : std::size_t { Ticks };
+enum TimedKey : std::size_t { Running, Remaining, FirstField };
+enum MemberKey : std::size_t {
+    Member,
+    Name,
+    ClassName,
+    Skills,
+    Spells,
+    Conditions,
+    ActiveSpells,
+    Awards,
+    Items,
+    UnplacedItems,
+    FirstMemberNumber
+};
+enum SkillKey : std::size_t { Level, Mastery, Word };
+enum ConditionKey : std::size_t { Onset, Elapsed };
+enum AwardKey : std::size_t { Number, AwardText };
+enum ItemKey : std::size_t {
+    Slot,
+    ItemName,
+    FirstWord,
+    FirstFlag = FirstWord + kItemWords.size(),
+    Column = FirstFlag + kItemFlags.size(),
+    Row
+};
+} // namespace Entry
+
+// A rule a stored number must pass besides fitting its field.
+struct Rule {
+    enum class Kind { None, Range, Expiry, Portrait, SkillWord, Onset };
+    Kind kind = Kind::None;
+    IntegerRange range{0, 0};
+    const char *what = "";
+    GameTime now = 0;
+
+    static Rule within(const IntegerRange &range, const char *what) { return {Kind::Range, range, what, 0}; }
+    // The time a timed entry may end at: 0 (never set), or a duration from now that its boxes store.
+    static Rule expiry(GameTime now, const IntegerRange &minutes) { return {Kind::Expiry, minutes, "", now}; }
+    static Rule onset(GameTime now) { return {Kind::Onset, {0, 0}, "", now}; }
+
+    // Why the value may not be stored, or nothing.
+    std::optional<std::string> operator()(std::int64_t value) const {
+        switch (kind) {
+        case Kind::None:
+            return std::nullopt;
+        case Kind::Range:
+            if (range.contains(value))
+                return std::nullopt;
+            return "is not " + std::string(what) + " (" + std::to_string(range.min) + " to " +
+                   std::to_string(range.max) + ")";
+        case Kind::Expiry: {
+            if (value == 0)
+                return std::nullopt;
+            const std::int64_t ticks = clampedDifference(value, now);
+            if (range.contains(ticks >> 8))
+                return std::nullopt;
+            return range.min >= 0 && ticks < 0
+                       ? std::string("lies before the save's date")
+                       : std::string("lies further from the save's date than a duration "
+                                     "the dialogs store");
+        }
+        case Kind::Portrait:
+            if (FieldRule::isPortrait(value))
+                return std::nullopt;
+            return "is not a portrait (0 to 24, without 22)";
+        case Kind::SkillWord: {
+            const SkillValue skill{static_cast<std::int32_t>(value)};
+            const auto &codes = FieldRule::kMasteryCodes;
+            if (value == SkillValue::compose(skill.level(), skill.masteryCode()).word &&
+                std::find(codes.begin(), codes.end(), skill.masteryCode()) != codes.end())
+                return std::nullopt;
+            return "is no skill word the Skills page writes (a level of 0 to 63 in "
+                   "bits 0 to 5, a mastery in bits 6 to 8)";
+        }
+        case Kind::Onset:
+            if (value == 0)
+                return "would clear the condition; give null for that";
+            if (FieldRule::kStorableMinutes.contains(clampedDifference(now, value) >> 8))
+                return std::nullopt;
+            return "lies further from the save's date than the Condition page "
+                   "stores";
+        }
+        return std::nullopt;
+    }
+};
+
+// A stored field of a timed entry and its rule.
+struct TimedField {
+    AnyField field;
+    Rule rule;
+};
 
 class Applier {
 public:
     Applier(SaveDocument &document, const ApplyOptions &options)
         : m_doc(document)
-        , m_options(options) {}
+        , m_options(options)
+        , m_keys(keys()) {}
 
     std::vector<std::string> run(const QJsonObject &input) {
-        const JsonPointer root;
-        knownKeys(input, root, {Key::Party, Key::Members, Key::File});
+        const Where root;
+        const Lookup fields(input, m_keys.root);
+        knownKeys(input, fields, root, m_keys.root);
         if (m_options.intoMember)
             readCharacterFileDate(input, root);
-        if (input.contains(qs(Key::Party)))
-            applyParty(input.value(qs(Key::Party)), root / Key::Party);
-        if (input.contains(qs(Key::Members)))
-            applyMembers(input.value(qs(Key::Members)), root / Key::Members);
-        if (input.contains(qs(Key::File))) {
+        if (fields.has(Entry::Party))
+            applyParty(fields[Entry::Party], root / Key::Party);
+        if (fields.has(Entry::Members))
+            applyMembers(fields[Entry::Members], root / Key::Members);
+        if (fields.has(Entry::File)) {
             if (m_options.intoMember)
                 problem(root / Key::File, "a character file carries nothing of its save's file");
             else
-                readOnlyObject(input.value(qs(Key::File)), root / Key::File, JsonPointer() / Key::File,
-                               {Key::SaveName, Key::Size});
+                readOnlyFile(fields[Entry::File], root / Key::File);
         }
-        checkReadOnly();
-        return m_problems;
+        // Keys shown for reading are told only when every value could be stored.
+        if (m_problems.empty())
+            return std::move(m_readOnlyProblems);
+        return std::move(m_problems);
     }
 
 private:
-    // A key `show` prints for reading only, to compare with what is stored once every write is made.
-    struct ReadOnlyKey {
-        JsonPointer input;
-        QJsonValue value;
-        JsonPointer result;                 // where the result's document has it
-        std::optional<QJsonValue> expected; // the value it must have, where the result cannot tell it
-    };
-
-    void problem(const JsonPointer &at, const std::string &why) {
-        m_problems.push_back(at.text() + ": " + why);
+    template <typename At> void problem(const At &at, const std::string &why) {
+        m_problems.push_back(pointerText(at) + ": " + why);
     }
 
-    // Refuses every key that is not one of `known`; true when there was none.
-    bool knownKeys(const QJsonObject &object, const JsonPointer &at,
-                   std::initializer_list<std::string_view> known, const std::vector<std::string> &more = {}) {
-        bool clean = true;
+    // Refuses every key of the object that is not one of `known`, in the object's order; true when
+    // there was none. `found` looked the known keys up already.
+    bool knownKeys(const QJsonObject &object, const Lookup &found, const Where &at, const KeySet &known) {
+        if (found.complete(object))
+            return true;
         for (auto it = object.begin(); it != object.end(); ++it) {
-            const std::string key = it.key().toStdString();
-            if (std::find(known.begin(), known.end(), key) == known.end() &&
-                std::find(more.begin(), more.end(), key) == more.end()) {
+            if (!known.contains(it.key())) {
+                const std::string key = it.key().toStdString();
                 problem(at / key, "unknown key");
-                clean = false;
             }
         }
-        return clean;
+        return false;
     }
 
-    std::optional<QJsonObject> object(const QJsonValue &value, const JsonPointer &at) {
+    // A key `show` prints for reading only: it must agree with what the block holds once the writes
+    // its value depends on are made, which they are when it is read.
+    template <typename At> void readOnly(const QJsonValue &value, const At &at, const QJsonValue &expected) {
+        if (sameValue(value, expected))
+            return;
+        m_readOnlyProblems.push_back(pointerText(at) + ": " + quoted(value) +
+                                     " is shown for reading only and does not agree with the save (" +
+                                     (expected.isUndefined() ? std::string("nothing") : quoted(expected)) +
+                                     "); change the stored value instead");
+    }
+
+    std::optional<QJsonObject> object(const QJsonValue &value, const Where &at) {
         if (!value.isObject()) {
             problem(at, "an object is expected, not " + what(value));
             return std::nullopt;
@@ -150,7 +445,7 @@ private:
         return value.toObject();
     }
 
-    std::optional<QJsonArray> list(const QJsonValue &value, const JsonPointer &at) {
+    std::optional<QJsonArray> list(const QJsonValue &value, const Where &at) {
         if (!value.isArray()) {
             problem(at, "a list is expected, not " + what(value));
             return std::nullopt;
@@ -158,7 +453,7 @@ private:
         return value.toArray();
     }
 
-    std::optional<std::int64_t> integer(const QJsonValue &value, const JsonPointer &at) {
+    std::optional<std::int64_t> integer(const QJsonValue &value, const Where &at) {
         if (!value.isDouble()) {
             problem(at, "a whole number is expected, not " + what(value));
             return std::nullopt;
@@ -171,7 +466,7 @@ private:
         return whole;
     }
 
-    std::optional<QString> text(const QJsonValue &value, const JsonPointer &at) {
+    std::optional<QString> text(const QJsonValue &value, const Where &at) {
         if (!value.isString()) {
             problem(at, "a text is expected, not " + what(value));
             return std::nullopt;
@@ -181,9 +476,8 @@ private:
 
     // A stored number of a field: the value when it may be stored, the stored value when it is
     // unchanged (a value the dialogs could not write is kept as it is), nothing after a problem.
-    std::optional<std::int64_t>
-    number(const QJsonValue &value, const JsonPointer &at, const AnyField &field, std::int64_t stored,
-           const std::function<std::optional<std::string>(std::int64_t)> &rule = {}) {
+    std::optional<std::int64_t> number(const QJsonValue &value, const Where &at, const AnyField &field,
+                                       std::int64_t stored, const Rule &rule = {}) {
         const std::optional<std::int64_t> given = integer(value, at);
         if (!given || *given == stored)
             return given;
@@ -191,128 +485,104 @@ private:
             problem(at, std::to_string(*given) + " does not fit a " + widthWords(field));
             return std::nullopt;
         }
-        if (rule) {
-            if (const std::optional<std::string> why = rule(*given)) {
-                problem(at, std::to_string(*given) + " " + *why);
-                return std::nullopt;
-            }
+        if (const std::optional<std::string> why = rule(*given)) {
+            problem(at, std::to_string(*given) + " " + *why);
+            return std::nullopt;
         }
         return given;
     }
 
-    static std::function<std::optional<std::string>(std::int64_t)> within(const IntegerRange &range,
-                                                                          const std::string &what) {
-        return [range, what](std::int64_t value) -> std::optional<std::string> {
-            if (range.contains(value))
-                return std::nullopt;
-            return "is not " + what + " (" + std::to_string(range.min) + " to " + std::to_string(range.max) +
-                   ")";
-        };
-    }
-
-    // The time a timed entry may end at: 0 (never set), or a duration from now that its boxes store.
-    static std::function<std::optional<std::string>(std::int64_t)> expiryRule(GameTime now,
-                                                                              const IntegerRange &minutes) {
-        return [now, minutes](std::int64_t expiry) -> std::optional<std::string> {
-            if (expiry == 0)
-                return std::nullopt;
-            const std::int64_t ticks = clampedDifference(expiry, now);
-            if (minutes.contains(ticks >> 8))
-                return std::nullopt;
-            return minutes.min >= 0 && ticks < 0
-                       ? std::string("lies before the save's date")
-                       : std::string("lies further from the save's date than a duration "
-                                     "the dialogs store");
-        };
-    }
-
-    void readOnly(const QJsonValue &value, const JsonPointer &input, const JsonPointer &result) {
-        m_readOnly.push_back({input, value, result, std::nullopt});
-    }
-
-    void readOnlyObject(const QJsonValue &value, const JsonPointer &at, const JsonPointer &result,
-                        std::initializer_list<std::string_view> keys) {
+    // The save's "file" part, for reading only.
+    void readOnlyFile(const QJsonValue &value, const Where &at) {
         const std::optional<QJsonObject> fields = object(value, at);
-        if (!fields || !knownKeys(*fields, at, keys))
+        if (!fields || !knownKeys(*fields, Lookup(*fields, m_keys.file), at, m_keys.file))
             return;
-        for (auto it = fields->begin(); it != fields->end(); ++it)
-            readOnly(it.value(), at / it.key().toStdString(), result / it.key().toStdString());
+        for (auto it = fields->begin(); it != fields->end(); ++it) {
+            const std::string key = it.key().toStdString();
+            readOnly(it.value(), at / key, m_options.file.value(it.key()));
+        }
     }
 
     // A character file's date: the clock its times are told against.
-    void readCharacterFileDate(const QJsonObject &input, const JsonPointer &root) {
-        const QJsonObject party = input.value(qs(Key::Party)).toObject();
-        const QJsonValue date = party.value(qs(fieldKey(PartyField::GameTime.name)));
-        const JsonPointer at = root / Key::Party / fieldKey(PartyField::GameTime.name);
-        if (!date.isObject() || !date.toObject().contains(qs(Key::Ticks))) {
+    void readCharacterFileDate(const QJsonObject &input, const Where &root) {
+        const KeySet::Name &dateKey = m_keys.party[Entry::Date];
+        const QJsonObject party = input.value(m_keys.root[Entry::Party].key).toObject();
+        const QJsonValue date = party.value(dateKey.key);
+        const Where partyAt = root / Key::Party;
+        const Where at = partyAt / dateKey.text;
+        const QString ticks = m_keys.date[Entry::Ticks].key;
+        if (!date.isObject() || !date.toObject().contains(ticks)) {
             problem(at, "a character file needs its save's date, for the times it carries");
             return;
         }
-        m_sourceNow = integer(date.toObject().value(qs(Key::Ticks)), at / Key::Ticks);
-        const QJsonArray members = input.value(qs(Key::Members)).toArray();
+        m_sourceNow = integer(date.toObject().value(ticks), at / Key::Ticks);
+        const QJsonArray members = input.value(m_keys.root[Entry::Members].key).toArray();
         if (members.size() != 1)
             problem(root / Key::Members, "a character file holds one member");
     }
 
     // --- The party -------------------------------------------------------------------------------
 
-    void applyParty(const QJsonValue &value, const JsonPointer &at) {
+    void applyParty(const QJsonValue &value, const Where &at) {
         const std::optional<QJsonObject> party = object(value, at);
         if (!party)
             return;
-        const std::string dateKey = fieldKey(PartyField::GameTime.name);
+        const KeySet::Name &dateKey = m_keys.party[Entry::Date];
         if (m_options.intoMember) {
-            for (auto it = party->begin(); it != party->end(); ++it)
-                if (it.key().toStdString() != dateKey)
-                    problem(at / it.key().toStdString(), "a character file carries no party data");
-            if (party->contains(qs(dateKey)))
-                checkDateParts(party->value(qs(dateKey)), at / dateKey);
+            for (auto it = party->begin(); it != party->end(); ++it) {
+                if (it.key() != dateKey.key) {
+                    const std::string key = it.key().toStdString();
+                    problem(at / key, "a character file carries no party data");
+                }
+            }
+            if (party->contains(dateKey.key))
+                checkDateParts(party->value(dateKey.key), at / dateKey.text);
             return;
         }
-        std::vector<std::string> keys{dateKey, std::string(Key::Buffs)};
-        for (const AnyField &field : PartyField::kNumbers)
-            keys.push_back(fieldKey(field.name()));
-        knownKeys(*party, at, {}, keys);
+        const Lookup fields(*party, m_keys.party);
+        knownKeys(*party, fields, at, m_keys.party);
         // The date first: buffs are measured against it.
-        if (party->contains(qs(dateKey)))
-            applyDate(party->value(qs(dateKey)), at / dateKey);
-        for (const AnyField &field : PartyField::kNumbers) {
-            const std::string key = fieldKey(field.name());
-            if (!party->contains(qs(key)))
+        if (fields.has(Entry::Date))
+            applyDate(fields[Entry::Date], at / dateKey.text);
+        for (std::size_t i = 0; i < PartyField::kNumbers.size(); ++i) {
+            const AnyField &field = PartyField::kNumbers[i];
+            const std::size_t entry = Entry::FirstNumber + i;
+            if (!fields.has(entry))
                 continue;
-            if (const auto stored =
-                    number(party->value(qs(key)), at / key, field, field.read(m_doc.view().partyArea())))
+            if (const auto stored = number(fields[entry], at / m_keys.party[entry].text, field,
+                                           field.read(m_doc.view().partyArea())))
                 m_doc.setPartyField(field, *stored);
         }
-        if (party->contains(qs(Key::Buffs)))
-            applyBuffs(party->value(qs(Key::Buffs)), at / Key::Buffs);
+        if (fields.has(Entry::Buffs))
+            applyBuffs(fields[Entry::Buffs], at / Key::Buffs);
     }
 
-    void applyDate(const QJsonValue &value, const JsonPointer &at) {
+    void applyDate(const QJsonValue &value, const Where &at) {
         const std::optional<QJsonObject> date = object(value, at);
-        if (!date ||
-            !knownKeys(*date, at,
-                       {Key::Ticks, Key::Year, Key::Month, Key::Day, Key::Hour, Key::Minute, Key::Text}))
+        if (!date || !knownKeys(*date, Lookup(*date, m_keys.date), at, m_keys.date))
             return;
-        if (date->contains(qs(Key::Ticks))) {
+        const QString &ticksKey = m_keys.date[Entry::Ticks].key;
+        if (date->contains(ticksKey)) {
             const auto ticks =
-                number(date->value(qs(Key::Ticks)), at / Key::Ticks, PartyField::GameTime, m_doc.gameTime(),
-                       within(FieldRule::kDateTicks, "a time the game's calendar holds"));
+                number(date->value(ticksKey), at / Key::Ticks, PartyField::GameTime, m_doc.gameTime(),
+                       Rule::within(FieldRule::kDateTicks, "a time the game's calendar holds"));
             if (ticks)
                 m_doc.setGameTime(*ticks);
         }
-        const JsonPointer result = JsonPointer() / Key::Party / fieldKey(PartyField::GameTime.name);
-        for (auto it = date->begin(); it != date->end(); ++it)
-            if (it.key() != qs(Key::Ticks))
-                readOnly(it.value(), at / it.key().toStdString(), result / it.key().toStdString());
+        // The date is written nowhere else.
+        const QJsonObject shown = dateJson(m_doc.gameTime());
+        for (auto it = date->begin(); it != date->end(); ++it) {
+            if (it.key() == ticksKey)
+                continue;
+            const std::string key = it.key().toStdString();
+            readOnly(it.value(), at / key, shown.value(it.key()));
+        }
     }
 
     // A character file's date parts agree with its own ticks.
-    void checkDateParts(const QJsonValue &value, const JsonPointer &at) {
+    void checkDateParts(const QJsonValue &value, const Where &at) {
         const std::optional<QJsonObject> date = object(value, at);
-        if (!date || !m_sourceNow ||
-            !knownKeys(*date, at,
-                       {Key::Ticks, Key::Year, Key::Month, Key::Day, Key::Hour, Key::Minute, Key::Text}))
+        if (!date || !m_sourceNow || !knownKeys(*date, Lookup(*date, m_keys.date), at, m_keys.date))
             return;
         const GameDate parts = dateFromTime(*m_sourceNow);
         const std::map<std::string_view, QJsonValue> expected = {
@@ -320,77 +590,76 @@ private:
             {Key::Hour, parts.hour}, {Key::Minute, parts.minute},   {Key::Text, qs(dateText(parts))}};
         for (const auto &[key, want] : expected)
             if (date->contains(qs(key)))
-                m_readOnly.push_back({at / key, date->value(qs(key)), at / key, want});
+                readOnly(date->value(qs(key)), at / key, want);
     }
 
-    void applyBuffs(const QJsonValue &value, const JsonPointer &at) {
+    void applyBuffs(const QJsonValue &value, const Where &at) {
         const std::optional<QJsonObject> buffs = object(value, at);
         if (!buffs)
             return;
-        std::vector<std::string> keys;
-        for (const PartyBuff buff : allPartyBuffs())
-            keys.push_back(fieldKey(partyBuffName(buff)));
-        knownKeys(*buffs, at, {}, keys);
+        const Lookup fields(*buffs, m_keys.buffs);
+        knownKeys(*buffs, fields, at, m_keys.buffs);
+        const std::array<TimedField, 4> timed = {
+            {{AnyField(PartyBuffField::Expiry), Rule::expiry(m_doc.gameTime(), FieldRule::kBuffMinutes)},
+             {AnyField(PartyBuffField::Power), {}},
+             {AnyField(PartyBuffField::Skill), Rule::within(FieldRule::kCastingSkill, "a casting skill")},
+             {AnyField(PartyBuffField::Caster), Rule::within(FieldRule::kCaster, "a caster")}}};
         for (const PartyBuff buff : allPartyBuffs()) {
-            const std::string key = fieldKey(partyBuffName(buff));
-            if (!buffs->contains(qs(key)))
+            const auto b = static_cast<std::size_t>(buff);
+            if (!fields.has(b))
                 continue;
-            const auto entry = m_doc.view().partyBuffEntry(buff);
             applyTimedEntry(
-                buffs->value(qs(key)), at / key, JsonPointer() / Key::Party / Key::Buffs / key, entry,
-                {{AnyField(PartyBuffField::Expiry), expiryRule(m_doc.gameTime(), FieldRule::kBuffMinutes)},
-                 {AnyField(PartyBuffField::Power), {}},
-                 {AnyField(PartyBuffField::Skill), within(FieldRule::kCastingSkill, "a casting skill")},
-                 {AnyField(PartyBuffField::Caster), within(FieldRule::kCaster, "a caster")}},
+                fields[b], at / m_keys.buffs[b].text, m_keys.buffEntry, timed,
+                [&] { return m_doc.view().partyBuffEntry(buff); },
                 [&](const AnyField &field, std::int64_t stored) {
                     m_doc.setPartyBuffField(buff, field, stored);
                 });
         }
     }
 
-    using Rule = std::function<std::optional<std::string>(std::int64_t)>;
-
     // A buff or a timed spell: its stored fields, then whether it runs and its time left, for reading.
-    void applyTimedEntry(const QJsonValue &value, const JsonPointer &at, const JsonPointer &result,
-                         std::span<const std::uint8_t> entry,
-                         const std::vector<std::pair<AnyField, Rule>> &fields,
-                         const std::function<void(const AnyField &, std::int64_t)> &write) {
-        const std::optional<QJsonObject> timed = object(value, at);
-        if (!timed)
+    template <std::size_t N, typename Bytes, typename Write>
+    void applyTimedEntry(const QJsonValue &value, const Where &at, const KeySet &known,
+                         const std::array<TimedField, N> &timed, const Bytes &entry, const Write &write) {
+        const std::optional<QJsonObject> fields = object(value, at);
+        if (!fields)
             return;
-        std::vector<std::string> keys{std::string(Key::Running), std::string(Key::Remaining)};
-        for (const auto &[field, rule] : fields)
-            keys.push_back(fieldKey(field.name()));
-        knownKeys(*timed, at, {}, keys);
-        for (const auto &[field, rule] : fields) {
-            const std::string key = fieldKey(field.name());
-            if (timed->contains(qs(key)))
-                if (const auto stored =
-                        number(timed->value(qs(key)), at / key, field, field.read(entry), rule))
-                    write(field, *stored);
+        const Lookup given(*fields, known);
+        knownKeys(*fields, given, at, known);
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::size_t key = Entry::FirstField + i;
+            if (!given.has(key))
+                continue;
+            const AnyField &field = timed[i].field;
+            if (const auto stored =
+                    number(given[key], at / known[key].text, field, field.read(entry()), timed[i].rule))
+                write(field, *stored);
         }
-        for (const std::string_view key : {Key::Running, Key::Remaining})
-            if (timed->contains(qs(key)))
-                readOnly(timed->value(qs(key)), at / key, result / key);
+        const GameTime ends = timed[0].field.read(entry());
+        if (given.has(Entry::Running))
+            readOnly(given[Entry::Running], at / Key::Running, timeLeft(ends, m_doc.gameTime()).has_value());
+        if (given.has(Entry::Remaining))
+            readOnly(given[Entry::Remaining], at / Key::Remaining, remainingJson(ends, m_doc.gameTime()));
     }
 
     // --- The members -----------------------------------------------------------------------------
 
-    void applyMembers(const QJsonValue &value, const JsonPointer &at) {
+    void applyMembers(const QJsonValue &value, const Where &at) {
         const std::optional<QJsonArray> members = list(value, at);
         if (!members)
             return;
         std::set<int> seen;
         for (qsizetype i = 0; i < members->size(); ++i) {
-            const JsonPointer memberAt = at / static_cast<std::size_t>(i);
+            const Where memberAt = at / static_cast<std::size_t>(i);
             const std::optional<QJsonObject> fields = object(members->at(i), memberAt);
             if (!fields)
                 continue;
-            if (!fields->contains(qs(Key::Member))) {
+            const QJsonValue given = fields->value(m_keys.member[Entry::Member].key);
+            if (given.isUndefined()) {
                 problem(memberAt, "names no member (\"member\": 1 to 4)");
                 continue;
             }
-            const auto number = integer(fields->value(qs(Key::Member)), memberAt / Key::Member);
+            const auto number = integer(given, memberAt / Key::Member);
             if (!number)
                 continue;
             const std::optional<MemberNumber> member =
@@ -450,37 +719,30 @@ private:
         return member;
     }
 
-    void applyMember(const QJsonObject &fields, const JsonPointer &at, MemberNumber member) {
-        const JsonPointer result = JsonPointer() / Key::Members / member.row();
-        std::vector<std::string> keys;
-        for (const AnyField &field : kCharacterNumbers)
-            keys.push_back(fieldKey(field.name()));
-        knownKeys(fields, at,
-                  {Key::Member, Key::Name, Key::ClassName, Key::Skills, Key::Spells, Key::Conditions,
-                   Key::ActiveSpells, Key::Awards, Key::Items, Key::UnplacedItems},
-                  keys);
-        if (fields.contains(qs(Key::Name)))
-            applyName(fields.value(qs(Key::Name)), at / Key::Name, member);
+    void applyMember(const QJsonObject &object, const Where &at, MemberNumber member) {
+        const Lookup fields(object, m_keys.member);
+        knownKeys(object, fields, at, m_keys.member);
+        if (fields.has(Entry::Name))
+            applyName(fields[Entry::Name], at / Key::Name, member);
         applyNumbers(fields, at, member);
-        if (fields.contains(qs(Key::ClassName)))
-            readOnly(fields.value(qs(Key::ClassName)), at / Key::ClassName, result / Key::ClassName);
-        if (fields.contains(qs(Key::Skills)))
-            applySkills(fields.value(qs(Key::Skills)), at / Key::Skills, result / Key::Skills, member);
-        if (fields.contains(qs(Key::Spells)))
-            applySpells(fields.value(qs(Key::Spells)), at / Key::Spells, member);
-        if (fields.contains(qs(Key::Conditions)))
-            applyConditions(fields.value(qs(Key::Conditions)), at / Key::Conditions, result / Key::Conditions,
-                            member);
-        if (fields.contains(qs(Key::ActiveSpells)))
-            applyActiveSpells(fields.value(qs(Key::ActiveSpells)), at / Key::ActiveSpells,
-                              result / Key::ActiveSpells, member);
-        if (fields.contains(qs(Key::Awards)))
-            applyAwards(fields.value(qs(Key::Awards)), at / Key::Awards, member);
-        if (fields.contains(qs(Key::Items)) || fields.contains(qs(Key::UnplacedItems)))
-            applyItems(fields, at, result, member);
+        if (fields.has(Entry::ClassName))
+            readOnly(fields[Entry::ClassName], at / Key::ClassName,
+                     classNameJson(m_doc.characterField(member, CharacterField::Class)));
+        if (fields.has(Entry::Skills))
+            applySkills(fields[Entry::Skills], at / Key::Skills, member);
+        if (fields.has(Entry::Spells))
+            applySpells(fields[Entry::Spells], at / Key::Spells, member);
+        if (fields.has(Entry::Conditions))
+            applyConditions(fields[Entry::Conditions], at / Key::Conditions, member);
+        if (fields.has(Entry::ActiveSpells))
+            applyActiveSpells(fields[Entry::ActiveSpells], at / Key::ActiveSpells, member);
+        if (fields.has(Entry::Awards))
+            applyAwards(fields[Entry::Awards], at / Key::Awards, member);
+        if (fields.has(Entry::Items) || fields.has(Entry::UnplacedItems))
+            applyItems(fields, at, member);
     }
 
-    void applyName(const QJsonValue &value, const JsonPointer &at, MemberNumber member) {
+    void applyName(const QJsonValue &value, const Where &at, MemberNumber member) {
         const std::optional<QString> name = text(value, at);
         if (!name || name->toStdString() == m_doc.name(member))
             return;
@@ -491,89 +753,81 @@ private:
         [[maybe_unused]] const bool stored = m_doc.setName(member, name->toStdString());
     }
 
-    void applyNumbers(const QJsonObject &fields, const JsonPointer &at, MemberNumber member) {
-        const std::map<std::size_t, Rule> rules = {
-            {CharacterField::Class.offset,
-             within({0, static_cast<std::int64_t>(kClassNames.size()) - 1}, "a class")},
-            {CharacterInternal::Portrait.offset,
-             [](std::int64_t portrait) -> std::optional<std::string> {
-                 if (FieldRule::isPortrait(portrait))
-                     return std::nullopt;
-                 return "is not a portrait (0 to 24, without 22)";
-             }},
-        };
-        for (const AnyField &field : kCharacterNumbers) {
-            const std::string key = fieldKey(field.name());
-            if (!fields.contains(qs(key)))
+    void applyNumbers(const Lookup &fields, const Where &at, MemberNumber member) {
+        std::optional<std::size_t> copy;
+        for (std::size_t i = 0; i < kCharacterNumbers.size(); ++i) {
+            const AnyField &field = kCharacterNumbers[i];
+            const std::size_t entry = Entry::FirstMemberNumber + i;
+            if (!fields.has(entry))
                 continue;
             // The page writes the portrait's copy with the portrait; the copy is read as it follows.
             if (field == AnyField(CharacterInternal::PortraitCopy)) {
-                readOnly(fields.value(qs(key)), at / key, JsonPointer() / Key::Members / member.row() / key);
+                copy = entry;
                 continue;
             }
-            const auto rule = rules.find(field.offset());
-            const auto value =
-                number(fields.value(qs(key)), at / key, field, m_doc.characterField(member, field),
-                       rule == rules.end() ? Rule() : rule->second);
-            if (!value)
+            Rule rule;
+            if (field == AnyField(CharacterField::Class))
+                rule = Rule::within({0, static_cast<std::int64_t>(kClassNames.size()) - 1}, "a class");
+            else if (field == AnyField(CharacterInternal::Portrait))
+                rule.kind = Rule::Kind::Portrait;
+            const auto stored = number(fields[entry], at / m_keys.member[entry].text, field,
+                                       m_doc.characterField(member, field), rule);
+            if (!stored)
                 continue;
-            if (field == AnyField(CharacterInternal::Portrait) && *value != m_doc.portrait(member))
-                m_doc.setPortrait(member, static_cast<std::int32_t>(*value));
+            if (field == AnyField(CharacterInternal::Portrait) && *stored != m_doc.portrait(member))
+                m_doc.setPortrait(member, static_cast<std::int32_t>(*stored));
             else
-                m_doc.setCharacterField(member, field, *value);
+                m_doc.setCharacterField(member, field, *stored);
         }
+        if (copy)
+            readOnly(fields[*copy], at / m_keys.member[*copy].text,
+                     qint64{m_doc.characterField(member, AnyField(CharacterInternal::PortraitCopy))});
     }
 
-    void applySkills(const QJsonValue &value, const JsonPointer &at, const JsonPointer &result,
-                     MemberNumber member) {
+    void applySkills(const QJsonValue &value, const Where &at, MemberNumber member) {
         const std::optional<QJsonObject> skills = object(value, at);
         if (!skills)
             return;
-        std::vector<std::string> keys;
-        for (const Skill skill : allSkills())
-            keys.push_back(fieldKey(skillName(skill)));
-        knownKeys(*skills, at, {}, keys);
-        for (const Skill skill : allSkills()) {
-            const std::string key = fieldKey(skillName(skill));
-            if (!skills->contains(qs(key)))
+        const Lookup fields(*skills, m_keys.skills);
+        knownKeys(*skills, fields, at, m_keys.skills);
+        for (std::size_t s = 0; s < allSkills().size(); ++s) {
+            const Skill skill = allSkills()[s];
+            if (!fields.has(s))
                 continue;
-            const std::optional<QJsonObject> parts = object(skills->value(qs(key)), at / key);
-            if (!parts || !knownKeys(*parts, at / key, {Key::Level, Key::Mastery, Key::Word}))
+            const Where skillAt = at / m_keys.skills[s].text;
+            const std::optional<QJsonObject> parts = object(fields[s], skillAt);
+            if (!parts)
                 continue;
-            if (parts->contains(qs(Key::Word))) {
-                const auto word = number(
-                    parts->value(qs(Key::Word)), at / key / Key::Word, RecordAddress::skillWord(skill),
-                    m_doc.skill(member, skill).word, [](std::int64_t stored) -> std::optional<std::string> {
-                        const SkillValue asStored{static_cast<std::int32_t>(stored)};
-                        const auto &codes = FieldRule::kMasteryCodes;
-                        if (stored == SkillValue::compose(asStored.level(), asStored.masteryCode()).word &&
-                            std::find(codes.begin(), codes.end(), asStored.masteryCode()) != codes.end())
-                            return std::nullopt;
-                        return "is no skill word the Skills page writes (a level of 0 to 63 in "
-                               "bits 0 to 5, a mastery in bits 6 to 8)";
-                    });
+            const Lookup given(*parts, m_keys.skill);
+            if (!knownKeys(*parts, given, skillAt, m_keys.skill))
+                continue;
+            if (given.has(Entry::Word)) {
+                const auto word =
+                    number(given[Entry::Word], skillAt / Key::Word, RecordAddress::skillWord(skill),
+                           m_doc.skill(member, skill).word, {Rule::Kind::SkillWord});
                 if (word)
                     m_doc.setSkill(member, skill, SkillValue{static_cast<std::int32_t>(*word)});
             }
-            for (const std::string_view part : {Key::Level, Key::Mastery})
-                if (parts->contains(qs(part)))
-                    readOnly(parts->value(qs(part)), at / key / part, result / key / part);
+            const SkillValue stored = m_doc.skill(member, skill);
+            if (given.has(Entry::Level))
+                readOnly(given[Entry::Level], skillAt / Key::Level, stored.level());
+            if (given.has(Entry::Mastery))
+                readOnly(given[Entry::Mastery], skillAt / Key::Mastery, masteryJson(stored));
         }
     }
 
-    void applySpells(const QJsonValue &value, const JsonPointer &at, MemberNumber member) {
+    void applySpells(const QJsonValue &value, const Where &at, MemberNumber member) {
         const std::optional<QJsonObject> schools = object(value, at);
         if (!schools)
             return;
-        std::vector<std::string> keys;
-        for (const std::string_view school : kSchoolNames)
-            keys.push_back(fieldKey(school));
-        knownKeys(*schools, at, {}, keys);
+        const Lookup fields(*schools, m_keys.schools);
+        knownKeys(*schools, fields, at, m_keys.schools);
         for (int g = 0; g < kMagicSchoolCount; ++g) {
-            const std::string key = fieldKey(kSchoolNames[static_cast<std::size_t>(g)]);
-            if (!schools->contains(qs(key)))
+            const auto s = static_cast<std::size_t>(g);
+            if (!fields.has(s))
                 continue;
-            const std::optional<QJsonArray> names = list(schools->value(qs(key)), at / key);
+            const Where schoolAt = at / m_keys.schools[s].text;
+            const std::optional<QJsonArray> names = list(fields[s], schoolAt);
             if (!names)
                 continue;
             const auto school = static_cast<MagicSchool>(g);
@@ -581,17 +835,17 @@ private:
             SchoolSpells known{};
             bool clean = true;
             for (qsizetype i = 0; i < names->size(); ++i) {
-                const std::optional<QString> name =
-                    text(names->at(i), at / key / static_cast<std::size_t>(i));
+                const Where spellAt = schoolAt / static_cast<std::size_t>(i);
+                const std::optional<QString> name = text(names->at(i), spellAt);
                 if (!name) {
                     clean = false;
                     continue;
                 }
-                const auto &spells = kSpellNames[static_cast<std::size_t>(g)];
-                const auto found = std::find(spells.begin(), spells.end(), name->toStdString());
+                const auto &spells = kSpellNames[s];
+                const std::string spell = name->toStdString();
+                const auto found = std::find(spells.begin(), spells.end(), spell);
                 if (found == spells.end()) {
-                    problem(at / key / static_cast<std::size_t>(i),
-                            quoted(names->at(i)) + " is no spell of this school");
+                    problem(spellAt, quoted(names->at(i)) + " is no spell of this school");
                     clean = false;
                     continue;
                 }
@@ -604,95 +858,93 @@ private:
         }
     }
 
-    void applyConditions(const QJsonValue &value, const JsonPointer &at, const JsonPointer &result,
-                         MemberNumber member) {
+    void applyConditions(const QJsonValue &value, const Where &at, MemberNumber member) {
         const std::optional<QJsonObject> conditions = object(value, at);
         if (!conditions)
             return;
-        std::vector<std::string> keys;
-        for (int k = 0; k < kConditionCount; ++k)
-            keys.push_back(fieldKey(conditionName(static_cast<Condition>(k))));
-        knownKeys(*conditions, at, {}, keys);
+        const Lookup fields(*conditions, m_keys.conditions);
+        knownKeys(*conditions, fields, at, m_keys.conditions);
         for (int k = 0; k < kConditionCount; ++k) {
             const auto condition = static_cast<Condition>(k);
-            const std::string key = fieldKey(conditionName(condition));
-            if (!conditions->contains(qs(key)))
+            const auto c = static_cast<std::size_t>(k);
+            if (!fields.has(c))
                 continue;
-            const QJsonValue entry = conditions->value(qs(key));
+            const Where conditionAt = at / m_keys.conditions[c].text;
+            const QJsonValue &entry = fields[c];
             if (entry.isNull()) {
                 m_doc.setConditionOnset(member, condition, 0);
                 continue;
             }
-            const std::optional<QJsonObject> parts = object(entry, at / key);
-            if (!parts || !knownKeys(*parts, at / key, {Key::Onset, Key::Elapsed}))
+            const std::optional<QJsonObject> parts = object(entry, conditionAt);
+            if (!parts)
                 continue;
-            if (parts->contains(qs(Key::Onset))) {
-                const GameTime now = m_doc.gameTime();
+            const Lookup given(*parts, m_keys.condition);
+            if (!knownKeys(*parts, given, conditionAt, m_keys.condition))
+                continue;
+            if (given.has(Entry::Onset)) {
                 const auto onset = number(
-                    parts->value(qs(Key::Onset)), at / key / Key::Onset,
-                    RecordAddress::conditionSlot(condition), m_doc.view().conditionOnset(member, condition),
-                    [now](std::int64_t onsetTicks) -> std::optional<std::string> {
-                        if (onsetTicks == 0)
-                            return "would clear the condition; give null for that";
-                        if (FieldRule::kStorableMinutes.contains(clampedDifference(now, onsetTicks) >> 8))
-                            return std::nullopt;
-                        return "lies further from the save's date than the Condition page "
-                               "stores";
-                    });
+                    given[Entry::Onset], conditionAt / Key::Onset, RecordAddress::conditionSlot(condition),
+                    m_doc.view().conditionOnset(member, condition), Rule::onset(m_doc.gameTime()));
                 if (onset)
                     m_doc.setConditionOnset(member, condition, *onset);
             } else if (m_doc.view().conditionOnset(member, condition) == 0) {
-                problem(at / key, "a condition to set needs its onset");
+                problem(conditionAt, "a condition to set needs its onset");
             }
-            if (parts->contains(qs(Key::Elapsed)))
-                readOnly(parts->value(qs(Key::Elapsed)), at / key / Key::Elapsed,
-                         result / key / Key::Elapsed);
+            if (given.has(Entry::Elapsed)) {
+                const GameTime onset = m_doc.view().conditionOnset(member, condition);
+                readOnly(given[Entry::Elapsed], conditionAt / Key::Elapsed,
+                         onset == 0 ? QJsonValue(QJsonValue::Undefined)
+                                    : QJsonValue(elapsedJson(onset, m_doc.gameTime())));
+            }
         }
     }
 
-    void applyActiveSpells(const QJsonValue &value, const JsonPointer &at, const JsonPointer &result,
-                           MemberNumber member) {
+    void applyActiveSpells(const QJsonValue &value, const Where &at, MemberNumber member) {
         const std::optional<QJsonObject> spells = object(value, at);
         if (!spells)
             return;
-        std::vector<std::string> keys;
-        for (int e = 0; e < kActiveSpellCount; ++e)
-            keys.push_back(fieldKey(activeSpellName(static_cast<ActiveSpell>(e))));
-        knownKeys(*spells, at, {}, keys);
+        const Lookup fields(*spells, m_keys.activeSpells);
+        knownKeys(*spells, fields, at, m_keys.activeSpells);
+        const std::array<TimedField, 3> timed = {
+            {{AnyField(ActiveSpellField::Expiry),
+              Rule::expiry(m_doc.gameTime(), FieldRule::kStorableMinutes)},
+             {AnyField(ActiveSpellField::Power), {}},
+             {AnyField(ActiveSpellField::Skill), Rule::within(FieldRule::kCastingSkill, "a casting skill")}}};
         for (int e = 0; e < kActiveSpellCount; ++e) {
             const auto spell = static_cast<ActiveSpell>(e);
-            const std::string key = fieldKey(activeSpellName(spell));
-            if (!spells->contains(qs(key)))
+            const auto s = static_cast<std::size_t>(e);
+            if (!fields.has(s))
                 continue;
             applyTimedEntry(
-                spells->value(qs(key)), at / key, result / key, m_doc.view().activeSpellEntry(member, spell),
-                {{AnyField(ActiveSpellField::Expiry),
-                  expiryRule(m_doc.gameTime(), FieldRule::kStorableMinutes)},
-                 {AnyField(ActiveSpellField::Power), {}},
-                 {AnyField(ActiveSpellField::Skill), within(FieldRule::kCastingSkill, "a casting skill")}},
+                fields[s], at / m_keys.activeSpells[s].text, m_keys.spellEntry, timed,
+                [&] { return m_doc.view().activeSpellEntry(member, spell); },
                 [&](const AnyField &field, std::int64_t stored) {
                     m_doc.setActiveSpellField(member, spell, field, stored);
                 });
         }
     }
 
-    void applyAwards(const QJsonValue &value, const JsonPointer &at, MemberNumber member) {
+    void applyAwards(const QJsonValue &value, const Where &at, MemberNumber member) {
         const std::optional<QJsonArray> awards = list(value, at);
         if (!awards)
             return;
         std::set<int> held;
         bool clean = true;
         for (qsizetype i = 0; i < awards->size(); ++i) {
-            const JsonPointer awardAt = at / static_cast<std::size_t>(i);
+            const Where awardAt = at / static_cast<std::size_t>(i);
             const std::optional<QJsonObject> award = object(awards->at(i), awardAt);
-            if (!award || !knownKeys(*award, awardAt, {Key::Number, Key::Text}) ||
-                !award->contains(qs(Key::Number))) {
-                if (award && !award->contains(qs(Key::Number)))
+            if (!award) {
+                clean = false;
+                continue;
+            }
+            const Lookup given(*award, m_keys.award);
+            if (!knownKeys(*award, given, awardAt, m_keys.award) || !given.has(Entry::Number)) {
+                if (!given.has(Entry::Number))
                     problem(awardAt, "names no award (\"number\")");
                 clean = false;
                 continue;
             }
-            const auto number = integer(award->value(qs(Key::Number)), awardAt / Key::Number);
+            const auto number = integer(given[Entry::Number], awardAt / Key::Number);
             if (!number || !AwardCatalogue::instance().label(
                                static_cast<int>(std::clamp<std::int64_t>(*number, -1, kAwardCount)))) {
                 if (number)
@@ -701,9 +953,9 @@ private:
                 continue;
             }
             held.insert(static_cast<int>(*number));
-            if (award->contains(qs(Key::Text)))
-                m_readOnly.push_back({awardAt / Key::Text, award->value(qs(Key::Text)), awardAt / Key::Text,
-                                      qs(*AwardCatalogue::instance().label(static_cast<int>(*number)))});
+            if (given.has(Entry::AwardText))
+                readOnly(given[Entry::AwardText], awardAt / Key::Text,
+                         qs(*AwardCatalogue::instance().label(static_cast<int>(*number))));
         }
         if (!clean)
             return;
@@ -723,76 +975,71 @@ private:
         ItemSlot item;
         std::optional<int> slot;
         std::optional<std::pair<int, int>> place; // column and row, from 0
-        std::vector<std::pair<std::string, QJsonValue>> readOnly;
+        std::vector<std::pair<std::size_t, QJsonValue>>
+            readOnly; // keys shown for reading: entries of the item's keys
     };
 
-    std::optional<GivenItem> readItem(const QJsonValue &value, const JsonPointer &at, bool placed,
+    std::optional<GivenItem> readItem(const QJsonValue &value, const Where &at, bool placed,
                                       const std::vector<ItemSlot> &present) {
         const std::optional<QJsonObject> fields = object(value, at);
         if (!fields)
             return std::nullopt;
-        std::vector<std::string> keys{std::string(Key::Slot), std::string(Key::Name)};
-        for (const ItemWord &word : kItemWords)
-            keys.push_back(fieldKey(word.field.name));
-        for (const ItemFlag &flag : kItemFlags)
-            keys.push_back(fieldKey(flag.name));
-        if (placed) {
-            keys.push_back(std::string(Key::Column));
-            keys.push_back(std::string(Key::Row));
-        }
-        if (!knownKeys(*fields, at, {}, keys))
+        const KeySet &known = placed ? m_keys.placedItem : m_keys.unplacedItem;
+        const Lookup given(*fields, known);
+        if (!knownKeys(*fields, given, at, known))
             return std::nullopt;
-        GivenItem given{at, {}, std::nullopt, std::nullopt, {}};
+        GivenItem item{at.pointer(), {}, std::nullopt, std::nullopt, {}};
         bool clean = true;
-        for (const ItemWord &word : kItemWords) {
-            const std::string key = fieldKey(word.field.name);
-            if (!fields->contains(qs(key))) {
+        for (std::size_t w = 0; w < kItemWords.size(); ++w) {
+            const ItemWord &word = kItemWords[w];
+            const std::size_t entry = Entry::FirstWord + w;
+            if (!given.has(entry)) {
                 if (word.meaning == ItemWordMeaning::Kind) {
                     problem(at, "names no kind of item (\"kind\")");
                     clean = false;
                 }
                 continue;
             }
-            const auto stored = integer(fields->value(qs(key)), at / key);
-            if (!stored || !fitsField(word.field, *stored)) {
-                if (stored)
-                    problem(at / key, std::to_string(*stored) + " does not fit a " + widthWords(word.field));
+            const auto number = integer(given[entry], at / known[entry].text);
+            if (!number || !fitsField(word.field, *number)) {
+                if (number)
+                    problem(at / known[entry].text,
+                            std::to_string(*number) + " does not fit a " + widthWords(word.field));
                 clean = false;
                 continue;
             }
-            word.in(given.item) = static_cast<std::int32_t>(*stored);
+            word.in(item.item) = static_cast<std::int32_t>(*number);
         }
-        if (fields->contains(qs(Key::Slot))) {
-            const auto slot = integer(fields->value(qs(Key::Slot)), at / Key::Slot);
+        if (given.has(Entry::Slot)) {
+            const auto slot = integer(given[Entry::Slot], at / Key::Slot);
             if (slot && GridCode::namesSlot(static_cast<std::int32_t>(
                             std::clamp<std::int64_t>(*slot, 0, kItemSlotCount + 1))))
-                given.slot = static_cast<int>(*slot);
+                item.slot = static_cast<int>(*slot);
             else if (slot)
                 problem(at / Key::Slot, std::to_string(*slot) + " is not a slot (1 to " +
                                             std::to_string(kItemSlotCount) + ")");
         }
-        if (fields->contains(qs(Key::Column)) || fields->contains(qs(Key::Row))) {
-            const auto column = integer(fields->value(qs(Key::Column)), at / Key::Column);
-            const auto row = integer(fields->value(qs(Key::Row)), at / Key::Row);
+        if (placed && (given.has(Entry::Column) || given.has(Entry::Row))) {
+            const auto column = integer(given[Entry::Column], at / Key::Column);
+            const auto row = integer(given[Entry::Row], at / Key::Row);
             if (column && row && *column >= 1 && *column <= kGridColumns && *row >= 1 && *row <= kGridRows)
-                given.place = std::pair(static_cast<int>(*column - 1), static_cast<int>(*row - 1));
+                item.place = std::pair(static_cast<int>(*column - 1), static_cast<int>(*row - 1));
             else if (column && row)
                 problem(at, "column " + std::to_string(*column) + ", row " + std::to_string(*row) +
                                 " lies outside the backpack (14 columns, 9 rows)");
         }
-        for (const std::string_view key : {Key::Name})
-            if (fields->contains(qs(key)))
-                given.readOnly.emplace_back(std::string(key), fields->value(qs(key)));
-        for (const ItemFlag &flag : kItemFlags)
-            if (fields->contains(qs(fieldKey(flag.name))))
-                given.readOnly.emplace_back(fieldKey(flag.name), fields->value(qs(fieldKey(flag.name))));
+        if (given.has(Entry::ItemName))
+            item.readOnly.emplace_back(Entry::ItemName, given[Entry::ItemName]);
+        for (std::size_t f = 0; f < kItemFlags.size(); ++f)
+            if (given.has(Entry::FirstFlag + f))
+                item.readOnly.emplace_back(Entry::FirstFlag + f, given[Entry::FirstFlag + f]);
         if (!clean)
             return std::nullopt;
         // An item as the member has it now is taken as it is; a new or changed one as the Inventory
         // page would add it.
-        if (std::find(present.begin(), present.end(), given.item) == present.end() && !newItemAllowed(given))
+        if (std::find(present.begin(), present.end(), item.item) == present.end() && !newItemAllowed(item))
             return std::nullopt;
-        return given;
+        return item;
     }
 
     bool newItemAllowed(const GivenItem &given) {
@@ -837,31 +1084,32 @@ private:
         return clean;
     }
 
-    void applyItems(const QJsonObject &fields, const JsonPointer &at, const JsonPointer &result,
-                    MemberNumber member) {
+    void applyItems(const Lookup &fields, const Where &at, MemberNumber member) {
         const Backpack backpack = m_doc.backpack(member);
         std::vector<ItemSlot> present;
         for (int slot = 1; slot <= kItemSlotCount; ++slot)
             if (backpack.slot(slot).kind != 0)
                 present.push_back(backpack.slot(slot));
 
-        const auto readList = [&](std::string_view key,
+        const auto readList = [&](std::size_t entry, std::string_view key,
                                   bool placed) -> std::optional<std::vector<GivenItem>> {
-            if (!fields.contains(qs(key)))
+            if (!fields.has(entry))
                 return std::nullopt;
-            const std::optional<QJsonArray> entries = list(fields.value(qs(key)), at / key);
+            const Where listAt = at / key;
+            const std::optional<QJsonArray> entries = list(fields[entry], listAt);
             if (!entries)
                 return std::vector<GivenItem>{};
             std::vector<GivenItem> items;
             for (qsizetype i = 0; i < entries->size(); ++i)
                 if (auto item =
-                        readItem(entries->at(i), at / key / static_cast<std::size_t>(i), placed, present))
+                        readItem(entries->at(i), listAt / static_cast<std::size_t>(i), placed, present))
                     items.push_back(std::move(*item));
             return items;
         };
         const std::size_t problemsBefore = m_problems.size();
-        const std::optional<std::vector<GivenItem>> placed = readList(Key::Items, true);
-        const std::optional<std::vector<GivenItem>> unplaced = readList(Key::UnplacedItems, false);
+        const std::optional<std::vector<GivenItem>> placed = readList(Entry::Items, Key::Items, true);
+        const std::optional<std::vector<GivenItem>> unplaced =
+            readList(Entry::UnplacedItems, Key::UnplacedItems, false);
         if (m_problems.size() != problemsBefore)
             return;
 
@@ -902,21 +1150,20 @@ private:
             return;
 
         // Names and flags are read against the items as they now lie.
-        const Backpack now = m_doc.backpack(member);
-        for (const auto &[given, slot] : slotOf) {
-            JsonPointer where;
-            const auto listed =
-                std::find_if(now.items().begin(), now.items().end(),
-                             [slot = slot](const BackpackItem &item) { return item.slot == slot; });
-            if (listed != now.items().end()) {
-                where = result / Key::Items / static_cast<std::size_t>(listed - now.items().begin());
-            } else {
-                const auto unshown = std::find(now.unshownSlots().begin(), now.unshownSlots().end(), slot);
-                where = result / Key::UnplacedItems /
-                        static_cast<std::size_t>(unshown - now.unshownSlots().begin());
+        for (const auto *items : {&placed, &unplaced}) {
+            if (!*items)
+                continue;
+            for (const GivenItem &given : **items) {
+                const ItemSlot item = m_doc.view().itemSlot(member, slotOf.at(&given));
+                for (const auto &[entry, value] : given.readOnly) {
+                    const KeySet::Name &key = m_keys.placedItem[entry];
+                    if (entry == Entry::ItemName)
+                        readOnly(value, Below{given.at, key.text}, itemNameJson(item.kind));
+                    else
+                        readOnly(value, Below{given.at, key.text},
+                                 (item.flags & kItemFlags[entry - Entry::FirstFlag].mask) != 0);
+                }
             }
-            for (const auto &[key, value] : given->readOnly)
-                readOnly(value, given->at / key, where / key);
         }
     }
 
@@ -1029,47 +1276,11 @@ private:
             m_doc.setBackpackCells(member, cells);
     }
 
-    // --- Keys for reading ------------------------------------------------------------------------
-
-    // Every key shown for reading agrees with what the block holds once every write is made.
-    void checkReadOnly() {
-        if (!m_problems.empty())
-            return;
-        QJsonObject result = partyBlockJson(m_doc.view());
-        result.insert(qs(Key::File), m_options.file);
-        for (const ReadOnlyKey &key : m_readOnly) {
-            const QJsonValue expected = key.expected ? *key.expected : valueAt(result, key.result);
-            if (!sameValue(key.value, expected))
-                problem(key.input, quoted(key.value) +
-                                       " is shown for reading only and does not agree with the save (" +
-                                       (expected.isUndefined() ? std::string("nothing") : quoted(expected)) +
-                                       "); change the stored value instead");
-        }
-    }
-
-    static QJsonValue valueAt(const QJsonObject &document, const JsonPointer &pointer) {
-        QJsonValue at = document;
-        const std::string &text = pointer.text();
-        for (std::size_t start = 1; start <= text.size() && !text.empty();) {
-            const std::size_t end = std::min(text.find('/', start), text.size());
-            QString token = QString::fromStdString(text.substr(start, end - start));
-            token.replace(QStringLiteral("~1"), QStringLiteral("/"))
-                .replace(QStringLiteral("~0"), QStringLiteral("~"));
-            if (at.isObject())
-                at = at.toObject().value(token);
-            else if (at.isArray())
-                at = at.toArray().at(token.toInt());
-            else
-                return QJsonValue(QJsonValue::Undefined);
-            start = end + 1;
-        }
-        return at;
-    }
-
     SaveDocument &m_doc;
     const ApplyOptions &m_options;
+    const Keys &m_keys;
     std::vector<std::string> m_problems;
-    std::vector<ReadOnlyKey> m_readOnly;
+    std::vector<std::string> m_readOnlyProblems;
     std::optional<GameTime> m_sourceNow;
 };
 

@@ -4,7 +4,6 @@
 
 #include "BlockComparison.h"
 #include "DocumentApplier.h"
-#include "DocumentKeys.h"
 #include "FieldKey.h"
 #include "GameProcesses.h"
 #include "PathText.h"
@@ -88,7 +87,7 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
         const std::vector<std::uint8_t> before(document.block().begin(), document.block().end());
         ApplyOptions options;
         options.intoMember = request.intoMember;
-        options.file = saveJson(snapshot).value(toQString(DocumentKey::File)).toObject();
+        options.file = fileJson(snapshot);
         const std::vector<std::string> problems = applyDocument(json, document, options);
         for (const std::string &problem : problems)
             errors << problem << '\n';

@@ -26,17 +26,6 @@ QJsonObject durationJson(const Duration &duration) {
             {text(Key::Minutes), duration.minutes}};
 }
 
-QJsonObject dateJson(GameTime time) {
-    const GameDate date = dateFromTime(time);
-    return {{text(Key::Ticks), qint64{time}},
-            {text(Key::Year), date.year},
-            {text(Key::Month), date.month + 1},
-            {text(Key::Day), date.day + 1},
-            {text(Key::Hour), date.hour},
-            {text(Key::Minute), date.minute},
-            {text(Key::Text), toQString(dateText(date))}};
-}
-
 // A timed entry's stored fields, whether it runs, and its time left while it does.
 QJsonObject timedJson(std::span<const std::uint8_t> entry, const Field<std::int64_t> &expiry,
                       std::initializer_list<Field<std::int16_t>> fields, GameTime now) {
@@ -45,9 +34,8 @@ QJsonObject timedJson(std::span<const std::uint8_t> entry, const Field<std::int6
     object.insert(key(expiry.name), qint64{ends});
     for (const auto &field : fields)
         object.insert(key(field.name), field.read(entry));
-    const std::optional<Duration> left = timeLeft(ends, now);
-    object.insert(text(Key::Running), left.has_value());
-    object.insert(text(Key::Remaining), left ? QJsonValue(durationJson(*left)) : QJsonValue());
+    object.insert(text(Key::Running), timeLeft(ends, now).has_value());
+    object.insert(text(Key::Remaining), remainingJson(ends, now));
     return object;
 }
 
@@ -67,8 +55,7 @@ QJsonObject partyJson(const PartyBlockView &block) {
 }
 
 QJsonObject itemJson(const ItemSlot &item, int slot) {
-    QJsonObject object{{text(Key::Slot), slot},
-                       {text(Key::Name), toQString(ItemCatalogue::instance().displayName(item.kind))}};
+    QJsonObject object{{text(Key::Slot), slot}, {text(Key::Name), itemNameJson(item.kind)}};
     for (const ItemWord &word : kItemWords)
         object.insert(key(word.field.name), word.of(item));
     for (const ItemFlag &flag : kItemFlags)
@@ -80,12 +67,9 @@ QJsonObject skillsJson(const PartyBlockView &block, MemberNumber member) {
     QJsonObject skills;
     for (const Skill skill : allSkills()) {
         const SkillValue value = block.skill(member, skill);
-        const std::string_view mastery = value.masteryName();
-        skills.insert(
-            key(skillName(skill)),
-            QJsonObject{{text(Key::Level), value.level()},
-                        {text(Key::Mastery), mastery.empty() ? QJsonValue() : QJsonValue(toQString(mastery))},
-                        {text(Key::Word), value.word}});
+        skills.insert(key(skillName(skill)), QJsonObject{{text(Key::Level), value.level()},
+                                                         {text(Key::Mastery), masteryJson(value)},
+                                                         {text(Key::Word), value.word}});
     }
     return skills;
 }
@@ -111,8 +95,7 @@ QJsonObject conditionsJson(const PartyBlockView &block, MemberNumber member) {
         const auto condition = static_cast<Condition>(k);
         const GameTime onset = block.conditionOnset(member, condition);
         const QJsonObject present{{text(Key::Onset), qint64{onset}},
-                                  {text(Key::Elapsed), durationJson(durationFromTicks(
-                                                           clampedDifference(block.gameTime(), onset)))}};
+                                  {text(Key::Elapsed), elapsedJson(onset, block.gameTime())}};
         conditions.insert(key(conditionName(condition)), onset == 0 ? QJsonValue() : QJsonValue(present));
     }
     return conditions;
@@ -144,11 +127,7 @@ QJsonObject memberJson(const PartyBlockView &block, MemberNumber member) {
                        {text(Key::Name), toQString(block.name(member))}};
     for (const AnyField &field : kCharacterNumbers)
         object.insert(key(field.name()), qint64{field.read(block.record(member))});
-    const std::int32_t classNumber = block.characterField(member, CharacterField::Class);
-    object.insert(text(Key::ClassName),
-                  classNumber >= 0 && static_cast<std::size_t>(classNumber) < kClassNames.size()
-                      ? QJsonValue(toQString(kClassNames[static_cast<std::size_t>(classNumber)]))
-                      : QJsonValue());
+    object.insert(text(Key::ClassName), classNameJson(block.characterField(member, CharacterField::Class)));
     object.insert(text(Key::Skills), skillsJson(block, member));
     object.insert(text(Key::Spells), spellsJson(block, member));
     object.insert(text(Key::Conditions), conditionsJson(block, member));
@@ -190,6 +169,49 @@ QJsonValue valueJson(const Difference::Value &value) {
 
 } // namespace
 
+QJsonObject dateJson(GameTime time) {
+    const GameDate date = dateFromTime(time);
+    return {{text(Key::Ticks), qint64{time}},
+            {text(Key::Year), date.year},
+            {text(Key::Month), date.month + 1},
+            {text(Key::Day), date.day + 1},
+            {text(Key::Hour), date.hour},
+            {text(Key::Minute), date.minute},
+            {text(Key::Text), toQString(dateText(date))}};
+}
+
+QJsonValue remainingJson(GameTime expiry, GameTime now) {
+    const std::optional<Duration> left = timeLeft(expiry, now);
+    return left ? QJsonValue(durationJson(*left)) : QJsonValue();
+}
+
+QJsonObject elapsedJson(GameTime onset, GameTime now) {
+    return durationJson(durationFromTicks(clampedDifference(now, onset)));
+}
+
+QJsonValue classNameJson(std::int32_t classNumber) {
+    return classNumber >= 0 && static_cast<std::size_t>(classNumber) < kClassNames.size()
+               ? QJsonValue(toQString(kClassNames[static_cast<std::size_t>(classNumber)]))
+               : QJsonValue();
+}
+
+QJsonValue masteryJson(SkillValue value) {
+    static const std::array<QJsonValue, 8> names = [] {
+        std::array<QJsonValue, 8> made;
+        for (int code = 0; code < 8; ++code) {
+            const std::string_view mastery = SkillValue::compose(0, code).masteryName();
+            made[static_cast<std::size_t>(code)] =
+                mastery.empty() ? QJsonValue() : QJsonValue(toQString(mastery));
+        }
+        return made;
+    }();
+    return names[static_cast<std::size_t>(value.masteryCode())];
+}
+
+QString itemNameJson(int kind) {
+    return toQString(ItemCatalogue::instance().displayName(kind));
+}
+
 QJsonObject partyBlockJson(const PartyBlockView &block) {
     QJsonArray members;
     for (const MemberNumber member : MemberNumber::all())
@@ -202,10 +224,14 @@ QJsonObject characterJson(const PartyBlockView &block, MemberNumber member) {
             {text(Key::Members), QJsonArray{memberJson(block, member)}}};
 }
 
+QJsonObject fileJson(const SaveSnapshot &save) {
+    return {{text(Key::SaveName), toQString(save.saveName())},
+            {text(Key::Size), static_cast<qint64>(save.fileSize())}};
+}
+
 QJsonObject saveJson(const SaveSnapshot &save) {
     QJsonObject document = partyBlockJson(save.block());
-    document.insert(text(Key::File), QJsonObject{{text(Key::SaveName), toQString(save.saveName())},
-                                                 {text(Key::Size), static_cast<qint64>(save.fileSize())}});
+    document.insert(text(Key::File), fileJson(save));
     return document;
 }
 

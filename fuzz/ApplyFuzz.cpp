@@ -318,7 +318,7 @@ QJsonObject edited(QJsonObject document, const std::uint8_t *data, std::size_t s
         std::optional<QJsonValue> value;
         switch (edit[0] % 11) {
         case 0: // a step from the number there
-            value = QJsonValue(number + static_cast<std::int8_t>(edit[6]));
+            value = QJsonValue(static_cast<qint64>(wrappingAdd(number, static_cast<std::int8_t>(edit[6]))));
             break;
         case 1:
             value = QJsonValue(qint64{word});

@@ -519,6 +519,16 @@ private:
     }
 
     void compareItems(const Member &member) {
+        // A backpack whose slots and grid are equal byte for byte holds nothing to tell.
+        const std::size_t slots = member.base + RecordAddress::ofItemSlot(1);
+        const std::size_t slotBytes = static_cast<std::size_t>(kItemSlotCount) * kItemSlotSize;
+        const std::size_t grid = member.base + RecordAddress::gridCell(0).offset;
+        const std::size_t gridBytes = 4 * static_cast<std::size_t>(kGridCells);
+        if (!differs(slots, slotBytes) && !differs(grid, gridBytes)) {
+            claim(slots, slotBytes);
+            claim(grid, gridBytes);
+            return;
+        }
         const SlotPlaces before(m_before.backpack(member.number));
         const SlotPlaces after(m_after.backpack(member.number));
         const auto cellOffset = [&](int cell) { return member.base + RecordAddress::gridCell(cell).offset; };
