@@ -175,13 +175,14 @@ private:
 class Lookup {
 public:
     Lookup(const QJsonObject &object, const KeySet &keys)
-        : m_keys(keys)
-        , m_values(keys.distinct().size(), QJsonValue(QJsonValue::Undefined)) {
+        : m_object(object)
+        , m_keys(keys)
+        , m_at(keys.distinct().size(), -1) {
         // One walk over the object costs less than a search for each key: its keys come in order, so
         // each is most often the next known key in order; any other is looked up.
         const std::vector<std::size_t> &sorted = keys.sorted();
         std::size_t next = 0;
-        for (auto it = object.begin(); it != object.end(); ++it) {
+        for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it) {
             const QString key = it.key();
             while (next < sorted.size() && keys.distinct()[sorted[next]].key < key)
                 ++next;
@@ -190,21 +191,30 @@ public:
                 index = sorted[next++];
             else
                 index = keys.indexOf(key);
-            if (index && m_values[*index].isUndefined()) {
-                m_values[*index] = it.value();
+            if (index && m_at[*index] < 0) {
+                m_at[*index] = it - m_object.constBegin();
                 ++m_found;
             }
         }
     }
+    Lookup(const Lookup &) = delete;
+    Lookup &operator=(const Lookup &) = delete;
 
     // Whether the object holds no other key.
     bool complete(const QJsonObject &object) const { return m_found == object.size(); }
-    const QJsonValue &operator[](std::size_t entry) const { return m_values[m_keys.distinctOf(entry)]; }
-    bool has(std::size_t entry) const { return !(*this)[entry].isUndefined(); }
+    bool has(std::size_t entry) const { return m_at[m_keys.distinctOf(entry)] >= 0; }
+    // The value where it lies, read without a copy (a QJsonValueConstRef from Qt 6.4 on); only for a
+    // key the object has.
+    auto ref(std::size_t entry) const { return m_object.constBegin()[m_at[m_keys.distinctOf(entry)]]; }
+    // The value, undefined when absent.
+    QJsonValue operator[](std::size_t entry) const {
+        return has(entry) ? QJsonValue(ref(entry)) : QJsonValue(QJsonValue::Undefined);
+    }
 
 private:
+    const QJsonObject m_object;
     const KeySet &m_keys;
-    std::vector<QJsonValue> m_values;
+    std::vector<qsizetype> m_at; // where each key lies in the object, or -1
     qsizetype m_found = 0;
 };
 
@@ -453,14 +463,15 @@ private:
         return value.toArray();
     }
 
-    std::optional<std::int64_t> integer(const QJsonValue &value, const Where &at) {
+    // Of a QJsonValue, or of a value read where it lies (Lookup::ref).
+    template <typename Value> std::optional<std::int64_t> integer(const Value &value, const Where &at) {
         if (!value.isDouble()) {
-            problem(at, "a whole number is expected, not " + what(value));
+            problem(at, "a whole number is expected, not " + what(QJsonValue(value)));
             return std::nullopt;
         }
         const qint64 whole = value.toInteger(0);
         if (whole != value.toInteger(1)) {
-            problem(at, quoted(value) + " is not a whole number a 64-bit field holds");
+            problem(at, quoted(QJsonValue(value)) + " is not a whole number a 64-bit field holds");
             return std::nullopt;
         }
         return whole;
@@ -476,7 +487,8 @@ private:
 
     // A stored number of a field: the value when it may be stored, the stored value when it is
     // unchanged (a value the dialogs could not write is kept as it is), nothing after a problem.
-    std::optional<std::int64_t> number(const QJsonValue &value, const Where &at, const AnyField &field,
+    template <typename Value>
+    std::optional<std::int64_t> number(const Value &value, const Where &at, const AnyField &field,
                                        std::int64_t stored, const Rule &rule = {}) {
         const std::optional<std::int64_t> given = integer(value, at);
         if (!given || *given == stored)
@@ -549,7 +561,7 @@ private:
             const std::size_t entry = Entry::FirstNumber + i;
             if (!fields.has(entry))
                 continue;
-            if (const auto stored = number(fields[entry], at / m_keys.party[entry].text, field,
+            if (const auto stored = number(fields.ref(entry), at / m_keys.party[entry].text, field,
                                            field.read(m_doc.view().partyArea())))
                 m_doc.setPartyField(field, *stored);
         }
@@ -632,7 +644,7 @@ private:
                 continue;
             const AnyField &field = timed[i].field;
             if (const auto stored =
-                    number(given[key], at / known[key].text, field, field.read(entry()), timed[i].rule))
+                    number(given.ref(key), at / known[key].text, field, field.read(entry()), timed[i].rule))
                 write(field, *stored);
         }
         const GameTime ends = timed[0].field.read(entry());
@@ -770,7 +782,7 @@ private:
                 rule = Rule::within({0, static_cast<std::int64_t>(kClassNames.size()) - 1}, "a class");
             else if (field == AnyField(CharacterInternal::Portrait))
                 rule.kind = Rule::Kind::Portrait;
-            const auto stored = number(fields[entry], at / m_keys.member[entry].text, field,
+            const auto stored = number(fields.ref(entry), at / m_keys.member[entry].text, field,
                                        m_doc.characterField(member, field), rule);
             if (!stored)
                 continue;
@@ -803,7 +815,7 @@ private:
                 continue;
             if (given.has(Entry::Word)) {
                 const auto word =
-                    number(given[Entry::Word], skillAt / Key::Word, RecordAddress::skillWord(skill),
+                    number(given.ref(Entry::Word), skillAt / Key::Word, RecordAddress::skillWord(skill),
                            m_doc.skill(member, skill).word, {Rule::Kind::SkillWord});
                 if (word)
                     m_doc.setSkill(member, skill, SkillValue{static_cast<std::int32_t>(*word)});
@@ -882,9 +894,10 @@ private:
             if (!knownKeys(*parts, given, conditionAt, m_keys.condition))
                 continue;
             if (given.has(Entry::Onset)) {
-                const auto onset = number(
-                    given[Entry::Onset], conditionAt / Key::Onset, RecordAddress::conditionSlot(condition),
-                    m_doc.view().conditionOnset(member, condition), Rule::onset(m_doc.gameTime()));
+                const auto onset =
+                    number(given.ref(Entry::Onset), conditionAt / Key::Onset,
+                           RecordAddress::conditionSlot(condition),
+                           m_doc.view().conditionOnset(member, condition), Rule::onset(m_doc.gameTime()));
                 if (onset)
                     m_doc.setConditionOnset(member, condition, *onset);
             } else if (m_doc.view().conditionOnset(member, condition) == 0) {
@@ -944,7 +957,7 @@ private:
                 clean = false;
                 continue;
             }
-            const auto number = integer(given[Entry::Number], awardAt / Key::Number);
+            const auto number = integer(given.ref(Entry::Number), awardAt / Key::Number);
             if (!number || !AwardCatalogue::instance().label(
                                static_cast<int>(std::clamp<std::int64_t>(*number, -1, kAwardCount)))) {
                 if (number)
@@ -1000,7 +1013,7 @@ private:
                 }
                 continue;
             }
-            const auto number = integer(given[entry], at / known[entry].text);
+            const auto number = integer(given.ref(entry), at / known[entry].text);
             if (!number || !fitsField(word.field, *number)) {
                 if (number)
                     problem(at / known[entry].text,
@@ -1011,7 +1024,7 @@ private:
             word.in(item.item) = static_cast<std::int32_t>(*number);
         }
         if (given.has(Entry::Slot)) {
-            const auto slot = integer(given[Entry::Slot], at / Key::Slot);
+            const auto slot = integer(given.ref(Entry::Slot), at / Key::Slot);
             if (slot && GridCode::namesSlot(static_cast<std::int32_t>(
                             std::clamp<std::int64_t>(*slot, 0, kItemSlotCount + 1))))
                 item.slot = static_cast<int>(*slot);
