@@ -27,6 +27,7 @@
 #include "SaveFixture.h"
 #include "SaveJson.h"
 #include "SaveSnapshot.h"
+#include "ScratchFolder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,14 +68,11 @@ MemberNumber member(int number) {
 }
 
 const fs::path &scratch() {
-    static const fs::path folder = [] {
-        const fs::path path = fs::temp_directory_path() / ("rosmer-fuzz-apply-" + std::to_string(::getpid()));
-        fs::create_directories(path);
-        // The command's backups land here, never in the user's data folder.
-        ::setenv("XDG_DATA_HOME", (path / "data").c_str(), 1);
-        return path;
-    }();
-    return folder;
+    static const ScratchFolder folder("rosmer-fuzz-apply");
+    // The command's backups land here, never in the user's data folder.
+    static const bool backupsHere = ::setenv("XDG_DATA_HOME", (folder.path() / "data").c_str(), 1) == 0;
+    (void)backupsHere;
+    return folder.path();
 }
 
 // --- The saves ------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Open, edit, write back and open again on arbitrary files: the write must change no byte
 // outside the block and never change the file's length.
 #include "SaveDocument.h"
+#include "ScratchFolder.h"
 
 #include <unistd.h>
 
@@ -17,8 +18,8 @@ std::vector<std::uint8_t> readFile(const fs::path &path) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    static const fs::path folder = fs::temp_directory_path() / ("rosmer-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    static const ScratchFolder scratch("rosmer-fuzz");
+    const fs::path &folder = scratch.path();
     const fs::path save = folder / "save000.qel";
     const std::vector<std::uint8_t> before(data, data + size);
     std::ofstream(save, std::ios::binary | std::ios::trunc)
