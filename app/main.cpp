@@ -5,6 +5,7 @@
 #include "SaveCommands.h"
 #include "SaveOpener.h"
 #include "SaveSelectDialog.h"
+#include "Translations.h"
 
 #include "MessageBox.h"
 
@@ -54,6 +55,9 @@ int main(int argc, char **argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("rosmer");
+    // The windows speak the system's language; the command line above, whose output programs read,
+    // stays English.
+    const Translations translations;
 #ifdef ROSMER_APP_ID
     // Task bars find the installed desktop entry, and with it the icon, by this name (on Wayland, only by
     // it).

@@ -1,6 +1,7 @@
 #include "ActiveSpellsPage.h"
 
 #include "Accessibility.h"
+#include "CharacterLayout.h"
 #include "FieldReader.h"
 #include "FocusLeaveWatcher.h"
 #include "ListPosition.h"
@@ -50,7 +51,9 @@ ActiveSpellsPage::ActiveSpellsPage(SaveDocument &document, MemberNumber member, 
     m_minutes = NumberEdit::freeText(this);
     m_power = NumberEdit::freeText(this);
     m_skill = new QComboBox(this);
-    m_skill->addItems({tr("None"), tr("Novice"), tr("Expert"), tr("Master"), tr("Grand")});
+    m_skill->addItem(tr("None"));
+    for (const std::string_view masteryName : kMasteryNames)
+        m_skill->addItem(toQString(masteryName));
     m_skill->setCurrentIndex(0);
     m_addAll = new QPushButton(tr("Add All"), this);
     m_removeAll = new QPushButton(tr("Remove All"), this);

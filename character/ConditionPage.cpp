@@ -56,8 +56,12 @@ ConditionPage::ConditionPage(SaveDocument &document, MemberNumber member, QWidge
 QGroupBox *ConditionPage::group(const QString &title, std::initializer_list<Condition> rows) {
     auto *box = new QGroupBox(title, this);
     auto *grid = new QGridLayout(box);
-    // The same label width in every group keeps the boxes of both columns in line.
-    grid->setColumnMinimumWidth(LabelColumn, fontMetrics().horizontalAdvance(tr("Unconscious:")) + 8);
+    // The same label width in every group keeps the boxes of both columns in line: the widest name's,
+    // in the game's own words in every language.
+    grid->setColumnMinimumWidth(
+        LabelColumn, fontMetrics().horizontalAdvance(toQString(conditionKind(Condition::Unconscious).name) +
+                                                     QLatin1Char(':')) +
+                         8);
     int line = 0;
     for (const Condition condition : rows) {
         Row &row = m_rows[static_cast<std::size_t>(condition)];

@@ -1,6 +1,7 @@
 #include "SkillsPage.h"
 
 #include "Accessibility.h"
+#include "CharacterLayout.h"
 #include "FieldReader.h"
 #include "FieldRules.h"
 #include "NumberEdit.h"
@@ -55,7 +56,8 @@ SkillsPage::SkillsPage(SaveDocument &document, MemberNumber member, QWidget *par
                                 static_cast<int>(FieldRule::kSkillLevel.max));
             labelControl(label, level);
             auto *mastery = new QComboBox(this);
-            mastery->addItems({tr("Novice"), tr("Expert"), tr("Master"), tr("Grand")});
+            for (const std::string_view masteryName : kMasteryNames)
+                mastery->addItem(toQString(masteryName));
             mastery->setCurrentIndex(-1);
             QString name = withoutMnemonic(label->text());
             if (name.endsWith(QLatin1Char(':')))

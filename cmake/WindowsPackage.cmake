@@ -10,6 +10,11 @@ install(TARGETS rosmer rosmer_console RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+# Qt's own words (Yes, No, the file dialog) in the languages rosmer speaks, from Debian's
+# qt6-translations-l10n: the program looks for them in translations/ beside it.
+foreach(language IN LISTS ROSMER_LANGUAGES)
+    install(FILES /usr/share/qt6/translations/qtbase_${language}.qm DESTINATION translations)
+endforeach()
 
 # The runtime of the cross compiler, which Qt's libraries share with the program.
 foreach(runtime libwinpthread-1.dll libgcc_s_seh-1.dll libstdc++-6.dll)

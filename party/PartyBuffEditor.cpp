@@ -1,10 +1,12 @@
 #include "PartyBuffEditor.h"
 
 #include "Accessibility.h"
+#include "CharacterLayout.h"
 #include "FieldReader.h"
 #include "ListPosition.h"
 #include "NumberEdit.h"
 #include "TimeLeftMark.h"
+#include "Utf8Text.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -35,7 +37,9 @@ PartyBuffEditor::PartyBuffEditor(QWidget *parent)
         m_buttons[static_cast<std::size_t>(e)] = button;
     }
 
-    m_skill->addItems({tr("None"), tr("Novice"), tr("Expert"), tr("Master"), tr("Grand")});
+    m_skill->addItem(tr("None"));
+    for (const std::string_view masteryName : kMasteryNames)
+        m_skill->addItem(toQString(masteryName));
 
     auto *values = new QFormLayout;
     addLabelledRow(values, tr("Days:"), m_days);

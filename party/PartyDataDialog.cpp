@@ -6,6 +6,7 @@
 #include "FieldReader.h"
 #include "FieldRules.h"
 #include "FocusLeaveWatcher.h"
+#include "GameTime.h"
 #include "ListPosition.h"
 #include "NumberEdit.h"
 #include "PartyBuffEditor.h"
@@ -112,9 +113,11 @@ QWidget *PartyDataDialog::buildFoodGoldBank() {
 
 QWidget *PartyDataDialog::buildDateTime() {
     auto *group = new QGroupBox(tr("Date && Time"), this);
-    m_amPm->addItems({tr("AM"), tr("PM")});
-    m_month->addItems({tr("Jan"), tr("Feb"), tr("Mar"), tr("Apr"), tr("May"), tr("Jun"), tr("Jul"), tr("Aug"),
-                       tr("Sep"), tr("Oct"), tr("Nov"), tr("Dec")});
+    // The game's own calendar words, untranslated, as the player sees them in the game.
+    for (const bool pm : {false, true})
+        m_amPm->addItem(QString::fromLatin1(halfDayName(pm)));
+    for (std::int32_t month = 0; month < 12; ++month)
+        m_month->addItem(QString::fromLatin1(monthName(month)));
     nameControl(m_hour, tr("Hour"));
     nameControl(m_minute, tr("Minute"));
     nameControl(m_amPm, tr("AM/PM"));

@@ -158,6 +158,9 @@ inline constexpr std::string_view skillName(Skill skill) {
     return kSkillNames[static_cast<std::size_t>(skill)];
 }
 
+// The masteries in the game's order, named as the game names them in every language.
+inline constexpr std::array<std::string_view, 4> kMasteryNames = {"Novice", "Expert", "Master", "Grand"};
+
 // A stored skill word: level in bits 0 to 5, mastery code in bits 6 to 8.
 struct SkillValue {
     std::int32_t word = 0;
@@ -173,13 +176,13 @@ struct SkillValue {
     constexpr std::string_view masteryName() const {
         switch (masteryCode()) {
         case kNovice:
-            return "Novice";
+            return kMasteryNames[0];
         case kExpert:
-            return "Expert";
+            return kMasteryNames[1];
         case kMaster:
-            return "Master";
+            return kMasteryNames[2];
         case kGrand:
-            return "Grand";
+            return kMasteryNames[3];
         default:
             return {};
         }

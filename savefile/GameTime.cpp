@@ -86,9 +86,20 @@ std::string durationText(const Duration &duration) {
     return text.empty() ? "0 min" : text;
 }
 
+namespace {
+constexpr std::array<const char *, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+} // namespace
+
+const char *monthName(std::int32_t month) {
+    return kMonths.at(static_cast<std::size_t>(month));
+}
+
+const char *halfDayName(bool pm) {
+    return pm ? "PM" : "AM";
+}
+
 std::string dateText(const GameDate &date) {
-    static constexpr std::array<const char *, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     // A stored time before the first year breaks down into negative fields; they are shown as numbers.
     const bool known = date.month >= 0 && date.month < 12;
     const std::string month =
@@ -98,5 +109,5 @@ std::string dateText(const GameDate &date) {
     char minute[8];
     std::snprintf(minute, sizeof minute, "%02d", static_cast<int>(date.minute));
     return std::to_string(date.day + 1) + ' ' + month + ' ' + std::to_string(date.year) + ' ' +
-           std::to_string(hour) + ':' + minute + (pm ? " PM" : " AM");
+           std::to_string(hour) + ':' + minute + ' ' + halfDayName(pm);
 }

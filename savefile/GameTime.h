@@ -18,6 +18,11 @@ inline constexpr std::int32_t kFirstYear = 1168;
 // The last year whose every minute the 32-bit minute count can hold.
 inline constexpr std::int32_t kLastWholeYear = 5605;
 
+// The game's calendar as the game writes it, in every language the program speaks: the months
+// "Jan" to "Dec" (0..11) and the halves of the day "AM" and "PM".
+const char *monthName(std::int32_t month);
+const char *halfDayName(bool pm);
+
 struct GameDate {
     std::int32_t hour = 0;   // 0..23
     std::int32_t minute = 0; // 0..59

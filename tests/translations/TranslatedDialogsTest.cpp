@@ -1,0 +1,309 @@
+#include "BlockAddress.h"
+#include "CharacterSheet.h"
+#include "ControlFinder.h"
+#include "MessageBox.h"
+#include "NumberEdit.h"
+#include "OpenedSave.h"
+#include "PartyDataDialog.h"
+#include "SaveFixture.h"
+#include "SaveSelectDialog.h"
+#include "TempDir.h"
+#include "TempSettings.h"
+#include "Translations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using BlockAddress::kBank;
+using BlockAddress::kGold;
+
+// Every word a window shows: its title, captions of buttons, labels and group boxes, tabs, list
+// headers and the entries of drop-downs.
+QStringList shownWords(const QWidget *window) {
+    QStringList words{window->windowTitle()};
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        words << button->text();
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        words << label->text();
+    for (const QGroupBox *group : window->findChildren<QGroupBox *>())
+        words << group->title();
+    for (const QTabBar *tabs : window->findChildren<QTabBar *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            words << tabs->tabText(i);
+    for (const QTreeWidget *list : window->findChildren<QTreeWidget *>())
+        for (int i = 0; i < list->columnCount(); ++i)
+            words << list->headerItem()->text(i);
+    for (const QComboBox *box : window->findChildren<QComboBox *>())
+        for (int i = 0; i < box->count(); ++i)
+            words << box->itemText(i);
+    return words;
+}
+
+// Buttons and labels of a shown window narrower than their text: a word cut off.
+QStringList cutOff(const QWidget *window) {
+    QStringList result;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const bool text = qobject_cast<const QAbstractButton *>(widget) || (label && !label->wordWrap());
+        if (text && widget->isVisible() && widget->width() < widget->minimumSizeHint().width())
+            result << spokenName(widget) + QStringLiteral(" (%1 < %2)")
+                                               .arg(widget->width())
+                                               .arg(widget->minimumSizeHint().width());
+    }
+    return result;
+}
+
+// The words expected but not shown.
+QStringList missing(const QWidget *window, const QStringList &expected) {
+    const QStringList shown = shownWords(window);
+    QStringList result;
+    for (const QString &word : expected)
+        if (!shown.contains(word))
+            result << word;
+    return result;
+}
+
+template <typename T> T get(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        value |= std::uint32_t{bytes[offset + i]} << (8 * i);
+    return static_cast<T>(value);
+}
+
+// A party block of noise with known money and a date of year 1172 at noon.
+std::vector<std::uint8_t> partyBlock() {
+    std::vector<std::uint8_t> block = SaveFixture::pattern(SaveDocument::kBlockSize, 11);
+    OpenedSave::put<std::int64_t>(block, BlockAddress::kGameTime, std::int64_t{4 * 483840 + 12 * 60} * 256);
+    OpenedSave::put<std::int32_t>(block, BlockAddress::kFood, 500);
+    OpenedSave::put<std::int32_t>(block, kGold, 1234);
+    OpenedSave::put<std::int32_t>(block, kBank, 99);
+    for (int e = 0; e < kPartyBuffCount; ++e)
+        OpenedSave::put<std::int64_t>(block, BlockAddress::partyBuff(e), 0);
+    return block;
+}
+
+// A save in a game folder of its own, and the party data dialog for it.
+struct Party {
+    Party() {
+        block.resize(SaveDocument::kBlockSize + 64, 0xEE);
+        fs::create_directories(saves);
+        fixture.setPartyData(block).setSaveName("Castle gate");
+        fixture.writeTo(path);
+        auto document = std::make_unique<SaveDocument>(FileSystem::native(), BackupStore(game / "backups"));
+        if (document->open(path) != OpenResult::Opened)
+            qFatal("fixture did not open");
+        dialog = std::make_unique<PartyDataDialog>(std::move(document));
+        dialog->show();
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog.get()))
+            qFatal("dialog not active");
+    }
+
+    std::vector<std::uint8_t> fileBlock() const {
+        const std::vector<std::uint8_t> bytes = readFile(path);
+        const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(fixture.partyOffset());
+        return {start, start + SaveDocument::kBlockSize};
+    }
+
+    TempDir game;
+    fs::path saves = game / "Saves";
+    fs::path path = saves / "save003.qel";
+    std::vector<std::uint8_t> block = partyBlock();
+    SaveFixture fixture;
+    std::unique_ptr<PartyDataDialog> dialog;
+};
+
+} // namespace
+
+class TranslatedDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void dialogsSpeakTheLanguage_data();
+    void dialogsSpeakTheLanguage();
+    void systemLanguage();
+    void numbersUnderAGermanLocale();
+};
+
+void TranslatedDialogsTest::dialogsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("saveList");
+    QTest::addColumn<QStringList>("party");
+    QTest::addColumn<QStringList>("sheet");
+    QTest::addColumn<QStringList>("yesNo");
+    QTest::newRow("German") << "de_DE"
+                            << "de"
+                            << QStringList{"Spielstand auswählen:", "Durchsuchen...", "Öffnen", "Abbrechen"}
+                            << QStringList{"Nahrung:", "Datum && Uhrzeit", "Charakter e&xportieren...",
+                                           "Abbrechen"}
+                            << QStringList{"Werte", "Zustand", "Fertigkeiten", "Inventar", "Anwenden"}
+                            << QStringList{"&Ja", "&Nein"};
+    QTest::newRow("Austrian German") << "de_AT"
+                                     << "de" << QStringList{"Öffnen"} << QStringList{"Nahrung:"}
+                                     << QStringList{"Werte"} << QStringList{"&Ja", "&Nein"};
+    QTest::newRow("French")
+        << "fr_FR"
+        << "fr" << QStringList{"Choisir une sauvegarde\u00a0:", "Parcourir...", "Ouvrir", "Annuler"}
+        << QStringList{"Nourriture\u00a0:", "Date && heure", "E&xporter le personnage...", "Annuler"}
+        << QStringList{"Caractéristiques", "État", "Compétences", "Inventaire", "Appliquer"}
+        << QStringList{"&Oui", "&Non"};
+    QTest::newRow("Spanish") << "es_ES"
+                             << "es"
+                             << QStringList{"Seleccionar partida:", "Examinar...", "Abrir", "Cancelar"}
+                             << QStringList{"Comida:", "Fecha && hora", "E&xportar personaje...", "Aceptar"}
+                             << QStringList{"Atributos", "Estado", "Habilidades", "Inventario", "Aplicar"}
+                             << QStringList{"&Sí", "&No"};
+    QTest::newRow("English") << "en_GB"
+                             << "" << QStringList{"Select Savegame:", "Browse...", "Open", "Cancel"}
+                             << QStringList{"Food:", "Date && Time", "E&xport Character...", "Cancel"}
+                             << QStringList{"Stats", "Condition", "Skills", "Inventory", "Apply"}
+                             << QStringList{"&Yes", "&No"};
+    // A language rosmer does not speak is English throughout, Qt's words included.
+    QTest::newRow("Italian") << "it_IT"
+                             << "" << QStringList{"Open", "Cancel"} << QStringList{"Food:", "Cancel"}
+                             << QStringList{"Stats", "Apply"} << QStringList{"&Yes", "&No"};
+}
+
+// The save list, the party dialog, the sheet and a question in each language; the game's own names
+// (months, spells, masteries) as the game shows them in every one.
+void TranslatedDialogsTest::dialogsSpeakTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QStringList, saveList);
+    QFETCH(QStringList, party);
+    QFETCH(QStringList, sheet);
+    QFETCH(QStringList, yesNo);
+    const Translations translations{QLocale(locale)};
+    QCOMPARE(translations.language(), language);
+    QCOMPARE(translations.hasQtTranslation(), !language.isEmpty());
+
+    TempSettings settings;
+    Party opened;
+    {
+        SaveSelectDialog list(QString::fromStdString(opened.game.path().string()));
+        QCOMPARE(missing(&list, saveList), QStringList());
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(cutOff(&list), QStringList());
+    }
+    QVERIFY2(missing(opened.dialog.get(), party).isEmpty(),
+             qPrintable(missing(opened.dialog.get(), party).join(" | ")));
+    QCOMPARE(cutOff(opened.dialog.get()), QStringList());
+    QCOMPARE(missing(opened.dialog.get(), (QStringList{"Jan", "Dec", "AM", "PM", "Haste", "Expert"})),
+             QStringList());
+
+    CharacterSheet characterSheet(opened.dialog->document(), member(1), QStringLiteral("save003.qel"));
+    characterSheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&characterSheet));
+    QCOMPARE(missing(&characterSheet, sheet), QStringList());
+    auto *pages = characterSheet.findChild<QTabBar *>();
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        QVERIFY2(cutOff(&characterSheet).isEmpty(), qPrintable(pages->tabText(page) + QStringLiteral(": ") +
+                                                               cutOff(&characterSheet).join(", ")));
+    }
+    QCOMPARE(missing(&characterSheet, (QStringList{"Novice", "Grand"})), QStringList());
+    characterSheet.reject();
+
+    // A real box, not the recorder: Qt's own words for its buttons.
+    QStringList buttons;
+    QTimer::singleShot(0, [&buttons] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        box->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!MessageBox::question(opened.dialog.get(), QStringLiteral("Write anyway?")));
+    buttons.sort();
+    QStringList expected = yesNo;
+    expected.sort();
+    QCOMPARE(buttons, expected);
+}
+
+// The language of the environment the test runs in (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), which
+// CTest sets for each run of this function: ROSMER_EXPECTED_LANGUAGE names the one it should find.
+void TranslatedDialogsTest::systemLanguage() {
+    if (!qEnvironmentVariableIsSet("ROSMER_EXPECTED_LANGUAGE"))
+        QSKIP("run by CTest with a language set");
+    const QString expected = qEnvironmentVariable("ROSMER_EXPECTED_LANGUAGE");
+    const Translations translations;
+    QCOMPARE(translations.language(), expected);
+    const QHash<QString, QString> open = {{QString(), QStringLiteral("Open")},
+                                          {QStringLiteral("de"), QStringLiteral("Öffnen")},
+                                          {QStringLiteral("fr"), QStringLiteral("Ouvrir")},
+                                          {QStringLiteral("es"), QStringLiteral("Abrir")}};
+    TempSettings settings;
+    TempDir game;
+    const SaveSelectDialog list(QString::fromStdString(game.path().string()));
+    QCOMPARE(missing(&list, {open.value(expected)}), QStringList());
+}
+
+// Numbers are typed and shown without a locale's separators: under German "1234" is 1234, never
+// "1.234", and "1.234" is no number at all.
+void TranslatedDialogsTest::numbersUnderAGermanLocale() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const Translations translations{QLocale(QLocale::German, QLocale::Germany)};
+    TempSettings settings;
+    Party opened;
+    auto *gold = control<NumberEdit>(opened.dialog.get(), QStringLiteral("Gold:"));
+    auto *bank = control<NumberEdit>(opened.dialog.get(), QStringLiteral("Bank:"));
+    QCOMPARE(gold->text(), QStringLiteral("1234"));
+    QTest::mouseClick(control<QPushButton>(opened.dialog.get(), QStringLiteral("Haste")), Qt::LeftButton);
+
+    gold->setFocus();
+    QTest::keyClick(gold, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(gold, QStringLiteral("16000"));
+    QCOMPARE(gold->text(), QStringLiteral("16000"));
+
+    // Pasted, "1.234" is refused whole rather than read as a thousand and more.
+    QApplication::clipboard()->setText(QStringLiteral("1.234"));
+    bank->setFocus();
+    QTest::keyClick(bank, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(bank, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(bank->text(), QStringLiteral("99"));
+
+    // A free-text field holding it is refused, in German, and stores nothing.
+    auto *days = control<NumberEdit>(opened.dialog.get(), QStringLiteral("Tage:"));
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(days, QStringLiteral("1.234"));
+    MessageBox::Recorder recorder;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Bitte geben Sie eine positive ganze Zahl ein.")});
+    QCOMPARE(opened.fileBlock(), std::vector<std::uint8_t>(opened.block.begin(),
+                                                           opened.block.begin() + SaveDocument::kBlockSize));
+
+    days->setText(QStringLiteral("0"));
+    recorder.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(recorder.texts(), QStringList());
+    QVERIFY(!opened.dialog->isVisible());
+    const std::vector<std::uint8_t> written = opened.fileBlock();
+    QCOMPARE(get<std::int32_t>(written, kGold), 16000);
+    QCOMPARE(get<std::int32_t>(written, kBank), 99);
+}
+
+QTEST_MAIN(TranslatedDialogsTest)
+#include "TranslatedDialogsTest.moc"

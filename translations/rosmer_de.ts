@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About rosmer</source>
+        <translation>Über rosmer</translation>
+    </message>
+    <message>
+        <source>rosmer icon</source>
+        <translation>rosmer-Symbol</translation>
+    </message>
+    <message>
+        <source>rosmer - Thornreach® VII Character Editor %1</source>
+        <translation>rosmer - Charaktereditor für Thornreach® VII %1</translation>
+    </message>
+    <message>
+        <source>Read-me</source>
+        <translation>Liesmich</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveSpellsPage</name>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Alle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>Stunden:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minuten:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Meisterschaft:</translation>
+    </message>
+    <message>
+        <source>Active Spells</source>
+        <translation>Aktive Zauber</translation>
+    </message>
+</context>
+<context>
+    <name>AwardsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Quests</source>
+        <translation>Quests</translation>
+    </message>
+    <message>
+        <source>Awards:</source>
+        <translation>Auszeichnungen:</translation>
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>Auszeichnungen</translation>
+    </message>
+</context>
+<context>
+    <name>BackpackGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 by %4</source>
+        <translation>%1, %2, %3 mal %4</translation>
+    </message>
+    <message>
+        <source>Marked as covered by an item outside the backpack.</source>
+        <translation>Als von einem Gegenstand außerhalb des Rucksacks belegt markiert.</translation>
+    </message>
+    <message>
+        <source>Marked as covered by an item at %1, but no item starts there.</source>
+        <translation>Als von einem Gegenstand bei %1 belegt markiert, aber dort beginnt kein Gegenstand.</translation>
+    </message>
+    <message>
+        <source>Names slot %1 as the item starting here, but that slot is empty.</source>
+        <translation>Nennt Platz %1 als den hier beginnenden Gegenstand, aber dieser Platz ist leer.</translation>
+    </message>
+    <message>
+        <source>Names slot %1 as the item starting here, but there are only %2 slots.</source>
+        <translation>Nennt Platz %1 als den hier beginnenden Gegenstand, aber es gibt nur %2 Plätze.</translation>
+    </message>
+    <message>
+        <source>Names slot %1, as the cell at %2 does too: one item in two places.</source>
+        <translation>Nennt Platz %1, wie auch das Feld bei %2: ein Gegenstand an zwei Stellen.</translation>
+    </message>
+    <message>
+        <source>Lies in the place of %1 but is marked for %2.</source>
+        <translation>Liegt im Bereich von %1, ist aber für %2 markiert.</translation>
+    </message>
+    <message>
+        <source>%1 has cells marked left of or above the cell it starts at.</source>
+        <translation>%1 hat markierte Felder links oder oberhalb seines Anfangsfelds.</translation>
+    </message>
+    <message>
+        <source>Lies in the place of %1 but is not marked as its.</source>
+        <translation>Liegt im Bereich von %1, ist aber nicht als dessen Feld markiert.</translation>
+    </message>
+    <message>
+        <source>It cannot be moved until the grid is repaired.</source>
+        <translation>Er kann erst verschoben werden, wenn das Raster repariert ist.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsDialog</name>
+    <message>
+        <source>No backups of this save yet.</source>
+        <translation>Von diesem Spielstand gibt es noch keine Sicherungen.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Save:</source>
+        <translation>&amp;Spielstand:</translation>
+    </message>
+    <message>
+        <source>Backups of %1</source>
+        <translation>Sicherungen von %1</translation>
+    </message>
+    <message>
+        <source>&amp;Backups, newest first:</source>
+        <translation>Si&amp;cherungen, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Differences from the save now</source>
+        <translation>Unterschiede zum jetzigen Spielstand</translation>
+    </message>
+    <message>
+        <source>&amp;What restoring the selected copy changes (the save now → the copy):</source>
+        <translation>&amp;Was das Wiederherstellen der gewählten Kopie ändert (der Spielstand jetzt → die Kopie):</translation>
+    </message>
+    <message>
+        <source>The save file is missing.</source>
+        <translation>Die Spielstanddatei fehlt.</translation>
+    </message>
+    <message>
+        <source>The save now is not a valid save game file.</source>
+        <translation>Der jetzige Spielstand ist keine gültige Spielstanddatei.</translation>
+    </message>
+    <message>
+        <source>Same as the save now</source>
+        <translation>Gleich dem jetzigen Spielstand</translation>
+    </message>
+    <message>
+        <source>Not a valid save game file.</source>
+        <translation>Keine gültige Spielstanddatei.</translation>
+    </message>
+    <message>
+        <source>taken %1</source>
+        <translation>erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Restore the copy of %1? The save as it is now is backed up first.</source>
+        <translation>Die Kopie vom %1 wiederherstellen? Der Spielstand wird vorher in seinem jetzigen Zustand gesichert.</translation>
+    </message>
+    <message>
+        <source>The save changed since its copies were compared; the comparison now shows what it holds. Restore the copy of %1 anyway? The save as it is now is backed up first.</source>
+        <translation>Der Spielstand hat sich geändert, seit seine Kopien verglichen wurden; der Vergleich zeigt jetzt, was er enthält. Die Kopie vom %1 trotzdem wiederherstellen? Der Spielstand wird vorher in seinem jetzigen Zustand gesichert.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 was restored.</source>
+        <translation>Die Kopie vom %1 wurde wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterSheet</name>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>ConditionPage</name>
+    <message>
+        <source>Mild (Green)</source>
+        <translation>Leicht (Grün)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Medium (Yellow)</source>
+        <translation>Mittel (Gelb)</translation>
+    </message>
+    <message>
+        <source>Severe (Red)</source>
+        <translation>Schwer (Rot)</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Hr</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Zustand</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReader</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a shorter time span.</source>
+        <translation>Bitte geben Sie eine kürzere Zeitspanne ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Bitte geben Sie eine positive ganze Zahl ein.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderBox</name>
+    <message>
+        <source>Remembered</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPage</name>
+    <message>
+        <source>&amp;Add Item</source>
+        <translation>Gegenstand &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Item</source>
+        <translation>Gegenstand &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Repair Grid</source>
+        <translation>Raster &amp;reparieren</translation>
+    </message>
+    <message>
+        <source>Inventory:</source>
+        <translation>Inventar:</translation>
+    </message>
+    <message>
+        <source>Item:</source>
+        <translation>Gegenstand:</translation>
+    </message>
+    <message>
+        <source>Enchantment 1:</source>
+        <translation>Verzauberung 1:</translation>
+    </message>
+    <message>
+        <source>Modifier:</source>
+        <translation>Modifikator:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Enchantment 2:</source>
+        <translation>Verzauberung 2:</translation>
+    </message>
+    <message>
+        <source>Charges:</source>
+        <translation>Ladungen:</translation>
+    </message>
+    <message>
+        <source>Identified:</source>
+        <translation>Identifiziert:</translation>
+    </message>
+    <message>
+        <source>Stolen:</source>
+        <translation>Gestohlen:</translation>
+    </message>
+    <message>
+        <source>Damaged:</source>
+        <translation>Beschädigt:</translation>
+    </message>
+    <message>
+        <source>Hardened:</source>
+        <translation>Gehärtet:</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Gegenstand hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Gegenstand löschen</translation>
+    </message>
+    <message>
+        <source>Backpack</source>
+        <translation>Rucksack</translation>
+    </message>
+    <message>
+        <source>Repair Grid</source>
+        <translation>Raster reparieren</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Spalte %1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>1 damaged cell is hatched; point at it to see why.</source>
+        <translation>1 beschädigtes Feld ist schraffiert; zeigen Sie darauf, um den Grund zu sehen.</translation>
+    </message>
+    <message>
+        <source>%1 damaged cells are hatched; point at one to see why.</source>
+        <translation>%1 beschädigte Felder sind schraffiert; zeigen Sie auf eines, um den Grund zu sehen.</translation>
+    </message>
+    <message>
+        <source>1 item is in a slot the backpack does not show</source>
+        <translation>1 Gegenstand liegt auf einem Platz, den der Rucksack nicht zeigt</translation>
+    </message>
+    <message>
+        <source>%1 items are in slots the backpack does not show</source>
+        <translation>%1 Gegenstände liegen auf Plätzen, die der Rucksack nicht zeigt</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Platz %1: %2</translation>
+    </message>
+    <message>
+        <source>1 mark cleared</source>
+        <translation>1 Markierung entfernt</translation>
+    </message>
+    <message>
+        <source>%1 marks cleared</source>
+        <translation>%1 Markierungen entfernt</translation>
+    </message>
+    <message>
+        <source>1 extra place of an item cleared</source>
+        <translation>1 überzählige Stelle eines Gegenstands entfernt</translation>
+    </message>
+    <message>
+        <source>%1 extra places of items cleared</source>
+        <translation>%1 überzählige Stellen von Gegenständen entfernt</translation>
+    </message>
+    <message>
+        <source>1 item reshaped</source>
+        <translation>1 Gegenstand neu geformt</translation>
+    </message>
+    <message>
+        <source>%1 items reshaped</source>
+        <translation>%1 Gegenstände neu geformt</translation>
+    </message>
+    <message>
+        <source>1 item placed</source>
+        <translation>1 Gegenstand platziert</translation>
+    </message>
+    <message>
+        <source>%1 items placed</source>
+        <translation>%1 Gegenstände platziert</translation>
+    </message>
+    <message>
+        <source>Repaired the backpack: %1.</source>
+        <translation>Rucksack repariert: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Could not place: %1.</source>
+        <translation>Nicht platziert werden konnte: %1.</translation>
+    </message>
+    <message>
+        <source>Inventory Full.</source>
+        <translation>Inventar voll.</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+</context>
+<context>
+    <name>PartyBuffEditor</name>
+    <message>
+        <source>Active Spells</source>
+        <translation>Aktive Zauber</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>Stunden:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minuten:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Meisterschaft:</translation>
+    </message>
+    <message>
+        <source>Caster (for SP draining spells):</source>
+        <translation>Zaubernder (für Zauber, die ZP zehren):</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Alle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>PartyDataDialog</name>
+    <message>
+        <source>Food:</source>
+        <translation>Nahrung:</translation>
+    </message>
+    <message>
+        <source>Gold:</source>
+        <translation>Gold:</translation>
+    </message>
+    <message>
+        <source>Bank:</source>
+        <translation>Bank:</translation>
+    </message>
+    <message>
+        <source>Date &amp;&amp; Time</source>
+        <translation>Datum &amp;&amp; Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>AM/PM</source>
+        <translation>AM/PM</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Party members</source>
+        <translation>Gruppenmitglieder</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Edit Character</source>
+        <translation>Charakter bearbeiten</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Character...</source>
+        <translation>Charakter e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Export Character</source>
+        <translation>Charakter exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Import Character...</source>
+        <translation>Charakter &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Import Character</source>
+        <translation>Charakter importieren</translation>
+    </message>
+    <message>
+        <source>Please enter a year no later than %1.</source>
+        <translation>Bitte geben Sie ein Jahr bis spätestens %1 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Invalid save game file.</source>
+        <translation>Ungültige Spielstanddatei.</translation>
+    </message>
+    <message>
+        <source>Character files (*.json);;All files (*)</source>
+        <translation>Charakterdateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>Mitglied %1</translation>
+    </message>
+    <message>
+        <source>member %1 (%2)</source>
+        <translation>Mitglied %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... und %n weitere</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Character</source>
+        <translation>Charakter exportieren</translation>
+    </message>
+    <message>
+        <source>%1 was not written:
+
+%2</source>
+        <translation>%1 wurde nicht geschrieben:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Import Character</source>
+        <translation>Charakter importieren</translation>
+    </message>
+    <message>
+        <source>%1 was not imported into %2:
+
+%3</source>
+        <translation>%1 wurde nicht in %2 importiert:
+
+%3</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 as it is now: importing it changes nothing.</source>
+        <translation>%1 enthält %2 so, wie es jetzt ist: Das Importieren ändert nichts.</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2? This changes:
+
+%3
+
+The save is written when you press OK.</source>
+        <translation>%1 in %2 importieren? Dies ändert:
+
+%3
+
+Der Spielstand wird geschrieben, wenn Sie OK drücken.</translation>
+    </message>
+    <message>
+        <source>Thornreach VII is running and may overwrite this change when it next saves. Write anyway?</source>
+        <translation>Thornreach VII läuft und könnte diese Änderung beim nächsten Speichern überschreiben. Trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>%1
+
+Save without a backup?</source>
+        <translation>%1
+
+Ohne Sicherung speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSelectDialog</name>
+    <message>
+        <source>rosmer</source>
+        <translation>rosmer</translation>
+    </message>
+    <message>
+        <source>Select Savegame:</source>
+        <translation>Spielstand auswählen:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Thornreach VII is running. Close it before changing a save, or it may overwrite your changes.</source>
+        <translation>Thornreach VII läuft. Beenden Sie das Spiel, bevor Sie einen Spielstand ändern, sonst könnte es Ihre Änderungen überschreiben.</translation>
+    </message>
+    <message>
+        <source>Savegames</source>
+        <translation>Spielstände</translation>
+    </message>
+    <message>
+        <source>Savegame</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Backups...</source>
+        <translation>Sicherungen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Select your QEL Folder:</source>
+        <translation>Wählen Sie Ihren QEL-Ordner:</translation>
+    </message>
+    <message>
+        <source>&amp;About rosmer...</source>
+        <translation>Ü&amp;ber rosmer...</translation>
+    </message>
+</context>
+<context>
+    <name>SkillsPage</name>
+    <message>
+        <source>%1 mastery</source>
+        <translation>%1: Meisterschaft</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Fertigkeiten</translation>
+    </message>
+</context>
+<context>
+    <name>SpellsPage</name>
+    <message>
+        <source>Spells</source>
+        <translation>Zauber</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Base level</source>
+        <translation>Grundstufe</translation>
+    </message>
+    <message>
+        <source>Exp.:</source>
+        <translation>Erf.:</translation>
+    </message>
+    <message>
+        <source>Might:</source>
+        <translation>Kraft:</translation>
+    </message>
+    <message>
+        <source>Intelligence:</source>
+        <translation>Intelligenz:</translation>
+    </message>
+    <message>
+        <source>Perception:</source>
+        <translation>Wahrnehmung:</translation>
+    </message>
+    <message>
+        <source>Endurance:</source>
+        <translation>Ausdauer:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>Genauigkeit:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Schnelligkeit:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Glück:</translation>
+    </message>
+    <message>
+        <source>Fire Resis:</source>
+        <translation>Res. Feuer:</translation>
+    </message>
+    <message>
+        <source>Air Resis:</source>
+        <translation>Res. Luft:</translation>
+    </message>
+    <message>
+        <source>Water Resis:</source>
+        <translation>Res. Wasser:</translation>
+    </message>
+    <message>
+        <source>Earth Resis:</source>
+        <translation>Res. Erde:</translation>
+    </message>
+    <message>
+        <source>Mind Resis:</source>
+        <translation>Res. Geist:</translation>
+    </message>
+    <message>
+        <source>Body Resis:</source>
+        <translation>Res. Körper:</translation>
+    </message>
+    <message>
+        <source>Current HP:</source>
+        <translation>Akt. TP:</translation>
+    </message>
+    <message>
+        <source>Current SP:</source>
+        <translation>Akt. ZP:</translation>
+    </message>
+    <message>
+        <source>AC Modifier:</source>
+        <translation>RK-Modifikator:</translation>
+    </message>
+    <message>
+        <source>Skill Points:</source>
+        <translation>Fertigkeitspunkte:</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Gesicht</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Stufe:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Alter:</translation>
+    </message>
+    <message>
+        <source>Natural age</source>
+        <translation>Natürliches Alter</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>Please enter a name using only Western European characters.</source>
+        <translation>Bitte geben Sie einen Namen nur aus westeuropäischen Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Werte</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeftMark</name>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+</context>
+</TS>

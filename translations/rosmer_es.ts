@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About rosmer</source>
+        <translation>Acerca de rosmer</translation>
+    </message>
+    <message>
+        <source>rosmer icon</source>
+        <translation>Icono de rosmer</translation>
+    </message>
+    <message>
+        <source>rosmer - Thornreach® VII Character Editor %1</source>
+        <translation>rosmer - Editor de personajes para Thornreach® VII %1</translation>
+    </message>
+    <message>
+        <source>Read-me</source>
+        <translation>Léame</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveSpellsPage</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Añadir todos</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Quitar todos</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Días:</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>Horas:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutos:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Poder:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Maestría:</translation>
+    </message>
+    <message>
+        <source>Active Spells</source>
+        <translation>Hechizos activos</translation>
+    </message>
+</context>
+<context>
+    <name>AwardsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Quests</source>
+        <translation>Misiones</translation>
+    </message>
+    <message>
+        <source>Awards:</source>
+        <translation>Distinciones:</translation>
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>Distinciones</translation>
+    </message>
+</context>
+<context>
+    <name>BackpackGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 by %4</source>
+        <translation>%1, %2, %3 por %4</translation>
+    </message>
+    <message>
+        <source>Marked as covered by an item outside the backpack.</source>
+        <translation>Marcada como ocupada por un objeto fuera de la mochila.</translation>
+    </message>
+    <message>
+        <source>Marked as covered by an item at %1, but no item starts there.</source>
+        <translation>Marcada como ocupada por un objeto en %1, pero ningún objeto empieza allí.</translation>
+    </message>
+    <message>
+        <source>Names slot %1 as the item starting here, but that slot is empty.</source>
+        <translation>Indica el espacio %1 como el objeto que empieza aquí, pero ese espacio está vacío.</translation>
+    </message>
+    <message>
+        <source>Names slot %1 as the item starting here, but there are only %2 slots.</source>
+        <translation>Indica el espacio %1 como el objeto que empieza aquí, pero solo hay %2 espacios.</translation>
+    </message>
+    <message>
+        <source>Names slot %1, as the cell at %2 does too: one item in two places.</source>
+        <translation>Indica el espacio %1, como también la casilla en %2: un objeto en dos lugares.</translation>
+    </message>
+    <message>
+        <source>Lies in the place of %1 but is marked for %2.</source>
+        <translation>Está en el lugar de %1 pero marcada para %2.</translation>
+    </message>
+    <message>
+        <source>%1 has cells marked left of or above the cell it starts at.</source>
+        <translation>%1 tiene casillas marcadas a la izquierda o por encima de su casilla inicial.</translation>
+    </message>
+    <message>
+        <source>Lies in the place of %1 but is not marked as its.</source>
+        <translation>Está en el lugar de %1 pero no está marcada como suya.</translation>
+    </message>
+    <message>
+        <source>It cannot be moved until the grid is repaired.</source>
+        <translation>No se puede mover hasta que se repare la cuadrícula.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsDialog</name>
+    <message>
+        <source>No backups of this save yet.</source>
+        <translation>Aún no hay copias de seguridad de esta partida.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Save:</source>
+        <translation>&amp;Partida:</translation>
+    </message>
+    <message>
+        <source>Backups of %1</source>
+        <translation>Copias de seguridad de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Copias de seguridad, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Differences from the save now</source>
+        <translation>Diferencias con la partida actual</translation>
+    </message>
+    <message>
+        <source>&amp;What restoring the selected copy changes (the save now → the copy):</source>
+        <translation>&amp;Qué cambia al restaurar la copia seleccionada (la partida actual → la copia):</translation>
+    </message>
+    <message>
+        <source>The save file is missing.</source>
+        <translation>Falta el archivo de la partida.</translation>
+    </message>
+    <message>
+        <source>The save now is not a valid save game file.</source>
+        <translation>La partida actual no es un archivo de partida válido.</translation>
+    </message>
+    <message>
+        <source>Same as the save now</source>
+        <translation>Igual que la partida actual</translation>
+    </message>
+    <message>
+        <source>Not a valid save game file.</source>
+        <translation>No es un archivo de partida válido.</translation>
+    </message>
+    <message>
+        <source>taken %1</source>
+        <translation>hecha el %1</translation>
+    </message>
+    <message>
+        <source>Restore the copy of %1? The save as it is now is backed up first.</source>
+        <translation>¿Restaurar la copia del %1? Antes se hace una copia de seguridad de la partida tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>The save changed since its copies were compared; the comparison now shows what it holds. Restore the copy of %1 anyway? The save as it is now is backed up first.</source>
+        <translation>La partida ha cambiado desde que se compararon sus copias; la comparación muestra ahora lo que contiene. ¿Restaurar de todos modos la copia del %1? Antes se hace una copia de seguridad de la partida tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 was restored.</source>
+        <translation>Se ha restaurado la copia del %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterSheet</name>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+</context>
+<context>
+    <name>ConditionPage</name>
+    <message>
+        <source>Mild (Green)</source>
+        <translation>Leve (verde)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Medium (Yellow)</source>
+        <translation>Medio (amarillo)</translation>
+    </message>
+    <message>
+        <source>Severe (Red)</source>
+        <translation>Grave (rojo)</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Hr</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReader</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Introduzca como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Please enter a shorter time span.</source>
+        <translation>Introduzca un intervalo de tiempo más corto.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Introduzca un número entero.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Introduzca un número entero entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Introduzca un número entero positivo.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderBox</name>
+    <message>
+        <source>Remembered</source>
+        <translation>Recordada</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPage</name>
+    <message>
+        <source>&amp;Add Item</source>
+        <translation>&amp;Añadir objeto</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Item</source>
+        <translation>&amp;Eliminar objeto</translation>
+    </message>
+    <message>
+        <source>&amp;Repair Grid</source>
+        <translation>&amp;Reparar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Inventory:</source>
+        <translation>Inventario:</translation>
+    </message>
+    <message>
+        <source>Item:</source>
+        <translation>Objeto:</translation>
+    </message>
+    <message>
+        <source>Enchantment 1:</source>
+        <translation>Encantamiento 1:</translation>
+    </message>
+    <message>
+        <source>Modifier:</source>
+        <translation>Modificador:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Poder:</translation>
+    </message>
+    <message>
+        <source>Enchantment 2:</source>
+        <translation>Encantamiento 2:</translation>
+    </message>
+    <message>
+        <source>Charges:</source>
+        <translation>Cargas:</translation>
+    </message>
+    <message>
+        <source>Identified:</source>
+        <translation>Identificado:</translation>
+    </message>
+    <message>
+        <source>Stolen:</source>
+        <translation>Robado:</translation>
+    </message>
+    <message>
+        <source>Damaged:</source>
+        <translation>Dañado:</translation>
+    </message>
+    <message>
+        <source>Hardened:</source>
+        <translation>Endurecido:</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Añadir objeto</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eliminar objeto</translation>
+    </message>
+    <message>
+        <source>Backpack</source>
+        <translation>Mochila</translation>
+    </message>
+    <message>
+        <source>Repair Grid</source>
+        <translation>Reparar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Columna %1, fila %2: %3</translation>
+    </message>
+    <message>
+        <source>1 damaged cell is hatched; point at it to see why.</source>
+        <translation>1 casilla dañada está rayada; señálela para ver por qué.</translation>
+    </message>
+    <message>
+        <source>%1 damaged cells are hatched; point at one to see why.</source>
+        <translation>%1 casillas dañadas están rayadas; señale una para ver por qué.</translation>
+    </message>
+    <message>
+        <source>1 item is in a slot the backpack does not show</source>
+        <translation>1 objeto está en un espacio que la mochila no muestra</translation>
+    </message>
+    <message>
+        <source>%1 items are in slots the backpack does not show</source>
+        <translation>%1 objetos están en espacios que la mochila no muestra</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Espacio %1: %2</translation>
+    </message>
+    <message>
+        <source>1 mark cleared</source>
+        <translation>1 marca borrada</translation>
+    </message>
+    <message>
+        <source>%1 marks cleared</source>
+        <translation>%1 marcas borradas</translation>
+    </message>
+    <message>
+        <source>1 extra place of an item cleared</source>
+        <translation>1 lugar sobrante de un objeto borrado</translation>
+    </message>
+    <message>
+        <source>%1 extra places of items cleared</source>
+        <translation>%1 lugares sobrantes de objetos borrados</translation>
+    </message>
+    <message>
+        <source>1 item reshaped</source>
+        <translation>1 objeto reajustado</translation>
+    </message>
+    <message>
+        <source>%1 items reshaped</source>
+        <translation>%1 objetos reajustados</translation>
+    </message>
+    <message>
+        <source>1 item placed</source>
+        <translation>1 objeto colocado</translation>
+    </message>
+    <message>
+        <source>%1 items placed</source>
+        <translation>%1 objetos colocados</translation>
+    </message>
+    <message>
+        <source>Repaired the backpack: %1.</source>
+        <translation>Mochila reparada: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Could not place: %1.</source>
+        <translation>No se pudo colocar: %1.</translation>
+    </message>
+    <message>
+        <source>Inventory Full.</source>
+        <translation>Inventario lleno.</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+</context>
+<context>
+    <name>PartyBuffEditor</name>
+    <message>
+        <source>Active Spells</source>
+        <translation>Hechizos activos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Días:</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>Horas:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutos:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Poder:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Maestría:</translation>
+    </message>
+    <message>
+        <source>Caster (for SP draining spells):</source>
+        <translation>Lanzador (para hechizos que consumen PH):</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Añadir todos</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Quitar todos</translation>
+    </message>
+</context>
+<context>
+    <name>PartyDataDialog</name>
+    <message>
+        <source>Food:</source>
+        <translation>Comida:</translation>
+    </message>
+    <message>
+        <source>Gold:</source>
+        <translation>Oro:</translation>
+    </message>
+    <message>
+        <source>Bank:</source>
+        <translation>Banco:</translation>
+    </message>
+    <message>
+        <source>Date &amp;&amp; Time</source>
+        <translation>Fecha &amp;&amp; hora</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>AM/PM</source>
+        <translation>AM/PM</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Party members</source>
+        <translation>Miembros del grupo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Edit Character</source>
+        <translation>Editar personaje</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Character...</source>
+        <translation>E&amp;xportar personaje...</translation>
+    </message>
+    <message>
+        <source>Export Character</source>
+        <translation>Exportar personaje</translation>
+    </message>
+    <message>
+        <source>&amp;Import Character...</source>
+        <translation>&amp;Importar personaje...</translation>
+    </message>
+    <message>
+        <source>Import Character</source>
+        <translation>Importar personaje</translation>
+    </message>
+    <message>
+        <source>Please enter a year no later than %1.</source>
+        <translation>Introduzca un año no posterior a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Invalid save game file.</source>
+        <translation>Archivo de partida no válido.</translation>
+    </message>
+    <message>
+        <source>Character files (*.json);;All files (*)</source>
+        <translation>Archivos de personaje (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>miembro %1</translation>
+    </message>
+    <message>
+        <source>member %1 (%2)</source>
+        <translation>miembro %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Character</source>
+        <translation>Exportar personaje</translation>
+    </message>
+    <message>
+        <source>%1 was not written:
+
+%2</source>
+        <translation>No se escribió %1:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Import Character</source>
+        <translation>Importar personaje</translation>
+    </message>
+    <message>
+        <source>%1 was not imported into %2:
+
+%3</source>
+        <translation>No se importó %1 en %2:
+
+%3</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 as it is now: importing it changes nothing.</source>
+        <translation>%1 contiene %2 tal como está ahora: importarlo no cambia nada.</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2? This changes:
+
+%3
+
+The save is written when you press OK.</source>
+        <translation>¿Importar %1 en %2? Esto cambia:
+
+%3
+
+La partida se escribe al pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>Thornreach VII is running and may overwrite this change when it next saves. Write anyway?</source>
+        <translation>Thornreach VII se está ejecutando y podría sobrescribir este cambio la próxima vez que guarde. ¿Escribir de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1
+
+Save without a backup?</source>
+        <translation>%1
+
+¿Guardar sin copia de seguridad?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSelectDialog</name>
+    <message>
+        <source>rosmer</source>
+        <translation>rosmer</translation>
+    </message>
+    <message>
+        <source>Select Savegame:</source>
+        <translation>Seleccionar partida:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Thornreach VII is running. Close it before changing a save, or it may overwrite your changes.</source>
+        <translation>Thornreach VII se está ejecutando. Ciérrelo antes de cambiar una partida, o podría sobrescribir sus cambios.</translation>
+    </message>
+    <message>
+        <source>Savegames</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Savegame</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Backups...</source>
+        <translation>Copias de seguridad...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Select your QEL Folder:</source>
+        <translation>Seleccione su carpeta QEL:</translation>
+    </message>
+    <message>
+        <source>&amp;About rosmer...</source>
+        <translation>&amp;Acerca de rosmer...</translation>
+    </message>
+</context>
+<context>
+    <name>SkillsPage</name>
+    <message>
+        <source>%1 mastery</source>
+        <translation>Maestría de %1</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Habilidades</translation>
+    </message>
+</context>
+<context>
+    <name>SpellsPage</name>
+    <message>
+        <source>Spells</source>
+        <translation>Hechizos</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Base level</source>
+        <translation>Nivel base</translation>
+    </message>
+    <message>
+        <source>Exp.:</source>
+        <translation>Exp.:</translation>
+    </message>
+    <message>
+        <source>Might:</source>
+        <translation>Fuerza:</translation>
+    </message>
+    <message>
+        <source>Intelligence:</source>
+        <translation>Inteligencia:</translation>
+    </message>
+    <message>
+        <source>Perception:</source>
+        <translation>Percepción:</translation>
+    </message>
+    <message>
+        <source>Endurance:</source>
+        <translation>Aguante:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>Precisión:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Suerte:</translation>
+    </message>
+    <message>
+        <source>Fire Resis:</source>
+        <translation>Res. fuego:</translation>
+    </message>
+    <message>
+        <source>Air Resis:</source>
+        <translation>Res. aire:</translation>
+    </message>
+    <message>
+        <source>Water Resis:</source>
+        <translation>Res. agua:</translation>
+    </message>
+    <message>
+        <source>Earth Resis:</source>
+        <translation>Res. tierra:</translation>
+    </message>
+    <message>
+        <source>Mind Resis:</source>
+        <translation>Res. mente:</translation>
+    </message>
+    <message>
+        <source>Body Resis:</source>
+        <translation>Res. cuerpo:</translation>
+    </message>
+    <message>
+        <source>Current HP:</source>
+        <translation>PV actuales:</translation>
+    </message>
+    <message>
+        <source>Current SP:</source>
+        <translation>PH actuales:</translation>
+    </message>
+    <message>
+        <source>AC Modifier:</source>
+        <translation>Modif. CA:</translation>
+    </message>
+    <message>
+        <source>Skill Points:</source>
+        <translation>Puntos de habilidad:</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Rostro</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Edad:</translation>
+    </message>
+    <message>
+        <source>Natural age</source>
+        <translation>Edad natural</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Clase:</translation>
+    </message>
+    <message>
+        <source>Please enter a name using only Western European characters.</source>
+        <translation>Introduzca un nombre que use solo caracteres de Europa occidental.</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Atributos</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeftMark</name>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+</context>
+</TS>

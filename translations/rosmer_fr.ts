@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About rosmer</source>
+        <translation>À propos de rosmer</translation>
+    </message>
+    <message>
+        <source>rosmer icon</source>
+        <translation>Icône de rosmer</translation>
+    </message>
+    <message>
+        <source>rosmer - Thornreach® VII Character Editor %1</source>
+        <translation>rosmer - Éditeur de personnages pour Thornreach® VII %1</translation>
+    </message>
+    <message>
+        <source>Read-me</source>
+        <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveSpellsPage</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Tout ajouter</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Tout retirer</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Jours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>Heures&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Puissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Maîtrise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Active Spells</source>
+        <translation>Sorts actifs</translation>
+    </message>
+</context>
+<context>
+    <name>AwardsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Quests</source>
+        <translation>Quêtes</translation>
+    </message>
+    <message>
+        <source>Awards:</source>
+        <translation>Distinctions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Awards</source>
+        <translation>Distinctions</translation>
+    </message>
+</context>
+<context>
+    <name>BackpackGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 by %4</source>
+        <translation>%1, %2, %3 sur %4</translation>
+    </message>
+    <message>
+        <source>Marked as covered by an item outside the backpack.</source>
+        <translation>Marquée comme couverte par un objet hors du sac à dos.</translation>
+    </message>
+    <message>
+        <source>Marked as covered by an item at %1, but no item starts there.</source>
+        <translation>Marquée comme couverte par un objet en %1, mais aucun objet n&apos;y commence.</translation>
+    </message>
+    <message>
+        <source>Names slot %1 as the item starting here, but that slot is empty.</source>
+        <translation>Désigne l&apos;emplacement %1 comme l&apos;objet qui commence ici, mais cet emplacement est vide.</translation>
+    </message>
+    <message>
+        <source>Names slot %1 as the item starting here, but there are only %2 slots.</source>
+        <translation>Désigne l&apos;emplacement %1 comme l&apos;objet qui commence ici, mais il n&apos;y a que %2 emplacements.</translation>
+    </message>
+    <message>
+        <source>Names slot %1, as the cell at %2 does too: one item in two places.</source>
+        <translation>Désigne l&apos;emplacement %1, comme la case en %2&#xa0;: un objet à deux endroits.</translation>
+    </message>
+    <message>
+        <source>Lies in the place of %1 but is marked for %2.</source>
+        <translation>Se trouve à la place de %1 mais est marquée pour %2.</translation>
+    </message>
+    <message>
+        <source>%1 has cells marked left of or above the cell it starts at.</source>
+        <translation>%1 a des cases marquées à gauche ou au-dessus de sa case de départ.</translation>
+    </message>
+    <message>
+        <source>Lies in the place of %1 but is not marked as its.</source>
+        <translation>Se trouve à la place de %1 mais n&apos;est pas marquée comme la sienne.</translation>
+    </message>
+    <message>
+        <source>It cannot be moved until the grid is repaired.</source>
+        <translation>Il ne peut pas être déplacé tant que la grille n&apos;est pas réparée.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsDialog</name>
+    <message>
+        <source>No backups of this save yet.</source>
+        <translation>Aucune copie de sécurité de cette sauvegarde pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Save:</source>
+        <translation>&amp;Sauvegarde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Backups of %1</source>
+        <translation>Copies de sécurité de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Copies de sécurité, la plus récente en premier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Differences from the save now</source>
+        <translation>Différences avec la sauvegarde actuelle</translation>
+    </message>
+    <message>
+        <source>&amp;What restoring the selected copy changes (the save now → the copy):</source>
+        <translation>Ce que change la &amp;restauration de la copie sélectionnée (la sauvegarde actuelle → la copie)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The save file is missing.</source>
+        <translation>Le fichier de sauvegarde est introuvable.</translation>
+    </message>
+    <message>
+        <source>The save now is not a valid save game file.</source>
+        <translation>La sauvegarde actuelle n&apos;est pas un fichier de sauvegarde valide.</translation>
+    </message>
+    <message>
+        <source>Same as the save now</source>
+        <translation>Identique à la sauvegarde actuelle</translation>
+    </message>
+    <message>
+        <source>Not a valid save game file.</source>
+        <translation>Pas un fichier de sauvegarde valide.</translation>
+    </message>
+    <message>
+        <source>taken %1</source>
+        <translation>prise le %1</translation>
+    </message>
+    <message>
+        <source>Restore the copy of %1? The save as it is now is backed up first.</source>
+        <translation>Restaurer la copie du %1&#xa0;? La sauvegarde telle qu&apos;elle est maintenant est d&apos;abord mise en sécurité.</translation>
+    </message>
+    <message>
+        <source>The save changed since its copies were compared; the comparison now shows what it holds. Restore the copy of %1 anyway? The save as it is now is backed up first.</source>
+        <translation>La sauvegarde a changé depuis la comparaison de ses copies&#xa0;; la comparaison montre maintenant ce qu&apos;elle contient. Restaurer quand même la copie du %1&#xa0;? La sauvegarde telle qu&apos;elle est maintenant est d&apos;abord mise en sécurité.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 was restored.</source>
+        <translation>La copie du %1 a été restaurée.</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterSheet</name>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+</context>
+<context>
+    <name>ConditionPage</name>
+    <message>
+        <source>Mild (Green)</source>
+        <translation>Léger (vert)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Medium (Yellow)</source>
+        <translation>Moyen (jaune)</translation>
+    </message>
+    <message>
+        <source>Severe (Red)</source>
+        <translation>Grave (rouge)</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Hr</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReader</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Veuillez saisir au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Please enter a shorter time span.</source>
+        <translation>Veuillez saisir une durée plus courte.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Veuillez saisir un nombre entier entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Veuillez saisir un nombre entier positif.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderBox</name>
+    <message>
+        <source>Remembered</source>
+        <translation>Mémorisé</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPage</name>
+    <message>
+        <source>&amp;Add Item</source>
+        <translation>&amp;Ajouter un objet</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Item</source>
+        <translation>&amp;Supprimer l&apos;objet</translation>
+    </message>
+    <message>
+        <source>&amp;Repair Grid</source>
+        <translation>&amp;Réparer la grille</translation>
+    </message>
+    <message>
+        <source>Inventory:</source>
+        <translation>Inventaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Item:</source>
+        <translation>Objet&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enchantment 1:</source>
+        <translation>Enchantement 1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Modifier:</source>
+        <translation>Modificateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Puissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enchantment 2:</source>
+        <translation>Enchantement 2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Charges:</source>
+        <translation>Charges&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Identified:</source>
+        <translation>Identifié&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stolen:</source>
+        <translation>Volé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Damaged:</source>
+        <translation>Endommagé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hardened:</source>
+        <translation>Durci&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un objet</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Supprimer l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Backpack</source>
+        <translation>Sac à dos</translation>
+    </message>
+    <message>
+        <source>Repair Grid</source>
+        <translation>Réparer la grille</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>Colonne %1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>1 damaged cell is hatched; point at it to see why.</source>
+        <translation>1 case endommagée est hachurée&#xa0;; pointez-la pour en voir la raison.</translation>
+    </message>
+    <message>
+        <source>%1 damaged cells are hatched; point at one to see why.</source>
+        <translation>%1 cases endommagées sont hachurées&#xa0;; pointez-en une pour en voir la raison.</translation>
+    </message>
+    <message>
+        <source>1 item is in a slot the backpack does not show</source>
+        <translation>1 objet se trouve dans un emplacement que le sac à dos n&apos;affiche pas</translation>
+    </message>
+    <message>
+        <source>%1 items are in slots the backpack does not show</source>
+        <translation>%1 objets se trouvent dans des emplacements que le sac à dos n&apos;affiche pas</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Emplacement %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>1 mark cleared</source>
+        <translation>1 marque effacée</translation>
+    </message>
+    <message>
+        <source>%1 marks cleared</source>
+        <translation>%1 marques effacées</translation>
+    </message>
+    <message>
+        <source>1 extra place of an item cleared</source>
+        <translation>1 place en trop d&apos;un objet effacée</translation>
+    </message>
+    <message>
+        <source>%1 extra places of items cleared</source>
+        <translation>%1 places en trop d&apos;objets effacées</translation>
+    </message>
+    <message>
+        <source>1 item reshaped</source>
+        <translation>1 objet remis en forme</translation>
+    </message>
+    <message>
+        <source>%1 items reshaped</source>
+        <translation>%1 objets remis en forme</translation>
+    </message>
+    <message>
+        <source>1 item placed</source>
+        <translation>1 objet placé</translation>
+    </message>
+    <message>
+        <source>%1 items placed</source>
+        <translation>%1 objets placés</translation>
+    </message>
+    <message>
+        <source>Repaired the backpack: %1.</source>
+        <translation>Sac à dos réparé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Could not place: %1.</source>
+        <translation>Impossible de placer&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Inventory Full.</source>
+        <translation>Inventaire plein.</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+</context>
+<context>
+    <name>PartyBuffEditor</name>
+    <message>
+        <source>Active Spells</source>
+        <translation>Sorts actifs</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Jours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>Heures&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Puissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Maîtrise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Caster (for SP draining spells):</source>
+        <translation>Lanceur (pour les sorts drainant des PS)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Tout ajouter</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Tout retirer</translation>
+    </message>
+</context>
+<context>
+    <name>PartyDataDialog</name>
+    <message>
+        <source>Food:</source>
+        <translation>Nourriture&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Gold:</source>
+        <translation>Or&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bank:</source>
+        <translation>Banque&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date &amp;&amp; Time</source>
+        <translation>Date &amp;&amp; heure</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>AM/PM</source>
+        <translation>AM/PM</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Party members</source>
+        <translation>Membres du groupe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Edit Character</source>
+        <translation>Modifier le personnage</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Character...</source>
+        <translation>E&amp;xporter le personnage...</translation>
+    </message>
+    <message>
+        <source>Export Character</source>
+        <translation>Exporter le personnage</translation>
+    </message>
+    <message>
+        <source>&amp;Import Character...</source>
+        <translation>&amp;Importer un personnage...</translation>
+    </message>
+    <message>
+        <source>Import Character</source>
+        <translation>Importer un personnage</translation>
+    </message>
+    <message>
+        <source>Please enter a year no later than %1.</source>
+        <translation>Veuillez saisir une année qui ne dépasse pas %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Invalid save game file.</source>
+        <translation>Fichier de sauvegarde non valide.</translation>
+    </message>
+    <message>
+        <source>Character files (*.json);;All files (*)</source>
+        <translation>Fichiers de personnage (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>membre %1</translation>
+    </message>
+    <message>
+        <source>member %1 (%2)</source>
+        <translation>membre %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Character</source>
+        <translation>Exporter le personnage</translation>
+    </message>
+    <message>
+        <source>%1 was not written:
+
+%2</source>
+        <translation>%1 n&apos;a pas été écrit&#xa0;:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Import Character</source>
+        <translation>Importer un personnage</translation>
+    </message>
+    <message>
+        <source>%1 was not imported into %2:
+
+%3</source>
+        <translation>%1 n&apos;a pas été importé dans %2&#xa0;:
+
+%3</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 as it is now: importing it changes nothing.</source>
+        <translation>%1 contient %2 tel qu&apos;il est maintenant&#xa0;: l&apos;importer ne change rien.</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2? This changes:
+
+%3
+
+The save is written when you press OK.</source>
+        <translation>Importer %1 dans %2&#xa0;? Cela change&#xa0;:
+
+%3
+
+La sauvegarde est écrite lorsque vous appuyez sur OK.</translation>
+    </message>
+    <message>
+        <source>Thornreach VII is running and may overwrite this change when it next saves. Write anyway?</source>
+        <translation>Thornreach VII est en cours d&apos;exécution et pourrait écraser cette modification lors de sa prochaine sauvegarde. Écrire quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1
+
+Save without a backup?</source>
+        <translation>%1
+
+Enregistrer sans copie de sécurité&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSelectDialog</name>
+    <message>
+        <source>rosmer</source>
+        <translation>rosmer</translation>
+    </message>
+    <message>
+        <source>Select Savegame:</source>
+        <translation>Choisir une sauvegarde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Chemin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Thornreach VII is running. Close it before changing a save, or it may overwrite your changes.</source>
+        <translation>Thornreach VII est en cours d&apos;exécution. Fermez-le avant de modifier une sauvegarde, sinon il pourrait écraser vos modifications.</translation>
+    </message>
+    <message>
+        <source>Savegames</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Savegame</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Backups...</source>
+        <translation>Copies de sécurité...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Select your QEL Folder:</source>
+        <translation>Sélectionnez votre dossier QEL&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;About rosmer...</source>
+        <translation>À &amp;propos de rosmer...</translation>
+    </message>
+</context>
+<context>
+    <name>SkillsPage</name>
+    <message>
+        <source>%1 mastery</source>
+        <translation>Maîtrise de %1</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Compétences</translation>
+    </message>
+</context>
+<context>
+    <name>SpellsPage</name>
+    <message>
+        <source>Spells</source>
+        <translation>Sorts</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Base level</source>
+        <translation>Niveau de base</translation>
+    </message>
+    <message>
+        <source>Exp.:</source>
+        <translation>Exp.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Might:</source>
+        <translation>Force&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Intelligence:</source>
+        <translation>Intelligence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Perception:</source>
+        <translation>Perception&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Endurance:</source>
+        <translation>Endurance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>Précision&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Chance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fire Resis:</source>
+        <translation>Rés. feu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Air Resis:</source>
+        <translation>Rés. air&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Water Resis:</source>
+        <translation>Rés. eau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Earth Resis:</source>
+        <translation>Rés. terre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mind Resis:</source>
+        <translation>Rés. esprit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Body Resis:</source>
+        <translation>Rés. corps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current HP:</source>
+        <translation>PV actuels&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current SP:</source>
+        <translation>PS actuels&#xa0;:</translation>
+    </message>
+    <message>
+        <source>AC Modifier:</source>
+        <translation>Modif. CA&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Skill Points:</source>
+        <translation>Points de compétence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Visage</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Âge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Natural age</source>
+        <translation>Âge naturel</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Please enter a name using only Western European characters.</source>
+        <translation>Veuillez saisir un nom composé uniquement de caractères d&apos;Europe occidentale.</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Caractéristiques</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeftMark</name>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 restant</translation>
+    </message>
+</context>
+</TS>
