@@ -1,4 +1,5 @@
 #include "AwardCatalogue.h"
+#include "ShownWords.h"
 
 #include <cstddef>
 
@@ -233,4 +234,5 @@ const std::array<std::string_view, 73> kSpecialEnchantments = {
     "of Feather Falling",
 };
 
-const std::array<std::string_view, 2> kYesNo = {"No", "Yes"};
+const std::array<std::string_view, 2> kYesNo = {ROSMER_SHOWN_WORD("Catalogue", "No"),
+                                                ROSMER_SHOWN_WORD("Catalogue", "Yes")};

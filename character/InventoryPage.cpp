@@ -13,6 +13,7 @@
 #include "Utf8Text.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,7 +76,8 @@ void InventoryPage::fillLists() {
     fill(m_enchantment2, kSpecialEnchantments);
     m_enchantment2->setMaxVisibleItems(20);
     for (QComboBox *yesNo : {m_identified, m_stolen, m_damaged, m_hardened})
-        fill(yesNo, kYesNo);
+        for (const std::string_view word : kYesNo)
+            yesNo->addItem(QCoreApplication::translate("Catalogue", std::string(word).c_str()));
 }
 
 // The list and the grid side by side on top, the values of the next item to add below, the buttons

@@ -155,7 +155,7 @@ void TranslatedDialogsTest::dialogsSpeakTheLanguage_data() {
                             << QStringList{"Spielstand auswählen:", "Durchsuchen...", "Öffnen", "Abbrechen"}
                             << QStringList{"Nahrung:", "Datum && Uhrzeit", "Charakter e&xportieren...",
                                            "Abbrechen"}
-                            << QStringList{"Werte", "Zustand", "Fertigkeiten", "Inventar", "Anwenden"}
+                            << QStringList{"Werte", "Zustand", "Fertigkeiten", "Inventar", "Anwenden", "Ja"}
                             << QStringList{"&Ja", "&Nein"};
     QTest::newRow("Austrian German") << "de_AT"
                                      << "de" << QStringList{"Öffnen"} << QStringList{"Nahrung:"}
@@ -164,18 +164,19 @@ void TranslatedDialogsTest::dialogsSpeakTheLanguage_data() {
         << "fr_FR"
         << "fr" << QStringList{"Choisir une sauvegarde\u00a0:", "Parcourir...", "Ouvrir", "Annuler"}
         << QStringList{"Nourriture\u00a0:", "Date && heure", "E&xporter le personnage...", "Annuler"}
-        << QStringList{"Caractéristiques", "État", "Compétences", "Inventaire", "Appliquer"}
+        << QStringList{"Caractéristiques", "État", "Compétences", "Inventaire", "Appliquer", "Oui"}
         << QStringList{"&Oui", "&Non"};
     QTest::newRow("Spanish") << "es_ES"
                              << "es"
                              << QStringList{"Seleccionar partida:", "Examinar...", "Abrir", "Cancelar"}
                              << QStringList{"Comida:", "Fecha && hora", "E&xportar personaje...", "Aceptar"}
-                             << QStringList{"Atributos", "Estado", "Habilidades", "Inventario", "Aplicar"}
+                             << QStringList{"Atributos",  "Estado",  "Habilidades",
+                                            "Inventario", "Aplicar", "Sí"}
                              << QStringList{"&Sí", "&No"};
     QTest::newRow("English") << "en_GB"
                              << "" << QStringList{"Select Savegame:", "Browse...", "Open", "Cancel"}
                              << QStringList{"Food:", "Date && Time", "E&xport Character...", "Cancel"}
-                             << QStringList{"Stats", "Condition", "Skills", "Inventory", "Apply"}
+                             << QStringList{"Stats", "Condition", "Skills", "Inventory", "Apply", "Yes"}
                              << QStringList{"&Yes", "&No"};
     // A language rosmer does not speak is English throughout, Qt's words included.
     QTest::newRow("Italian") << "it_IT"
