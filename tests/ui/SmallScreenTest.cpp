@@ -6,6 +6,7 @@
 #include "PartyDataDialog.h"
 #include "PartySave.h"
 #include "ScreenFittingArea.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -85,13 +86,14 @@ void SmallScreenTest::thePartyDialogFitsAndItsOkWrites() {
     QVERIFY(inSight(ok));
 
     // The buffs scroll: their last button comes into sight when it takes the focus.
-    QPushButton *removeAll = named<QPushButton>(&dialog, "Remove All");
+    QPushButton *removeAll =
+        named<QPushButton>(&dialog, QCoreApplication::translate("PartyBuffEditor", "Remove All"));
     QVERIFY(removeAll);
     QVERIFY(!inSight(removeAll));
     removeAll->setFocus();
     QVERIFY(inSight(removeAll));
 
-    NumberEdit *food = named<NumberEdit>(&dialog, "Food:");
+    NumberEdit *food = named<NumberEdit>(&dialog, QCoreApplication::translate("PartyDataDialog", "Food:"));
     food->setFocus();
     QTest::keyClick(food, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(food, "777");
@@ -116,8 +118,10 @@ void SmallScreenTest::theCharacterSheetFitsAndScrollsToTheFocus() {
     // On the inventory page, the keyboard reaches Delete at the bottom and the page follows it.
     QTest::keyClick(&sheet, Qt::Key_PageUp, Qt::ControlModifier);
     QTest::keyClick(&sheet, Qt::Key_PageUp, Qt::ControlModifier);
-    QCOMPARE(sheet.findChild<QTabBar *>()->tabText(sheet.currentTab()), QString("Inventory"));
-    QPushButton *remove = named<QPushButton>(sheet.page(sheet.currentTab()), "Delete Item");
+    QCOMPARE(sheet.findChild<QTabBar *>()->tabText(sheet.currentTab()),
+             QCoreApplication::translate("InventoryPage", "Inventory"));
+    QPushButton *remove = named<QPushButton>(sheet.page(sheet.currentTab()),
+                                             QCoreApplication::translate("InventoryPage", "Delete Item"));
     QVERIFY(remove);
     QVERIFY(!inSight(remove));
     for (int step = 0; step < 40 && QApplication::focusWidget() != remove; ++step)
@@ -132,6 +136,13 @@ int main(int argc, char **argv) {
     qputenv("QT_SCALE_FACTOR", "1.5");
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // Run once in English and once in German, whose words are the longest.
+    const QString language = qEnvironmentVariable("ROSMER_TEST_LANGUAGE");
+    const Translations translations{QLocale(language.isEmpty() ? QStringLiteral("en") : language)};
+    if (translations.language() != language) {
+        qCritical("no translation for %s", qPrintable(language));
+        return 1;
+    }
     SmallScreenTest test;
     return QTest::qExec(&test, argc, argv);
 }
