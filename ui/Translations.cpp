@@ -7,9 +7,16 @@
 Translations::Translations(const QLocale &locale)
     : m_program(std::make_unique<QTranslator>())
     , m_qt(std::make_unique<QTranslator>()) {
-    // The program's .qm files are resources, rosmer_<language>.qm.
-    if (!m_program->load(locale, QStringLiteral("rosmer"), QStringLiteral("_"),
-                         QStringLiteral(":/translations")))
+    // The user's languages in the order of preference: the first that is English or has a
+    // translation wins, so "en:de" stays English. The .qm files are resources, rosmer_<language>.qm.
+    for (const QString &preferred : locale.uiLanguages()) {
+        const QString language = preferred.section(QLatin1Char('-'), 0, 0).toLower();
+        if (language == QStringLiteral("en"))
+            return;
+        if (m_program->load(QStringLiteral("rosmer_") + language, QStringLiteral(":/translations")))
+            break;
+    }
+    if (m_program->isEmpty())
         return;
     m_language = m_program->language();
     QCoreApplication::installTranslator(m_program.get());
