@@ -1,6 +1,7 @@
 #include "BlockComparison.h"
 
 #include "AwardCatalogue.h"
+#include "CharacterLayout.h"
 #include "DocumentKeys.h"
 #include "FieldKey.h"
 #include "GameNames.h"
@@ -78,9 +79,10 @@ std::string skillText(SkillValue value) {
 
 // The skill of a buff or timed spell: 0 none, 1 novice to 4 grand.
 std::string castingSkill(std::int64_t skill) {
-    static constexpr std::array<std::string_view, 5> kNames = {"", "Novice", "Expert", "Master", "Grand"};
-    if (skill >= 0 && skill < 5)
-        return std::string(kNames[static_cast<std::size_t>(skill)]);
+    if (skill == 0)
+        return {};
+    if (skill >= 1 && skill <= static_cast<std::int64_t>(kMasteryNames.size()))
+        return std::string(kMasteryNames[static_cast<std::size_t>(skill - 1)]);
     return "skill " + number(skill);
 }
 
