@@ -1303,10 +1303,13 @@ QJsonObject parseDocument(const QByteArray &text, const std::string &name) {
     QJsonParseError parsing{};
     const QJsonDocument json = QJsonDocument::fromJson(text, &parsing);
     if (parsing.error != QJsonParseError::NoError)
-        throw FileError(name + ": not a JSON document (" + parsing.errorString().toStdString() + " at byte " +
-                        std::to_string(parsing.offset) + ")");
+        throw FileError(ROSMER_SENTENCE("FileError", "%1: not a JSON document (%2 at byte %3)")
+                            .arg(name)
+                            .arg(parsing.errorString().toStdString())
+                            .arg(std::to_string(parsing.offset)));
     if (!json.isObject())
-        throw FileError(name + ": the document is no object of show's shape");
+        throw FileError(
+            ROSMER_SENTENCE("FileError", "%1: the document is no object of show's shape").arg(name));
     return json.object();
 }
 

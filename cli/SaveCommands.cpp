@@ -83,7 +83,7 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
         const SaveSnapshot snapshot = readSave(request.save);
         SaveDocument document;
         if (document.open(request.save) == OpenResult::NotASave)
-            throw NotASaveError(utf8FromPath(request.save) + ": Invalid save game file.");
+            throw NotASaveError(kNotASave.arg(utf8FromPath(request.save)));
         const std::vector<std::uint8_t> before(document.block().begin(), document.block().end());
         ApplyOptions options;
         options.intoMember = request.intoMember;
@@ -107,8 +107,8 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
                 return kTroubleStatus;
             }
         }
-        if (!differences.empty() && !request.dryRun && !document.writeBack([&](const std::string &reason) {
-                errors << "rosmer: " << reason << "; nothing was written\n";
+        if (!differences.empty() && !request.dryRun && !document.writeBack([&](const Sentence &reason) {
+                errors << "rosmer: " << reason.text() << "; nothing was written\n";
                 return false;
             }))
             return kTroubleStatus;

@@ -6,5 +6,5 @@ std::vector<Installation> findInstallations() {
     std::string folder = findGameFolder();
     if (folder.empty())
         return {};
-    return {{std::move(folder), "Windows registry"}};
+    return {{std::move(folder), ROSMER_SENTENCE("FoundIn", "Windows registry")}};
 }

@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const Sentence kWinePrefix = ROSMER_SENTENCE("FoundIn", "Wine prefix %1");
+const Sentence kLutrisPrefix = ROSMER_SENTENCE("FoundIn", "Lutris, prefix %1");
+
 // One search over a home folder.
 class PrefixSearch {
 public:
@@ -25,25 +28,26 @@ public:
 
     std::vector<WinePrefix> run(const char *winePrefix) {
         if (winePrefix && *winePrefix && fs::path(winePrefix).is_absolute()) // Wine refuses others
-            addPrefix(winePrefix, "Wine prefix " + shown(winePrefix));
+            addPrefix(winePrefix, kWinePrefix.arg(shown(winePrefix)));
         if (!m_home.is_absolute())
             return std::move(m_found);
-        addPrefix(m_home / ".wine", "Wine prefix ~/.wine");
+        addPrefix(m_home / ".wine", kWinePrefix.arg(std::string("~/.wine")));
         for (const char *root : {".local/share/Steam", ".steam/steam", ".steam/root"})
             addSteam(m_home / root, "Steam");
         addSteam(m_home / ".var/app/com.valvesoftware.Steam/.local/share/Steam", "Steam Flatpak");
         addLutris();
         addHeroic();
-        addEach(".local/share/bottles/bottles", "Bottles, bottle ");
-        addEach(".var/app/com.usebottles.bottles/data/bottles/bottles", "Bottles Flatpak, bottle ");
-        addEach(".PlayOnLinux/wineprefix", "PlayOnLinux, prefix ");
-        addEach(".cxoffice", "CrossOver, bottle ");
+        addEach(".local/share/bottles/bottles", ROSMER_SENTENCE("FoundIn", "Bottles, bottle %1"));
+        addEach(".var/app/com.usebottles.bottles/data/bottles/bottles",
+                ROSMER_SENTENCE("FoundIn", "Bottles Flatpak, bottle %1"));
+        addEach(".PlayOnLinux/wineprefix", ROSMER_SENTENCE("FoundIn", "PlayOnLinux, prefix %1"));
+        addEach(".cxoffice", ROSMER_SENTENCE("FoundIn", "CrossOver, bottle %1"));
         return std::move(m_found);
     }
 
 private:
     // Adds the folder when it is a prefix not visited before.
-    void addPrefix(const fs::path &folder, std::string foundIn) {
+    void addPrefix(const fs::path &folder, Sentence foundIn) {
         std::error_code error;
         fs::path canonical = fs::canonical(folder, error);
         if (error || m_prefixes.count(canonical) || !holdsRegistry(canonical))
@@ -53,9 +57,9 @@ private:
     }
 
     // Each subfolder of a launcher's folder of prefixes, known by its name.
-    void addEach(const char *prefixes, const std::string &foundIn) {
+    void addEach(const char *prefixes, const Sentence &foundIn) {
         for (const fs::path &folder : subfolders(m_home / prefixes))
-            addPrefix(folder, foundIn + utf8FromPath(folder.filename()));
+            addPrefix(folder, foundIn.arg(utf8FromPath(folder.filename())));
     }
 
     void addLutris() {
@@ -64,11 +68,11 @@ private:
                 const auto text = SmallFile::read(file, kLauncherFileSizeLimit);
                 const auto written = text ? lutrisWinePrefix(text->text()) : std::nullopt;
                 if (const auto folder = written ? expanded(*written) : std::nullopt)
-                    addPrefix(*folder, "Lutris, prefix " + shown(*folder));
+                    addPrefix(*folder, kLutrisPrefix.arg(shown(*folder)));
             }
         }
         for (const fs::path &folder : subfolders(m_home / "Games"))
-            addPrefix(folder, "Lutris, prefix " + shown(folder));
+            addPrefix(folder, kLutrisPrefix.arg(shown(folder)));
     }
 
     void addHeroic() {
@@ -89,7 +93,8 @@ private:
 
     // Heroic runs a Proton game in the pfx subfolder of the prefix it names.
     void addHeroicPrefix(const fs::path &folder) {
-        addPrefix(holdsRegistry(folder) ? folder : folder / "pfx", "Heroic, prefix " + shown(folder));
+        addPrefix(holdsRegistry(folder) ? folder : folder / "pfx",
+                  ROSMER_SENTENCE("FoundIn", "Heroic, prefix %1").arg(shown(folder)));
     }
 
     // A Steam folder: its own library, then the others it lists, each with its Proton prefixes.
@@ -107,8 +112,9 @@ private:
             if (!firstVisit(library, m_steamLibraries))
                 continue;
             for (const fs::path &game : subfolders(library / "steamapps" / "compatdata"))
-                addPrefix(game / "pfx",
-                          std::string(launcher) + " (Proton, app " + utf8FromPath(game.filename()) + ")");
+                addPrefix(game / "pfx", ROSMER_SENTENCE("FoundIn", "%1 (Proton, app %2)")
+                                            .arg(std::string(launcher))
+                                            .arg(utf8FromPath(game.filename())));
         }
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Installation.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,7 +10,7 @@
 // "Steam (Proton, app 1234)", "Lutris, prefix ~/Games/thornreach-vii".
 struct WinePrefix {
     std::filesystem::path path; // canonical
-    std::string foundIn;        // UTF-8
+    Sentence foundIn;
     friend bool operator==(const WinePrefix &, const WinePrefix &) = default;
 };
 

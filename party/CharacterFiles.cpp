@@ -8,6 +8,7 @@
 #include "ProgramSettings.h"
 #include "SaveDocument.h"
 #include "SaveJson.h"
+#include "SentenceText.h"
 #include "Utf8Text.h"
 
 #include <QDir>
@@ -97,7 +98,7 @@ void exportCharacter(QWidget *parent, const SaveDocument &document, MemberNumber
     } catch (const FileError &error) {
         // The message may name the temporary file the write went through.
         MessageBox::warning(parent,
-                            QObject::tr("%1 was not written:\n\n%2").arg(file, toQString(error.what())));
+                            QObject::tr("%1 was not written:\n\n%2").arg(file, shownText(error.message())));
     }
 }
 
@@ -111,7 +112,7 @@ bool importCharacter(QWidget *parent, SaveDocument &document, MemberNumber membe
     try {
         character = readDocumentFile(pathOf(file));
     } catch (const FileError &error) {
-        MessageBox::warning(parent, toQString(error.what()));
+        MessageBox::warning(parent, shownText(error.message()));
         return false;
     }
 

@@ -6,22 +6,24 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr std::string_view kTemporarySuffix = ".restoring";
 
-// A reason as one sentence, whatever punctuation the platform ended it with.
-std::string sentence(std::string text) {
-    if (!text.empty() && text.back() != '.')
-        text += '.';
-    return text;
+// The reasons are the file layer's, which end without a full stop.
+RestoreResult refused(Sentence reason) {
+    return {RestoreOutcome::Refused,
+            ROSMER_SENTENCE("FileError", "The copy was not restored: %1. Nothing was changed.")
+                .arg(std::move(reason))};
 }
 
-RestoreResult refused(const std::string &reason, std::string_view outcome = "Nothing was changed.") {
+RestoreResult refusedAfterTrying(Sentence reason) {
     return {RestoreOutcome::Refused,
-            "The copy was not restored: " + sentence(reason) + " " + std::string(outcome)};
+            ROSMER_SENTENCE("FileError", "The copy was not restored: %1. The save was left as it was.")
+                .arg(std::move(reason))};
 }
 } // namespace
 
@@ -41,9 +43,10 @@ RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, 
         contents = readWholeFile(*file, kSaveSizeLimit);
         (void)SaveSnapshot::fromBytes(contents, utf8FromPath(copy));
     } catch (const NotASaveError &) {
-        return refused(utf8FromPath(copy) + " is not a valid save game file");
+        return refused(
+            ROSMER_SENTENCE("FileError", "%1 is not a valid save game file").arg(utf8FromPath(copy)));
     } catch (const FileError &error) {
-        return refused(error.what());
+        return refused(error.message());
     }
 
     fs::path safetyCopy;
@@ -58,8 +61,9 @@ RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, 
             try {
                 current = fileSystem.openExisting(save, FileSharing::Exclusive);
             } catch (const FileError &error) {
-                return refused("the save is read-only or in use by another program (" +
-                               std::string(error.what()) + ")");
+                return refused(
+                    ROSMER_SENTENCE("FileError", "the save is read-only or in use by another program (%1)")
+                        .arg(error.message()));
             }
             if (asCompared != SaveOnDisk{true, readWholeFile(*current, kSaveSizeLimit)})
                 return {RestoreOutcome::SaveChanged, {}};
@@ -67,7 +71,7 @@ RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, 
             safetyCopy = backups.backUp(*current, save, now, BackupStore::Pruning::None);
         }
     } catch (const FileError &error) {
-        return refused(error.what());
+        return refused(error.message());
     }
 
     try {
@@ -81,7 +85,7 @@ RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, 
             } catch (const FileError &) {
             }
         }
-        return refused(error.what(), "The save was left as it was.");
+        return refusedAfterTrying(error.message());
     }
     return {RestoreOutcome::Restored, {}};
 }

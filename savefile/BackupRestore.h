@@ -27,7 +27,7 @@ enum class RestoreOutcome {
 
 struct RestoreResult {
     RestoreOutcome outcome = RestoreOutcome::Refused;
-    std::string message; // why, when refused
+    Sentence message; // why, when refused
 };
 
 // Puts a backup copy back in place of its save. The copy is read whole first and must be a

@@ -64,8 +64,10 @@ std::string copyName(const std::string &saveName, const std::string &stamp, int 
     return name + std::string(kCopyExtension);
 }
 
-[[noreturn]] void fail(const fs::path &folder, const std::string &reason) {
-    throw FileError("The backup could not be written to " + utf8FromPath(folder) + ": " + reason);
+[[noreturn]] void fail(const fs::path &folder, Sentence reason) {
+    throw FileError(ROSMER_SENTENCE("FileError", "The backup could not be written to %1: %2")
+                        .arg(utf8FromPath(folder))
+                        .arg(std::move(reason)));
 }
 
 #ifdef _WIN32
@@ -293,7 +295,7 @@ fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::syst
     fs::path target;
     for (int counter = 1;; ++counter) {
         if (counter > kMaxCounter)
-            fail(folder, "too many copies taken within one second");
+            fail(folder, ROSMER_SENTENCE("FileError", "too many copies taken within one second"));
         target = folder / pathFromUtf8(copyName(saveName, stamp, counter));
         std::uint64_t at = 0;
         try {
@@ -309,15 +311,15 @@ fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::syst
         } catch (const FileExistsError &) {
             continue;
         } catch (const FileError &failure) {
-            fail(folder, failure.what());
+            fail(folder, failure.message());
         }
     }
     // Nothing is written over the save unless its copy is there.
     try {
         if (m_fileSystem->status(target).kind != EntryStatus::Kind::File)
-            fail(folder, "the copy was gone as soon as it was made");
+            fail(folder, ROSMER_SENTENCE("FileError", "the copy was gone as soon as it was made"));
     } catch (const FileError &failure) {
-        fail(folder, failure.what());
+        fail(folder, failure.message());
     }
     if (pruning == Pruning::KeepNewest)
         prune(save, target, now);

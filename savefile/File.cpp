@@ -25,22 +25,27 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string describe(const fs::path &path, const std::string &reason) {
-    return utf8FromPath(path) + ": " + reason;
+Sentence describe(const fs::path &path, Sentence reason) {
+    return ROSMER_SENTENCE("FileError", "%1: %2").arg(utf8FromPath(path)).arg(std::move(reason));
 }
 
-constexpr std::string_view kFolderNotFile = "this is a folder, not a file";
-constexpr std::string_view kNotRegular =
-    "not a regular file (a device, a pipe or a socket), so it was not read";
+const Sentence kFolderNotFile = ROSMER_SENTENCE("FileError", "this is a folder, not a file");
+const Sentence kNotRegular =
+    ROSMER_SENTENCE("FileError", "not a regular file (a device, a pipe or a socket), so it was not read");
+const Sentence kNameTaken = ROSMER_SENTENCE("FileError", "the name is taken");
+const Sentence kWrittenIncompletely =
+    ROSMER_SENTENCE("FileError", "the file could not be written completely");
 
-std::string tooLarge(std::uint64_t sizeLimit) {
-    return "the file is larger than " + std::to_string(sizeLimit >> 20) +
-           " MiB, more than a file of this kind holds; it was not read";
+Sentence tooLarge(std::uint64_t sizeLimit) {
+    return ROSMER_SENTENCE(
+               "FileError",
+               "the file is larger than %1 MiB, more than a file of this kind holds; it was not read")
+        .arg(std::to_string(sizeLimit >> 20));
 }
 
 #ifdef _WIN32
 // Where the system's own words help nobody, ours say what to do.
-std::string reasonFor(DWORD code, const fs::path &path);
+Sentence reasonFor(DWORD code, const fs::path &path);
 
 // Paths of MAX_PATH characters or more reach the system only in their long form, which the system
 // takes as it is: absolute, with backslashes, without "." or "..".
@@ -65,25 +70,29 @@ std::string systemText(DWORD code) {
     return text;
 }
 
-std::string reasonFor(DWORD code, const fs::path &path) {
+Sentence reasonFor(DWORD code, const fs::path &path) {
     switch (code) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return "the file is in use by another program, most likely the game; close it and try again";
+        return ROSMER_SENTENCE(
+            "FileError",
+            "the file is in use by another program, most likely the game; close it and try again");
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        return "no such file or folder";
+        return ROSMER_SENTENCE("FileError", "no such file or folder");
     case ERROR_ACCESS_DENIED: {
         const DWORD attributes = GetFileAttributesW(longForm(path).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return std::string(kFolderNotFile);
+            return kFolderNotFile;
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-            return "the file is read-only; clear \"Read-only\" in its Properties and try again";
-        return "access denied; check that you may change this file and its folder";
+            return ROSMER_SENTENCE(
+                "FileError", "the file is read-only; clear \"Read-only\" in its Properties and try again");
+        return ROSMER_SENTENCE("FileError",
+                               "access denied; check that you may change this file and its folder");
     }
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return "the disk is full";
+        return ROSMER_SENTENCE("FileError", "the disk is full");
     default:
         return systemText(code);
     }
@@ -134,7 +143,7 @@ public:
             if (!WriteFile(m_handle, data.data() + done, want, &put, &at))
                 failLast(m_path);
             if (put == 0)
-                throw FileError(describe(m_path, "the file could not be written completely"));
+                throw FileError(describe(m_path, kWrittenIncompletely));
             done += put;
         }
     }
@@ -174,7 +183,7 @@ private:
 // console would be read until Ctrl+C).
 void requireDiskFile(WindowsFile &file, const fs::path &path) {
     if (GetFileType(file.handle()) != FILE_TYPE_DISK)
-        throw FileError(describe(path, std::string(kNotRegular)));
+        throw FileError(describe(path, kNotRegular));
 }
 
 // The names Windows gives its devices in every folder ("CON", "nul.txt", "COM1"): opening one reads a
@@ -200,9 +209,9 @@ class WindowsFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> openExisting(const fs::path &path, FileSharing sharing) override {
         if (isFolder(path))
-            throw FileError(describe(path, std::string(kFolderNotFile)));
+            throw FileError(describe(path, kFolderNotFile));
         if (namesDevice(path))
-            throw FileError(describe(path, std::string(kNotRegular)));
+            throw FileError(describe(path, kNotRegular));
         // Without FILE_SHARE_DELETE, nobody can delete or rename over the save while it is open:
         // Wine would let a deleted file be opened and even created anew by its name until the last
         // handle closes, so a deletion would go unnoticed and whatever was written to it be lost.
@@ -221,9 +230,9 @@ public:
 
     std::unique_ptr<File> openForReading(const fs::path &path, std::uint64_t sizeLimit) override {
         if (isFolder(path))
-            throw FileError(describe(path, std::string(kFolderNotFile)));
+            throw FileError(describe(path, kFolderNotFile));
         if (namesDevice(path))
-            throw FileError(describe(path, std::string(kNotRegular)));
+            throw FileError(describe(path, kNotRegular));
         HANDLE handle = CreateFileW(longForm(path).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -306,7 +315,7 @@ public:
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD code = GetLastError();
             if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS)
-                throw FileExistsError(describe(path, "the name is taken"));
+                throw FileExistsError(describe(path, kNameTaken));
             throw FileError(describe(path, reasonFor(code, path)));
         }
         auto file = std::make_unique<WindowsFile>(handle, path);
@@ -331,7 +340,7 @@ public:
         if (!MoveFileExW(longForm(from).c_str(), longForm(to).c_str(), flags)) {
             const DWORD code = GetLastError();
             if (!replaceExisting && (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS))
-                throw FileExistsError(describe(to, "the name is taken"));
+                throw FileExistsError(describe(to, kNameTaken));
             throw FileError(describe(to, reasonFor(code, to)));
         }
     }
@@ -345,9 +354,9 @@ public:
     }
 };
 #else
-std::string errnoText(int error) {
+Sentence errnoText(int error) {
     if (error == EISDIR)
-        return std::string(kFolderNotFile);
+        return kFolderNotFile;
     return std::generic_category().message(error);
 }
 
@@ -390,7 +399,7 @@ public:
                 failWith(m_path, errno);
             }
             if (put == 0)
-                throw FileError(describe(m_path, "the file could not be written completely"));
+                throw FileError(describe(m_path, kWrittenIncompletely));
             done += static_cast<std::size_t>(put);
         }
     }
@@ -446,9 +455,9 @@ std::unique_ptr<PosixFile> openRegularFile(const fs::path &path, int flags, stru
     auto file = std::make_unique<PosixFile>(fd, path);
     info = file->status();
     if (S_ISDIR(info.st_mode))
-        throw FileError(describe(path, std::string(kFolderNotFile)));
+        throw FileError(describe(path, kFolderNotFile));
     if (!S_ISREG(info.st_mode))
-        throw FileError(describe(path, std::string(kNotRegular)));
+        throw FileError(describe(path, kNotRegular));
     // Reads and writes of a regular file do not wait either way; the flag goes for clarity.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return file;
@@ -465,7 +474,8 @@ public:
             if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
                 failWith(path, EACCES);
             if (lockedByAnother(fd))
-                throw FileError(describe(path, "the file is in use by another program"));
+                throw FileError(
+                    describe(path, ROSMER_SENTENCE("FileError", "the file is in use by another program")));
         }
         return file;
     }
@@ -518,7 +528,7 @@ public:
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST)
-                throw FileExistsError(describe(path, "the name is taken"));
+                throw FileExistsError(describe(path, kNameTaken));
             failWith(path, errno);
         }
         auto file = std::make_unique<PosixFile>(fd, path);
@@ -540,13 +550,13 @@ public:
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return;
         if (errno == EEXIST)
-            throw FileExistsError(describe(to, "the name is taken"));
+            throw FileExistsError(describe(to, kNameTaken));
         if (errno != EINVAL && errno != ENOSYS)
             failWith(to, errno);
         // A file system that cannot rename without replacing: a second name, then the first one goes.
         if (::link(from.c_str(), to.c_str()) != 0) {
             if (errno == EEXIST)
-                throw FileExistsError(describe(to, "the name is taken"));
+                throw FileExistsError(describe(to, kNameTaken));
             failWith(to, errno);
         }
         ::unlink(from.c_str());
@@ -584,7 +594,7 @@ std::size_t BytesFile::readAt(std::uint64_t offset, std::span<std::uint8_t> out)
 }
 
 void BytesFile::writeAt(std::uint64_t, std::span<const std::uint8_t>) {
-    throw FileError("bytes in memory cannot be written");
+    throw FileError(ROSMER_SENTENCE("FileError", "bytes in memory cannot be written"));
 }
 
 std::vector<std::uint8_t> readWholeFile(File &file, std::uint64_t sizeLimit) {
@@ -617,17 +627,20 @@ void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, const Byt
         break;
     case EntryStatus::Kind::File:
         if (mode == WriteMode::CreateNew)
-            throw FileExistsError(describe(target, "the name is taken"));
+            throw FileExistsError(describe(target, kNameTaken));
         if (status.linkCount > 1)
-            throw FileError(describe(target, "the file has " + std::to_string(status.linkCount) +
-                                                 " names (hard links), which replacing it would part; it "
-                                                 "was left as it was"));
+            throw FileError(
+                describe(target, ROSMER_SENTENCE("FileError", "the file has %1 names (hard links), "
+                                                              "which replacing it would part; it was "
+                                                              "left as it was")
+                                     .arg(std::to_string(status.linkCount))));
         break;
     case EntryStatus::Kind::Folder:
-        throw FileError(describe(target, std::string(kFolderNotFile)));
+        throw FileError(describe(target, kFolderNotFile));
     case EntryStatus::Kind::Link:
     case EntryStatus::Kind::Other:
-        throw FileError(describe(target, "not a regular file, so it was left as it was"));
+        throw FileError(
+            describe(target, ROSMER_SENTENCE("FileError", "not a regular file, so it was left as it was")));
     }
 
     // What an earlier run left behind (a crash, a power cut) is ours to clear.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sentence.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +18,16 @@
 // in words that say what to do where there is something to do.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(Sentence message)
+        : std::runtime_error(message.text())
+        , m_message(std::move(message)) {}
+
+    // The message as a sentence, for the windows to show in the user's language; what() is the
+    // English.
+    const Sentence &message() const noexcept { return m_message; }
+
+private:
+    Sentence m_message;
 };
 
 // A new file could not be created because its name is taken.

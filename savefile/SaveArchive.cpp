@@ -122,6 +122,9 @@ private:
 constexpr std::uint64_t kEntryBytes = kChunk + 4;
 } // namespace
 
+const Sentence kNotASave = ROSMER_SENTENCE("FileError", "%1: Invalid save game file.");
+const Sentence kEndsBeforePartyData = ROSMER_SENTENCE("FileError", "%1: the file ends before its party data");
+
 bool entryStaysAfterWrite(File &file, std::string_view name, std::uint64_t offset,
                           std::span<const std::uint8_t> bytes) {
     const auto now = findEntry(file, name);
@@ -149,7 +152,7 @@ std::optional<std::uint32_t> readPartyBlock(File &file, std::span<std::uint8_t, 
     if (!entry)
         return std::nullopt;
     if (file.readAt(entry->dataOffset, into) < into.size())
-        throw NotASaveError(name + ": the file ends before its party data");
+        throw NotASaveError(kEndsBeforePartyData.arg(name));
     return entry->dataOffset;
 }
 

@@ -21,6 +21,11 @@ public:
     using FileError::FileError;
 };
 
+// Why a file is no save, for the file's name: "%1: Invalid save game file." when it holds no party
+// data, "%1: the file ends before its party data" when it holds too little.
+extern const Sentence kNotASave;
+extern const Sentence kEndsBeforePartyData;
+
 // A named entry of a save archive's directory, as far as the editor reads it.
 struct ArchiveEntry {
     std::uint64_t nameOffset = 0; // where the matching 16-byte name chunk starts

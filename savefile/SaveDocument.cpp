@@ -30,13 +30,15 @@ OpenResult SaveDocument::open(const std::filesystem::path &path) {
 void SaveDocument::readBlock(std::span<std::uint8_t, kBlockSize> into) {
     // The block is written back at its full length, so a file that became shorter is refused.
     if (m_file->readAt(m_blockOffset, into) < kBlockSize)
-        throw NotASaveError(utf8FromPath(m_path) + ": the file ends before its party data");
+        throw NotASaveError(kEndsBeforePartyData.arg(utf8FromPath(m_path)));
 }
 
 DamagedSaveError::DamagedSaveError(const std::filesystem::path &path)
-    : FileError(utf8FromPath(path) +
-                ": the save is damaged: its party data overlaps the list of its contents, and writing "
-                "this change would move where the game finds them. Nothing was written.") {}
+    : FileError(ROSMER_SENTENCE("FileError",
+                                "%1: the save is damaged: its party data overlaps the list of its "
+                                "contents, and writing this change would move where the game finds "
+                                "them. Nothing was written.")
+                    .arg(utf8FromPath(path))) {}
 
 void SaveDocument::checkUnchangedOnDisk() {
     // The game writes a save by renaming a new file over the old one; then the path names
@@ -56,7 +58,7 @@ void SaveDocument::checkUnchangedOnDisk() {
 
 bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure) {
     if (!m_file)
-        throw FileError("No save file is open.");
+        throw FileError(ROSMER_SENTENCE("FileError", "No save file is open."));
     checkUnchangedOnDisk();
     // A damaged save may keep its directory inside the party data; a write that changed where the
     // game finds its entries would leave a save that opens on other data, or not at all.
@@ -67,7 +69,7 @@ bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure) {
         try {
             m_backups.backUp(*m_file, m_path);
         } catch (const FileError &error) {
-            if (!onBackupFailure || !onBackupFailure(error.what()))
+            if (!onBackupFailure || !onBackupFailure(error.message()))
                 return false;
         }
         m_backedUp = true;
@@ -85,7 +87,7 @@ bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure) {
 
 void SaveDocument::readAgain() {
     if (!m_file)
-        throw FileError("No save file is open.");
+        throw FileError(ROSMER_SENTENCE("FileError", "No save file is open."));
     // Read aside first: a file that became shorter leaves the block in memory as it was.
     std::array<std::uint8_t, kBlockSize> read;
     readBlock(read);

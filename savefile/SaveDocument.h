@@ -28,8 +28,10 @@ class ItemCatalogue;
 class SaveChangedError : public FileError {
 public:
     SaveChangedError()
-        : FileError("The save file was changed by another program after it was opened. Your changes were not "
-                    "written; open the save again to edit it.") {}
+        : FileError(ROSMER_SENTENCE("FileError",
+                                    "The save file was changed by another program after it was "
+                                    "opened. Your changes were not written; open the save again to "
+                                    "edit it.")) {}
 };
 
 // The save's party data overlaps its directory in a way the edit would change; nothing was written.
@@ -60,7 +62,7 @@ public:
     OpenResult open(const std::filesystem::path &path);
     // Asked, with a message naming the folder and the reason, when the backup before the first
     // write cannot be made; true writes without it.
-    using BackupFailureHandler = std::function<bool(const std::string &message)>;
+    using BackupFailureHandler = std::function<bool(const Sentence &message)>;
 
     // Writes the block back where it was read. Before the first write after opening, the whole
     // file is copied to the backup store. Throws SaveChangedError when another program changed

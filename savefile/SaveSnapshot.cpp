@@ -9,7 +9,7 @@ SaveSnapshot SaveSnapshot::read(File &file, const std::string &name) {
     const auto offset = readPartyBlock(
         file, std::span<std::uint8_t, kPartyBlockSize>(snapshot.m_block.data(), kPartyBlockSize), name);
     if (!offset)
-        throw NotASaveError(name + ": Invalid save game file.");
+        throw NotASaveError(kNotASave.arg(name));
     snapshot.m_blockOffset = *offset;
     snapshot.m_saveName = readSaveName(file);
     snapshot.m_fileSize = file.size();

@@ -8,6 +8,7 @@
 #include "SaveArchive.h"
 #include "SaveComparison.h"
 #include "SaveSnapshot.h"
+#include "SentenceText.h"
 #include "Utf8Text.h"
 #include "WriteBack.h"
 
@@ -145,7 +146,7 @@ void BackupsDialog::reload() {
         nowProblem = tr("The save now is not a valid save game file.");
     } catch (const FileError &error) {
         m_saveNow = {};
-        nowProblem = toQString(error.what());
+        nowProblem = shownText(error.message());
     }
 
     m_entries.clear();
@@ -171,7 +172,7 @@ void BackupsDialog::reload() {
         } catch (const NotASaveError &) {
             entry.summary = entry.comparison = tr("Not a valid save game file.");
         } catch (const FileError &error) {
-            entry.summary = entry.comparison = toQString(error.what());
+            entry.summary = entry.comparison = shownText(error.message());
         }
         m_entries.push_back(std::move(entry));
     }
@@ -239,7 +240,7 @@ void BackupsDialog::restoreSelected() {
                            .arg(taken);
             continue;
         case RestoreOutcome::Refused:
-            MessageBox::warning(this, toQString(result.message));
+            MessageBox::warning(this, shownText(result.message));
             reload();
             return;
         case RestoreOutcome::Restored:

@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "PartyDataDialog.h"
 #include "SaveDocument.h"
+#include "SentenceText.h"
 
 #include <QObject>
 
@@ -17,7 +18,7 @@ SaveOpener SaveOpener::open(QWidget *parent, const std::filesystem::path &path) 
             return result;
         }
     } catch (const FileError &error) {
-        MessageBox::warning(parent, QString::fromStdString(error.what()));
+        MessageBox::warning(parent, shownText(error.message()));
         result.outcome = Outcome::FileError;
         return result;
     }

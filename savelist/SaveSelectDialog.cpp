@@ -13,6 +13,7 @@
 #include "ProgramPictures.h"
 #include "SaveDocument.h"
 #include "SaveOpener.h"
+#include "SentenceText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -96,7 +97,7 @@ QGroupBox *SaveSelectDialog::makeSlotGroup(const std::vector<Installation> &inst
     nameControl(m_folder->lineEdit(), m_folder->accessibleName());
     for (const Installation &installation : installations)
         m_folder->addInstallation(QString::fromStdString(installation.folder),
-                                  QString::fromStdString(installation.foundIn));
+                                  shownText(installation.foundIn));
     m_folder->setUsedFolders(FolderHistory::folders());
     m_browseButton = new QPushButton(tr("Browse..."), group);
     m_browseButton->setObjectName("browse");

@@ -281,10 +281,168 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>The copy was not restored: %1. Nothing was changed.</source>
+        <translation>Die Kopie wurde nicht wiederhergestellt: %1. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The copy was not restored: %1. The save was left as it was.</source>
+        <translation>Die Kopie wurde nicht wiederhergestellt: %1. Der Spielstand blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid save game file</source>
+        <translation>%1 ist keine gültige Spielstanddatei</translation>
+    </message>
+    <message>
+        <source>the save is read-only or in use by another program (%1)</source>
+        <translation>der Spielstand ist schreibgeschützt oder wird von einem anderen Programm verwendet (%1)</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to %1: %2</source>
+        <translation>Die Sicherungskopie konnte nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>too many copies taken within one second</source>
+        <translation>zu viele Kopien innerhalb einer Sekunde</translation>
+    </message>
+    <message>
+        <source>the copy was gone as soon as it was made</source>
+        <translation>die Kopie war gleich nach dem Anlegen wieder verschwunden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>dies ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device, a pipe or a socket), so it was not read</source>
+        <translation>keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket), daher wurde sie nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>der Name ist bereits vergeben</translation>
+    </message>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, more than a file of this kind holds; it was not read</source>
+        <translation>die Datei ist größer als %1 MiB, mehr als eine Datei dieser Art enthält; sie wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, most likely the game; close it and try again</source>
+        <translation>die Datei wird von einem anderen Programm verwendet, wahrscheinlich vom Spiel; schließen Sie es und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>the file is read-only; clear &quot;Read-only&quot; in its Properties and try again</source>
+        <translation>die Datei ist schreibgeschützt; deaktivieren Sie „Schreibgeschützt“ in ihren Eigenschaften und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>access denied; check that you may change this file and its folder</source>
+        <translation>Zugriff verweigert; prüfen Sie, ob Sie diese Datei und ihren Ordner ändern dürfen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>die Datei wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>bytes in memory cannot be written</source>
+        <translation>Bytes im Arbeitsspeicher können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file has %1 names (hard links), which replacing it would part; it was left as it was</source>
+        <translation>die Datei hat %1 Namen (harte Verknüpfungen), die ein Ersetzen trennen würde; sie blieb unverändert</translation>
+    </message>
+    <message>
+        <source>not a regular file, so it was left as it was</source>
+        <translation>keine gewöhnliche Datei, daher blieb sie unverändert</translation>
+    </message>
+    <message>
+        <source>%1: Invalid save game file.</source>
+        <translation>%1: Ungültige Spielstanddatei.</translation>
+    </message>
+    <message>
+        <source>%1: the file ends before its party data</source>
+        <translation>%1: die Datei endet vor ihren Gruppendaten</translation>
+    </message>
+    <message>
+        <source>%1: the save is damaged: its party data overlaps the list of its contents, and writing this change would move where the game finds them. Nothing was written.</source>
+        <translation>%1: der Spielstand ist beschädigt: seine Gruppendaten überlappen das Verzeichnis seiner Inhalte, und das Schreiben dieser Änderung würde verschieben, wo das Spiel sie findet. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>No save file is open.</source>
+        <translation>Es ist kein Spielstand geöffnet.</translation>
+    </message>
+    <message>
+        <source>The save file was changed by another program after it was opened. Your changes were not written; open the save again to edit it.</source>
+        <translation>Der Spielstand wurde nach dem Öffnen von einem anderen Programm geändert. Ihre Änderungen wurden nicht geschrieben; öffnen Sie den Spielstand erneut, um ihn zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%1: not a JSON document (%2 at byte %3)</source>
+        <translation>%1: kein JSON-Dokument (%2 bei Byte %3)</translation>
+    </message>
+    <message>
+        <source>%1: the document is no object of show&apos;s shape</source>
+        <translation>%1: das Dokument ist kein Objekt in der Form, die show ausgibt</translation>
+    </message>
+</context>
+<context>
     <name>FolderBox</name>
     <message>
         <source>Remembered</source>
         <translation>Zuletzt verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>FoundIn</name>
+    <message>
+        <source>Windows registry</source>
+        <translation>Windows-Registrierung</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>Wine-Präfix %1</translation>
+    </message>
+    <message>
+        <source>Lutris, prefix %1</source>
+        <translation>Lutris, Präfix %1</translation>
+    </message>
+    <message>
+        <source>Bottles, bottle %1</source>
+        <translation>Bottles, Flasche %1</translation>
+    </message>
+    <message>
+        <source>Bottles Flatpak, bottle %1</source>
+        <translation>Bottles-Flatpak, Flasche %1</translation>
+    </message>
+    <message>
+        <source>PlayOnLinux, prefix %1</source>
+        <translation>PlayOnLinux, Präfix %1</translation>
+    </message>
+    <message>
+        <source>CrossOver, bottle %1</source>
+        <translation>CrossOver, Flasche %1</translation>
+    </message>
+    <message>
+        <source>Heroic, prefix %1</source>
+        <translation>Heroic, Präfix %1</translation>
+    </message>
+    <message>
+        <source>%1 (Proton, app %2)</source>
+        <translation>%1 (Proton, App %2)</translation>
     </message>
 </context>
 <context>

@@ -281,10 +281,168 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>The copy was not restored: %1. Nothing was changed.</source>
+        <translation>La copia no se restauró: %1. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The copy was not restored: %1. The save was left as it was.</source>
+        <translation>La copia no se restauró: %1. La partida quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid save game file</source>
+        <translation>%1 no es un archivo de partida válido</translation>
+    </message>
+    <message>
+        <source>the save is read-only or in use by another program (%1)</source>
+        <translation>la partida es de solo lectura o la está usando otro programa (%1)</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to %1: %2</source>
+        <translation>No se pudo escribir la copia de seguridad en %1: %2</translation>
+    </message>
+    <message>
+        <source>too many copies taken within one second</source>
+        <translation>demasiadas copias en un solo segundo</translation>
+    </message>
+    <message>
+        <source>the copy was gone as soon as it was made</source>
+        <translation>la copia desapareció nada más hacerse</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device, a pipe or a socket), so it was not read</source>
+        <translation>no es un archivo normal (un dispositivo, una tubería o un socket), por lo que no se leyó</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>el nombre ya existe</translation>
+    </message>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>no se pudo escribir el archivo por completo</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, more than a file of this kind holds; it was not read</source>
+        <translation>el archivo supera los %1 MiB, más de lo que contiene un archivo de este tipo; no se leyó</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, most likely the game; close it and try again</source>
+        <translation>otro programa está usando el archivo, probablemente el juego; ciérrelo y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>the file is read-only; clear &quot;Read-only&quot; in its Properties and try again</source>
+        <translation>el archivo es de solo lectura; desmarque «Solo lectura» en sus Propiedades y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>access denied; check that you may change this file and its folder</source>
+        <translation>acceso denegado; compruebe que tiene permiso para cambiar este archivo y su carpeta</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>otro programa está usando el archivo</translation>
+    </message>
+    <message>
+        <source>bytes in memory cannot be written</source>
+        <translation>no se pueden escribir bytes en memoria</translation>
+    </message>
+    <message>
+        <source>the file has %1 names (hard links), which replacing it would part; it was left as it was</source>
+        <translation>el archivo tiene %1 nombres (vínculos físicos), que reemplazarlo separaría; quedó como estaba</translation>
+    </message>
+    <message>
+        <source>not a regular file, so it was left as it was</source>
+        <translation>no es un archivo normal, por lo que quedó como estaba</translation>
+    </message>
+    <message>
+        <source>%1: Invalid save game file.</source>
+        <translation>%1: Archivo de partida no válido.</translation>
+    </message>
+    <message>
+        <source>%1: the file ends before its party data</source>
+        <translation>%1: el archivo termina antes de los datos del grupo</translation>
+    </message>
+    <message>
+        <source>%1: the save is damaged: its party data overlaps the list of its contents, and writing this change would move where the game finds them. Nothing was written.</source>
+        <translation>%1: la partida está dañada: los datos del grupo se solapan con la lista de su contenido, y escribir este cambio movería el lugar donde el juego los encuentra. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>No save file is open.</source>
+        <translation>No hay ninguna partida abierta.</translation>
+    </message>
+    <message>
+        <source>The save file was changed by another program after it was opened. Your changes were not written; open the save again to edit it.</source>
+        <translation>Otro programa cambió la partida después de abrirla. Sus cambios no se escribieron; vuelva a abrir la partida para editarla.</translation>
+    </message>
+    <message>
+        <source>%1: not a JSON document (%2 at byte %3)</source>
+        <translation>%1: no es un documento JSON (%2 en el byte %3)</translation>
+    </message>
+    <message>
+        <source>%1: the document is no object of show&apos;s shape</source>
+        <translation>%1: el documento no es un objeto con la forma que muestra show</translation>
+    </message>
+</context>
+<context>
     <name>FolderBox</name>
     <message>
         <source>Remembered</source>
         <translation>Recordada</translation>
+    </message>
+</context>
+<context>
+    <name>FoundIn</name>
+    <message>
+        <source>Windows registry</source>
+        <translation>Registro de Windows</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>Prefijo de Wine %1</translation>
+    </message>
+    <message>
+        <source>Lutris, prefix %1</source>
+        <translation>Lutris, prefijo %1</translation>
+    </message>
+    <message>
+        <source>Bottles, bottle %1</source>
+        <translation>Bottles, botella %1</translation>
+    </message>
+    <message>
+        <source>Bottles Flatpak, bottle %1</source>
+        <translation>Bottles Flatpak, botella %1</translation>
+    </message>
+    <message>
+        <source>PlayOnLinux, prefix %1</source>
+        <translation>PlayOnLinux, prefijo %1</translation>
+    </message>
+    <message>
+        <source>CrossOver, bottle %1</source>
+        <translation>CrossOver, botella %1</translation>
+    </message>
+    <message>
+        <source>Heroic, prefix %1</source>
+        <translation>Heroic, prefijo %1</translation>
+    </message>
+    <message>
+        <source>%1 (Proton, app %2)</source>
+        <translation>%1 (Proton, aplicación %2)</translation>
     </message>
 </context>
 <context>

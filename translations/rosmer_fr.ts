@@ -281,10 +281,168 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>The copy was not restored: %1. Nothing was changed.</source>
+        <translation>La copie n&apos;a pas été restaurée : %1. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The copy was not restored: %1. The save was left as it was.</source>
+        <translation>La copie n&apos;a pas été restaurée : %1. La sauvegarde est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid save game file</source>
+        <translation>%1 n&apos;est pas un fichier de sauvegarde valide</translation>
+    </message>
+    <message>
+        <source>the save is read-only or in use by another program (%1)</source>
+        <translation>la sauvegarde est en lecture seule ou utilisée par un autre programme (%1)</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to %1: %2</source>
+        <translation>La copie de secours n&apos;a pas pu être écrite dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>too many copies taken within one second</source>
+        <translation>trop de copies faites en une seconde</translation>
+    </message>
+    <message>
+        <source>the copy was gone as soon as it was made</source>
+        <translation>la copie a disparu aussitôt faite</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>il s&apos;agit d&apos;un dossier, pas d&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device, a pipe or a socket), so it was not read</source>
+        <translation>ce n&apos;est pas un fichier ordinaire (un périphérique, un tube ou un socket), il n&apos;a donc pas été lu</translation>
+    </message>
+    <message>
+        <source>the name is taken</source>
+        <translation>le nom est déjà pris</translation>
+    </message>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>le fichier n&apos;a pas pu être écrit entièrement</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, more than a file of this kind holds; it was not read</source>
+        <translation>le fichier dépasse %1 Mio, plus qu&apos;un fichier de ce type n&apos;en contient ; il n&apos;a pas été lu</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program, most likely the game; close it and try again</source>
+        <translation>le fichier est utilisé par un autre programme, très probablement le jeu ; fermez-le et réessayez</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>the file is read-only; clear &quot;Read-only&quot; in its Properties and try again</source>
+        <translation>le fichier est en lecture seule ; décochez « Lecture seule » dans ses Propriétés et réessayez</translation>
+    </message>
+    <message>
+        <source>access denied; check that you may change this file and its folder</source>
+        <translation>accès refusé ; vérifiez que vous pouvez modifier ce fichier et son dossier</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>le fichier est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>bytes in memory cannot be written</source>
+        <translation>des octets en mémoire ne peuvent pas être écrits</translation>
+    </message>
+    <message>
+        <source>the file has %1 names (hard links), which replacing it would part; it was left as it was</source>
+        <translation>le fichier a %1 noms (liens physiques), que le remplacer séparerait ; il est resté tel quel</translation>
+    </message>
+    <message>
+        <source>not a regular file, so it was left as it was</source>
+        <translation>ce n&apos;est pas un fichier ordinaire, il est donc resté tel quel</translation>
+    </message>
+    <message>
+        <source>%1: Invalid save game file.</source>
+        <translation>%1 : Fichier de sauvegarde non valide.</translation>
+    </message>
+    <message>
+        <source>%1: the file ends before its party data</source>
+        <translation>%1 : le fichier se termine avant les données du groupe</translation>
+    </message>
+    <message>
+        <source>%1: the save is damaged: its party data overlaps the list of its contents, and writing this change would move where the game finds them. Nothing was written.</source>
+        <translation>%1 : la sauvegarde est endommagée : les données du groupe chevauchent la liste de son contenu, et écrire cette modification déplacerait l&apos;endroit où le jeu les trouve. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>No save file is open.</source>
+        <translation>Aucune sauvegarde n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>The save file was changed by another program after it was opened. Your changes were not written; open the save again to edit it.</source>
+        <translation>La sauvegarde a été modifiée par un autre programme après son ouverture. Vos modifications n&apos;ont pas été écrites ; ouvrez à nouveau la sauvegarde pour la modifier.</translation>
+    </message>
+    <message>
+        <source>%1: not a JSON document (%2 at byte %3)</source>
+        <translation>%1 : ce n&apos;est pas un document JSON (%2 à l&apos;octet %3)</translation>
+    </message>
+    <message>
+        <source>%1: the document is no object of show&apos;s shape</source>
+        <translation>%1 : le document n&apos;est pas un objet de la forme qu&apos;affiche show</translation>
+    </message>
+</context>
+<context>
     <name>FolderBox</name>
     <message>
         <source>Remembered</source>
         <translation>Mémorisé</translation>
+    </message>
+</context>
+<context>
+    <name>FoundIn</name>
+    <message>
+        <source>Windows registry</source>
+        <translation>Registre Windows</translation>
+    </message>
+    <message>
+        <source>Wine prefix %1</source>
+        <translation>Préfixe Wine %1</translation>
+    </message>
+    <message>
+        <source>Lutris, prefix %1</source>
+        <translation>Lutris, préfixe %1</translation>
+    </message>
+    <message>
+        <source>Bottles, bottle %1</source>
+        <translation>Bottles, bouteille %1</translation>
+    </message>
+    <message>
+        <source>Bottles Flatpak, bottle %1</source>
+        <translation>Bottles Flatpak, bouteille %1</translation>
+    </message>
+    <message>
+        <source>PlayOnLinux, prefix %1</source>
+        <translation>PlayOnLinux, préfixe %1</translation>
+    </message>
+    <message>
+        <source>CrossOver, bottle %1</source>
+        <translation>CrossOver, bouteille %1</translation>
+    </message>
+    <message>
+        <source>Heroic, prefix %1</source>
+        <translation>Heroic, préfixe %1</translation>
+    </message>
+    <message>
+        <source>%1 (Proton, app %2)</source>
+        <translation>%1 (Proton, appli %2)</translation>
     </message>
 </context>
 <context>

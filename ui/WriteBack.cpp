@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "SaveDocument.h"
 #include "SaveSlotList.h"
+#include "SentenceText.h"
 
 #include <QObject>
 
@@ -20,12 +21,12 @@ bool writeBack(QWidget *parent, SaveDocument &document) {
     if (!writeAllowedWhileGameRuns(parent, document.path()))
         return false;
     try {
-        return document.writeBack([parent](const std::string &reason) {
-            return MessageBox::question(
-                parent, QObject::tr("%1\n\nSave without a backup?").arg(QString::fromStdString(reason)));
+        return document.writeBack([parent](const Sentence &reason) {
+            return MessageBox::question(parent,
+                                        QObject::tr("%1\n\nSave without a backup?").arg(shownText(reason)));
         });
     } catch (const FileError &error) {
-        MessageBox::warning(parent, QString::fromStdString(error.what()));
+        MessageBox::warning(parent, shownText(error.message()));
         return false;
     }
 }

@@ -16,14 +16,21 @@
 namespace fs = std::filesystem;
 
 // For failure messages; found by argument-dependent lookup, so outside the anonymous namespace.
-void PrintTo(const Installation &installation, std::ostream *out) {
-    *out << installation.foundIn << ": " << installation.folder;
-}
 void PrintTo(const WinePrefix &prefix, std::ostream *out) {
-    *out << prefix.foundIn << ": " << prefix.path;
+    *out << prefix.foundIn.text() << ": " << prefix.path;
 }
 
 namespace {
+
+// An installation as the player reads it: its folder and where it was found, in English.
+using Found = std::pair<std::string, std::string>;
+
+std::vector<Found> found(const std::vector<Installation> &installations) {
+    std::vector<Found> result;
+    for (const Installation &installation : installations)
+        result.emplace_back(installation.folder, installation.foundIn.text());
+    return result;
+}
 
 std::string libraryFolders(const std::vector<std::string> &paths) {
     std::string text = "\"libraryfolders\"\n{\n";
@@ -128,11 +135,11 @@ protected:
     }
 
     FakeHome fake;
-    std::vector<Installation> expected;
+    std::vector<Found> expected;
 };
 
 TEST_F(EveryLauncher, FindsEachPrefixInOrder) {
-    EXPECT_EQ(findInstallations(fake.home(), customPrefix().c_str()), expected);
+    EXPECT_EQ(found(findInstallations(fake.home(), customPrefix().c_str())), expected);
 }
 
 TEST_F(EveryLauncher, ReadsHomeAndWinePrefixFromTheEnvironment) {
@@ -145,10 +152,10 @@ TEST_F(EveryLauncher, ReadsHomeAndWinePrefixFromTheEnvironment) {
         std::getenv("WINEPREFIX") ? std::getenv("WINEPREFIX") : std::optional<std::string>();
     setenv("HOME", fake.home().c_str(), 1);
     setenv("WINEPREFIX", customPrefix().c_str(), 1);
-    const std::vector<Installation> found = findInstallations();
+    const std::vector<Installation> installations = findInstallations();
     restore("HOME", oldHome ? oldHome->c_str() : nullptr);
     restore("WINEPREFIX", oldPrefix ? oldPrefix->c_str() : nullptr);
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(found(installations), expected);
 }
 
 TEST_F(EveryLauncher, ChangesNothing) {
@@ -164,8 +171,9 @@ TEST(WinePrefixes, WinePrefixMustBeAbsoluteAndHomeMayBeMissing) {
     EXPECT_EQ(findWinePrefixes(fake.home(), "custom").size(), 1u);
     EXPECT_EQ(findWinePrefixes(fake.home(), "").size(), 1u);
     EXPECT_EQ(findWinePrefixes(fs::path(), (fake.root() / "custom").c_str()),
-              (std::vector<WinePrefix>{{fs::canonical(fake.root() / "custom"),
-                                        "Wine prefix " + (fake.root() / "custom").string()}}));
+              (std::vector<WinePrefix>{
+                  {fs::canonical(fake.root() / "custom"),
+                   ROSMER_SENTENCE("FoundIn", "Wine prefix %1").arg((fake.root() / "custom").string())}}));
     EXPECT_TRUE(findWinePrefixes("relative/home", nullptr).empty());
 }
 
@@ -208,13 +216,13 @@ TEST(WinePrefixes, SkipsWhatCannotBeRead) {
     fake.write(home / ".cxoffice/file", "not a prefix");
     fs::create_directories(home / ".config/heroic/GamesConfig/folder.json");
 
-    EXPECT_EQ(findInstallations(home, nullptr),
-              (std::vector<Installation>{{steamGame, "Steam (Proton, app 10)"}}));
+    EXPECT_EQ(found(findInstallations(home, nullptr)),
+              (std::vector<Found>{{steamGame, "Steam (Proton, app 10)"}}));
     const std::vector<WinePrefix> prefixes = findWinePrefixes(home, nullptr);
     ASSERT_EQ(prefixes.size(), 4u);
-    EXPECT_EQ(prefixes[1].foundIn, "Bottles, bottle Crashed");
-    EXPECT_EQ(prefixes[2].foundIn, "Bottles, bottle Empty");
-    EXPECT_EQ(prefixes[3].foundIn, "Bottles, bottle Spoilt");
+    EXPECT_EQ(prefixes[1].foundIn.text(), "Bottles, bottle Crashed");
+    EXPECT_EQ(prefixes[2].foundIn.text(), "Bottles, bottle Empty");
+    EXPECT_EQ(prefixes[3].foundIn.text(), "Bottles, bottle Spoilt");
 }
 
 TEST(WinePrefixes, LauncherFilesOverOneMebibyteAreSkipped) {
@@ -243,8 +251,8 @@ TEST(WinePrefixes, SameFolderFoundTwiceCountsOnce) {
     fake.write(home / ".config/lutris/games/games.yml", lutrisGame("~/.PlayOnLinux/wineprefix/Games/"));
 
     EXPECT_EQ(findWinePrefixes(home, nullptr).size(), 2u);
-    EXPECT_EQ(findInstallations(home, nullptr),
-              (std::vector<Installation>{{folder, "Lutris, prefix ~/.PlayOnLinux/wineprefix/Games/"}}));
+    EXPECT_EQ(found(findInstallations(home, nullptr)),
+              (std::vector<Found>{{folder, "Lutris, prefix ~/.PlayOnLinux/wineprefix/Games/"}}));
 }
 
 TEST(WinePrefixes, LinkLoopsEnd) {
@@ -261,8 +269,8 @@ TEST(WinePrefixes, LinkLoopsEnd) {
     fake.link(home / ".PlayOnLinux/wineprefix", home / ".PlayOnLinux/wineprefix/again");
     fake.write(home / ".config/lutris/games/loop.yml", lutrisGame("~/Games/self"));
 
-    EXPECT_EQ(findInstallations(home, nullptr),
-              (std::vector<Installation>{{folder, "Lutris, prefix ~/Games/thornreach"}}));
+    EXPECT_EQ(found(findInstallations(home, nullptr)),
+              (std::vector<Found>{{folder, "Lutris, prefix ~/Games/thornreach"}}));
 }
 
 } // namespace

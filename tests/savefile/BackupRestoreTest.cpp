@@ -90,7 +90,7 @@ TEST(BackupRestore, PutsTheCopyBackAfterBackingUpTheSaveWithItsPermissions) {
     const auto now = readFile(folder.save);
 
     const RestoreResult result = folder.restore(copy);
-    ASSERT_EQ(result.outcome, RestoreOutcome::Restored) << result.message;
+    ASSERT_EQ(result.outcome, RestoreOutcome::Restored) << result.message.text();
     EXPECT_EQ(readFile(folder.save), saveBytes(2));
     EXPECT_EQ(fs::status(folder.save).permissions(), permissions);
     const auto copies = folder.store.copiesOf(folder.save);
@@ -167,8 +167,9 @@ TEST(BackupRestore, RefusalsChangeNothing) {
         const RestoreResult result = folder.restore(copy);
         held.reset();
         EXPECT_EQ(result.outcome, RestoreOutcome::Refused);
-        EXPECT_NE(result.message.find(refusal.messageHolds), std::string::npos) << result.message;
-        EXPECT_TRUE(result.message.ends_with("Nothing was changed.")) << result.message;
+        EXPECT_NE(result.message.text().find(refusal.messageHolds), std::string::npos)
+            << result.message.text();
+        EXPECT_TRUE(result.message.text().ends_with("Nothing was changed.")) << result.message.text();
         EXPECT_EQ(readFile(folder.save), before);
         EXPECT_EQ(folder.store.copiesOf(folder.save).size(), copiesBefore);
     }
@@ -198,8 +199,9 @@ TEST(BackupRestore, AFailedReplaceLeavesTheSaveAsItWas) {
     const auto before = readFile(folder.save);
     const RestoreResult result = folder.restore(copy, faulty);
     EXPECT_EQ(result.outcome, RestoreOutcome::Refused);
-    EXPECT_NE(result.message.find("the game opened the file"), std::string::npos) << result.message;
-    EXPECT_TRUE(result.message.ends_with("The save was left as it was.")) << result.message;
+    EXPECT_NE(result.message.text().find("the game opened the file"), std::string::npos)
+        << result.message.text();
+    EXPECT_TRUE(result.message.text().ends_with("The save was left as it was.")) << result.message.text();
     EXPECT_EQ(readFile(folder.save), before);
 }
 

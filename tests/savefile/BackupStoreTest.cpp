@@ -287,10 +287,10 @@ TEST(RestoreAmongHostileNeighbours, ASaveIsReplacedWholeOrLeftAsItWasWithTheBack
             const SaveOnDisk compared = SaveOnDisk::read(scene.faulty, scene.save);
             const RestoreResult result =
                 restoreBackup(scene.faulty, scene.store, scene.save, copy, compared, kNow);
-            ASSERT_EQ(result.outcome, c.outcome) << result.message;
+            ASSERT_EQ(result.outcome, c.outcome) << result.message.text();
             if (c.outcome == RestoreOutcome::Refused) {
                 EXPECT_EQ(readFile(scene.save), saveBefore);
-                EXPECT_EQ(contentsOf(scene.dir / "backups"), backupsBefore) << result.message;
+                EXPECT_EQ(contentsOf(scene.dir / "backups"), backupsBefore) << result.message.text();
             }
         }
         if (c.outcome == RestoreOutcome::Restored) {

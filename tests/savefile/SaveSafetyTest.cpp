@@ -50,13 +50,13 @@ TEST(SaveBackups, AFailedBackupAsksAndNoLeavesTheSaveAlone) {
     const auto before = save.fileBytes();
     save.document.setFood(77);
     std::string asked;
-    EXPECT_FALSE(save.document.writeBack([&](const std::string &message) {
-        asked = message;
+    EXPECT_FALSE(save.document.writeBack([&](const Sentence &message) {
+        asked = message.text();
         return false;
     }));
     EXPECT_NE(asked.find((save.dir / "backups").string()), std::string::npos) << asked;
     EXPECT_EQ(save.fileBytes(), before);
-    EXPECT_TRUE(save.document.writeBack([](const std::string &) { return true; }));
+    EXPECT_TRUE(save.document.writeBack([](const Sentence &) { return true; }));
     EXPECT_EQ(save.document.food(), 77);
     EXPECT_NE(save.fileBytes(), before);
 }

@@ -493,8 +493,10 @@ void SaveSelectDialogTest::listsInstallationsThenFoldersUsedBefore() {
     FolderHistory::remember(qs(root / "gone"));
     FolderHistory::remember(qs(root / "steam")); // an installation: listed once, as one
     FolderHistory::remember(qs(root / "used"));
-    SaveSelectDialog dialog(std::vector<Installation>{{(root / "steam").string(), "Steam (Proton, app 1234)"},
-                                                      {(root / "bottle").string(), "Bottles, bottle Games"}});
+    SaveSelectDialog dialog(std::vector<Installation>{
+        {(root / "steam").string(),
+         ROSMER_SENTENCE("FoundIn", "%1 (Proton, app %2)").arg("Steam").arg("1234")},
+        {(root / "bottle").string(), ROSMER_SENTENCE("FoundIn", "Bottles, bottle %1").arg("Games")}});
 
     QComboBox *path = pathBox(dialog);
     QVERIFY(path->isEditable());

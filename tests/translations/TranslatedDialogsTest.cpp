@@ -1,6 +1,8 @@
 #include "BlockAddress.h"
 #include "CharacterSheet.h"
 #include "ControlFinder.h"
+#include "FileBytes.h"
+#include "FolderHistory.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "OpenedSave.h"
@@ -140,7 +142,11 @@ private slots:
     void dialogsSpeakTheLanguage_data();
     void dialogsSpeakTheLanguage();
     void systemLanguage();
+    void pathEntriesSayWhereTheyWereFound_data();
+    void pathEntriesSayWhereTheyWereFound();
     void numbersUnderAGermanLocale();
+    void fileErrorsSpeakTheLanguage_data();
+    void fileErrorsSpeakTheLanguage();
 };
 
 void TranslatedDialogsTest::dialogsSpeakTheLanguage_data() {
@@ -261,6 +267,50 @@ void TranslatedDialogsTest::systemLanguage() {
     QCOMPARE(missing(&list, {open.value(expected)}), QStringList());
 }
 
+void TranslatedDialogsTest::pathEntriesSayWhereTheyWereFound_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("foundIn");
+    QTest::newRow("German") << "de_DE"
+                            << QStringList{"Steam (Proton, App 987650)", "Wine-Präfix ~/%2 and %1",
+                                           "Windows-Registrierung", "Zuletzt verwendet"};
+    QTest::newRow("French") << "fr_FR"
+                            << QStringList{"Steam (Proton, appli 987650)", "Préfixe Wine ~/%2 and %1",
+                                           "Registre Windows", "Mémorisé"};
+    QTest::newRow("Spanish") << "es_ES"
+                             << QStringList{"Steam (Proton, aplicación 987650)",
+                                            "Prefijo de Wine ~/%2 and %1", "Registro de Windows",
+                                            "Recordada"};
+    QTest::newRow("English") << "en_GB"
+                             << QStringList{"Steam (Proton, app 987650)", "Wine prefix ~/%2 and %1",
+                                            "Windows registry", "Remembered"};
+}
+
+// Where each installation was found, in the language, with the launcher's name, the app and the
+// folder as they are, placeholders in a folder's name included.
+void TranslatedDialogsTest::pathEntriesSayWhereTheyWereFound() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, foundIn);
+    const Translations translations{QLocale(locale)};
+    TempSettings settings;
+    TempDir root;
+    const std::vector<Installation> installations{
+        {(root / "steam").string(),
+         ROSMER_SENTENCE("FoundIn", "%1 (Proton, app %2)").arg("Steam").arg("987650")},
+        {(root / "wine").string(), ROSMER_SENTENCE("FoundIn", "Wine prefix %1").arg("~/%2 and %1")},
+        {(root / "windows").string(), ROSMER_SENTENCE("FoundIn", "Windows registry")}};
+    for (const char *folder : {"steam", "wine", "windows", "used"})
+        fs::create_directories(root / folder);
+    FolderHistory::remember(QString::fromStdString((root / "used").string()));
+    const SaveSelectDialog list(installations);
+    const auto *path = list.findChild<QComboBox *>(QStringLiteral("path"));
+    QVERIFY(path);
+    QCOMPARE(path->count(), foundIn.size());
+    for (int entry = 0; entry < path->count(); ++entry) {
+        const QString shown = path->itemData(entry, Qt::DisplayRole).toString();
+        QVERIFY2(shown.startsWith(foundIn[entry] + QStringLiteral(" \u2014 ")), qPrintable(shown));
+    }
+}
+
 // Numbers are typed and shown without a locale's separators: under German "1234" is 1234, never
 // "1.234", and "1.234" is no number at all.
 void TranslatedDialogsTest::numbersUnderAGermanLocale() {
@@ -304,6 +354,69 @@ void TranslatedDialogsTest::numbersUnderAGermanLocale() {
     const std::vector<std::uint8_t> written = opened.fileBlock();
     QCOMPARE(get<std::int32_t>(written, kGold), 16000);
     QCOMPARE(get<std::int32_t>(written, kBank), 99);
+}
+
+void TranslatedDialogsTest::fileErrorsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("backupFailed");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("German")
+        << "de_DE"
+        << "Die Sicherungskopie konnte nicht in "
+        << "Der Spielstand wurde nach dem Öffnen von einem anderen Programm geändert. Ihre "
+           "Änderungen wurden nicht geschrieben; öffnen Sie den Spielstand erneut, um ihn zu "
+           "bearbeiten.";
+    QTest::newRow("French") << "fr_FR"
+                            << "La copie de secours n'a pas pu être écrite dans "
+                            << "La sauvegarde a été modifiée par un autre programme après son ouverture. Vos "
+                               "modifications n'ont pas été écrites ; ouvrez à nouveau la sauvegarde pour la "
+                               "modifier.";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "No se pudo escribir la copia de seguridad en "
+                             << "Otro programa cambió la partida después de abrirla. Sus cambios no se "
+                                "escribieron; vuelva a abrir la partida para editarla.";
+    QTest::newRow("English")
+        << "en_GB"
+        << "The backup could not be written to "
+        << "The save file was changed by another program after it was opened. Your changes "
+           "were not written; open the save again to edit it.";
+}
+
+// The file layer's messages, made where no language is known, reach the player in theirs, with the
+// folder they name as it is.
+void TranslatedDialogsTest::fileErrorsSpeakTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, backupFailed);
+    QFETCH(QString, changed);
+    const Translations translations{QLocale(locale)};
+    TempSettings settings;
+    Party opened;
+    // A file where the backup folder should be: no copy can be taken, and the player is asked.
+    writeFile(opened.game / "backups", {1});
+    NumberEdit *gold = nullptr; // named in each language differently; it holds the party's 1234
+    for (NumberEdit *edit : opened.dialog->findChildren<NumberEdit *>())
+        if (edit->text() == QStringLiteral("1234"))
+            gold = edit;
+    QVERIFY(gold);
+    gold->setText(QStringLiteral("5"));
+    gold->setFocus();
+    MessageBox::Recorder recorder;
+    recorder.queueAnswer(false);
+    QTest::keyClick(gold, Qt::Key_Return);
+    QCOMPARE(recorder.texts().size(), 1);
+    const QString asked = recorder.texts().constFirst();
+    QVERIFY2(asked.startsWith(backupFailed + QString::fromStdString((opened.game / "backups").string())),
+             qPrintable(asked));
+    QVERIFY(opened.dialog->isVisible());
+
+    // Another program writes the save meanwhile: nothing is written, and the player is told why.
+    std::vector<std::uint8_t> bytes = readFile(opened.path);
+    bytes[opened.fixture.partyOffset()] ^= 0xFF;
+    writeFile(opened.path, bytes);
+    recorder.clear();
+    QTest::keyClick(gold, Qt::Key_Return);
+    QCOMPARE(recorder.texts(), QStringList{changed});
+    QCOMPARE(readFile(opened.path), bytes);
 }
 
 QTEST_MAIN(TranslatedDialogsTest)
