@@ -26,28 +26,33 @@ namespace {
 
 namespace Key = DocumentKey;
 
+// Every problem names where its value lies in the document: "/members/1/might: ...".
+const Sentence kProblemAt = ROSMER_SENTENCE("DocumentProblem", "%1: %2");
+const Sentence kCastingSkill = ROSMER_SENTENCE("DocumentProblem", "a casting skill");
+const Sentence kNoFreeSlot = ROSMER_SENTENCE("DocumentProblem", "no free slot is left for it");
+
 QString qs(std::string_view text) {
     return toQString(text);
 }
 
-std::string what(const QJsonValue &value) {
+Sentence what(const QJsonValue &value) {
     switch (value.type()) {
     case QJsonValue::Null:
         return "null";
     case QJsonValue::Bool:
-        return "true or false";
+        return ROSMER_SENTENCE("DocumentProblem", "true or false");
     case QJsonValue::Double:
-        return "a number";
+        return ROSMER_SENTENCE("DocumentProblem", "a number");
     case QJsonValue::String:
-        return "a text";
+        return ROSMER_SENTENCE("DocumentProblem", "a text");
     case QJsonValue::Array:
-        return "a list";
+        return ROSMER_SENTENCE("DocumentProblem", "a list");
     case QJsonValue::Object:
-        return "an object";
+        return ROSMER_SENTENCE("DocumentProblem", "an object");
     case QJsonValue::Undefined:
         break;
     }
-    return "nothing";
+    return ROSMER_SENTENCE("DocumentProblem", "nothing");
 }
 
 // A value as a message quotes it.
@@ -81,8 +86,11 @@ bool sameValue(const QJsonValue &a, const QJsonValue &b) {
     return a == b;
 }
 
-std::string widthWords(const AnyField &field) {
-    return std::to_string(8 * field.width()) + "-bit field";
+// "%1 does not fit a %2-bit field", for a number and a field.
+Sentence doesNotFit(std::int64_t number, const AnyField &field) {
+    return ROSMER_SENTENCE("DocumentProblem", "%1 does not fit a %2-bit field")
+        .arg(std::to_string(number))
+        .arg(std::to_string(8 * field.width()));
 }
 
 // Where a value lies in the document: a chain of keys and indexes held by the callers' frames, spelled
@@ -328,55 +336,69 @@ struct Rule {
     enum class Kind { None, Range, Expiry, Portrait, SkillWord, Onset };
     Kind kind = Kind::None;
     IntegerRange range{0, 0};
-    const char *what = "";
+    Sentence what;
     GameTime now = 0;
 
-    static Rule within(const IntegerRange &range, const char *what) { return {Kind::Range, range, what, 0}; }
+    static Rule within(const IntegerRange &range, Sentence what) {
+        return {Kind::Range, range, std::move(what), 0};
+    }
     // The time a timed entry may end at: 0 (never set), or a duration from now that its boxes store.
     static Rule expiry(GameTime now, const IntegerRange &minutes) { return {Kind::Expiry, minutes, "", now}; }
     static Rule onset(GameTime now) { return {Kind::Onset, {0, 0}, "", now}; }
 
     // Why the value may not be stored, or nothing.
-    std::optional<std::string> operator()(std::int64_t value) const {
+    std::optional<Sentence> operator()(std::int64_t value) const {
+        const std::string number = std::to_string(value);
         switch (kind) {
         case Kind::None:
             return std::nullopt;
         case Kind::Range:
             if (range.contains(value))
                 return std::nullopt;
-            return "is not " + std::string(what) + " (" + std::to_string(range.min) + " to " +
-                   std::to_string(range.max) + ")";
+            return ROSMER_SENTENCE("DocumentProblem", "%1 is not %2 (%3 to %4)")
+                .arg(number)
+                .arg(what)
+                .arg(std::to_string(range.min))
+                .arg(std::to_string(range.max));
         case Kind::Expiry: {
             if (value == 0)
                 return std::nullopt;
             const std::int64_t ticks = clampedDifference(value, now);
             if (range.contains(ticks >> 8))
                 return std::nullopt;
-            return range.min >= 0 && ticks < 0
-                       ? std::string("lies before the save's date")
-                       : std::string("lies further from the save's date than a duration "
-                                     "the dialogs store");
+            return (range.min >= 0 && ticks < 0
+                        ? ROSMER_SENTENCE("DocumentProblem", "%1 lies before the save's date")
+                        : ROSMER_SENTENCE(
+                              "DocumentProblem",
+                              "%1 lies further from the save's date than a duration the dialogs store"))
+                .arg(number);
         }
         case Kind::Portrait:
             if (FieldRule::isPortrait(value))
                 return std::nullopt;
-            return "is not a portrait (0 to 24, without 22)";
+            return ROSMER_SENTENCE("DocumentProblem", "%1 is not a portrait (0 to 24, without 22)")
+                .arg(number);
         case Kind::SkillWord: {
             const SkillValue skill{static_cast<std::int32_t>(value)};
             const auto &codes = FieldRule::kMasteryCodes;
             if (value == SkillValue::compose(skill.level(), skill.masteryCode()).word &&
                 std::find(codes.begin(), codes.end(), skill.masteryCode()) != codes.end())
                 return std::nullopt;
-            return "is no skill word the Skills page writes (a level of 0 to 63 in "
-                   "bits 0 to 5, a mastery in bits 6 to 8)";
+            return ROSMER_SENTENCE(
+                       "DocumentProblem",
+                       "%1 is no skill word the Skills page writes (a level of 0 to 63 in bits 0 to "
+                       "5, a mastery in bits 6 to 8)")
+                .arg(number);
         }
         case Kind::Onset:
             if (value == 0)
-                return "would clear the condition; give null for that";
+                return ROSMER_SENTENCE("DocumentProblem", "%1 would clear the condition; give null for that")
+                    .arg(number);
             if (FieldRule::kStorableMinutes.contains(clampedDifference(now, value) >> 8))
                 return std::nullopt;
-            return "lies further from the save's date than the Condition page "
-                   "stores";
+            return ROSMER_SENTENCE("DocumentProblem",
+                                   "%1 lies further from the save's date than the Condition page stores")
+                .arg(number);
         }
         return std::nullopt;
     }
@@ -395,7 +417,7 @@ public:
         , m_options(options)
         , m_keys(keys()) {}
 
-    std::vector<std::string> run(const QJsonObject &input) {
+    std::vector<Sentence> run(const QJsonObject &input) {
         const Where root;
         const Lookup fields(input, m_keys.root);
         knownKeys(input, fields, root, m_keys.root);
@@ -407,7 +429,9 @@ public:
             applyMembers(fields[Entry::Members], root / Key::Members);
         if (fields.has(Entry::File)) {
             if (m_options.intoMember)
-                problem(root / Key::File, "a character file carries nothing of its save's file");
+                problem(root / Key::File,
+                        ROSMER_SENTENCE("DocumentProblem",
+                                        "a character file carries nothing of its save's file"));
             else
                 readOnlyFile(fields[Entry::File], root / Key::File);
         }
@@ -418,8 +442,8 @@ public:
     }
 
 private:
-    template <typename At> void problem(const At &at, const std::string &why) {
-        m_problems.push_back(pointerText(at) + ": " + why);
+    template <typename At> void problem(const At &at, Sentence why) {
+        m_problems.push_back(kProblemAt.arg(pointerText(at)).arg(std::move(why)));
     }
 
     // Refuses every key of the object that is not one of `known`, in the object's order; true when
@@ -430,7 +454,7 @@ private:
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (!known.contains(it.key())) {
                 const std::string key = it.key().toStdString();
-                problem(at / key, "unknown key");
+                problem(at / key, ROSMER_SENTENCE("DocumentProblem", "unknown key"));
             }
         }
         return false;
@@ -441,15 +465,19 @@ private:
     template <typename At> void readOnly(const QJsonValue &value, const At &at, const QJsonValue &expected) {
         if (sameValue(value, expected))
             return;
-        m_readOnlyProblems.push_back(pointerText(at) + ": " + quoted(value) +
-                                     " is shown for reading only and does not agree with the save (" +
-                                     (expected.isUndefined() ? std::string("nothing") : quoted(expected)) +
-                                     "); change the stored value instead");
+        m_readOnlyProblems.push_back(
+            kProblemAt.arg(pointerText(at))
+                .arg(ROSMER_SENTENCE("DocumentProblem",
+                                     "%1 is shown for reading only and does not agree with the save "
+                                     "(%2); change the stored value instead")
+                         .arg(quoted(value))
+                         .arg(expected.isUndefined() ? ROSMER_SENTENCE("DocumentProblem", "nothing")
+                                                     : Sentence(quoted(expected)))));
     }
 
     std::optional<QJsonObject> object(const QJsonValue &value, const Where &at) {
         if (!value.isObject()) {
-            problem(at, "an object is expected, not " + what(value));
+            problem(at, ROSMER_SENTENCE("DocumentProblem", "an object is expected, not %1").arg(what(value)));
             return std::nullopt;
         }
         return value.toObject();
@@ -457,7 +485,7 @@ private:
 
     std::optional<QJsonArray> list(const QJsonValue &value, const Where &at) {
         if (!value.isArray()) {
-            problem(at, "a list is expected, not " + what(value));
+            problem(at, ROSMER_SENTENCE("DocumentProblem", "a list is expected, not %1").arg(what(value)));
             return std::nullopt;
         }
         return value.toArray();
@@ -466,12 +494,14 @@ private:
     // Of a QJsonValue, or of a value read where it lies (Lookup::ref).
     template <typename Value> std::optional<std::int64_t> integer(const Value &value, const Where &at) {
         if (!value.isDouble()) {
-            problem(at, "a whole number is expected, not " + what(QJsonValue(value)));
+            problem(at, ROSMER_SENTENCE("DocumentProblem", "a whole number is expected, not %1")
+                            .arg(what(QJsonValue(value))));
             return std::nullopt;
         }
         const qint64 whole = value.toInteger(0);
         if (whole != value.toInteger(1)) {
-            problem(at, quoted(QJsonValue(value)) + " is not a whole number a 64-bit field holds");
+            problem(at, ROSMER_SENTENCE("DocumentProblem", "%1 is not a whole number a 64-bit field holds")
+                            .arg(quoted(QJsonValue(value))));
             return std::nullopt;
         }
         return whole;
@@ -479,7 +509,7 @@ private:
 
     std::optional<QString> text(const QJsonValue &value, const Where &at) {
         if (!value.isString()) {
-            problem(at, "a text is expected, not " + what(value));
+            problem(at, ROSMER_SENTENCE("DocumentProblem", "a text is expected, not %1").arg(what(value)));
             return std::nullopt;
         }
         return value.toString();
@@ -494,11 +524,11 @@ private:
         if (!given || *given == stored)
             return given;
         if (!fitsField(field, *given)) {
-            problem(at, std::to_string(*given) + " does not fit a " + widthWords(field));
+            problem(at, doesNotFit(*given, field));
             return std::nullopt;
         }
-        if (const std::optional<std::string> why = rule(*given)) {
-            problem(at, std::to_string(*given) + " " + *why);
+        if (std::optional<Sentence> why = rule(*given)) {
+            problem(at, std::move(*why));
             return std::nullopt;
         }
         return given;
@@ -524,13 +554,15 @@ private:
         const Where at = partyAt / dateKey.text;
         const QString ticks = m_keys.date[Entry::Ticks].key;
         if (!date.isObject() || !date.toObject().contains(ticks)) {
-            problem(at, "a character file needs its save's date, for the times it carries");
+            problem(at, ROSMER_SENTENCE("DocumentProblem",
+                                        "a character file needs its save's date, for the times it carries"));
             return;
         }
         m_sourceNow = integer(date.toObject().value(ticks), at / Key::Ticks);
         const QJsonArray members = input.value(m_keys.root[Entry::Members].key).toArray();
         if (members.size() != 1)
-            problem(root / Key::Members, "a character file holds one member");
+            problem(root / Key::Members,
+                    ROSMER_SENTENCE("DocumentProblem", "a character file holds one member"));
     }
 
     // --- The party -------------------------------------------------------------------------------
@@ -544,7 +576,8 @@ private:
             for (auto it = party->begin(); it != party->end(); ++it) {
                 if (it.key() != dateKey.key) {
                     const std::string key = it.key().toStdString();
-                    problem(at / key, "a character file carries no party data");
+                    problem(at / key,
+                            ROSMER_SENTENCE("DocumentProblem", "a character file carries no party data"));
                 }
             }
             if (party->contains(dateKey.key))
@@ -577,7 +610,8 @@ private:
         if (date->contains(ticksKey)) {
             const auto ticks =
                 number(date->value(ticksKey), at / Key::Ticks, PartyField::GameTime, m_doc.gameTime(),
-                       Rule::within(FieldRule::kDateTicks, "a time the game's calendar holds"));
+                       Rule::within(FieldRule::kDateTicks,
+                                    ROSMER_SENTENCE("DocumentProblem", "a time the game's calendar holds")));
             if (ticks)
                 m_doc.setGameTime(*ticks);
         }
@@ -614,8 +648,9 @@ private:
         const std::array<TimedField, 4> timed = {
             {{AnyField(PartyBuffField::Expiry), Rule::expiry(m_doc.gameTime(), FieldRule::kBuffMinutes)},
              {AnyField(PartyBuffField::Power), {}},
-             {AnyField(PartyBuffField::Skill), Rule::within(FieldRule::kCastingSkill, "a casting skill")},
-             {AnyField(PartyBuffField::Caster), Rule::within(FieldRule::kCaster, "a caster")}}};
+             {AnyField(PartyBuffField::Skill), Rule::within(FieldRule::kCastingSkill, kCastingSkill)},
+             {AnyField(PartyBuffField::Caster),
+              Rule::within(FieldRule::kCaster, ROSMER_SENTENCE("DocumentProblem", "a caster"))}}};
         for (const PartyBuff buff : allPartyBuffs()) {
             const auto b = static_cast<std::size_t>(buff);
             if (!fields.has(b))
@@ -668,7 +703,7 @@ private:
                 continue;
             const QJsonValue given = fields->value(m_keys.member[Entry::Member].key);
             if (given.isUndefined()) {
-                problem(memberAt, "names no member (\"member\": 1 to 4)");
+                problem(memberAt, ROSMER_SENTENCE("DocumentProblem", "names no member (\"member\": 1 to 4)"));
                 continue;
             }
             const auto number = integer(given, memberAt / Key::Member);
@@ -677,11 +712,14 @@ private:
             const std::optional<MemberNumber> member =
                 MemberNumber::fromNumber(static_cast<int>(std::clamp<std::int64_t>(*number, -1, 5)));
             if (!member) {
-                problem(memberAt / Key::Member, std::to_string(*number) + " is not a member number (1 to 4)");
+                problem(memberAt / Key::Member,
+                        ROSMER_SENTENCE("DocumentProblem", "%1 is not a member number (1 to 4)")
+                            .arg(std::to_string(*number)));
                 continue;
             }
             if (!seen.insert(member->number()).second) {
-                problem(memberAt / Key::Member, "member " + std::to_string(*number) + " is given twice");
+                problem(memberAt / Key::Member, ROSMER_SENTENCE("DocumentProblem", "member %1 is given twice")
+                                                    .arg(std::to_string(*number)));
                 continue;
             }
             applyMember(m_options.intoMember ? movedToTargetClock(*fields) : *fields, memberAt,
@@ -758,8 +796,8 @@ private:
         const std::optional<QString> name = text(value, at);
         if (!name || name->toStdString() == m_doc.name(member))
             return;
-        if (const std::optional<std::string> why = nameProblem(name->toStdString())) {
-            problem(at, quoted(value) + " " + *why);
+        if (std::optional<Sentence> why = nameProblem(name->toStdString(), quoted(value))) {
+            problem(at, std::move(*why));
             return;
         }
         [[maybe_unused]] const bool stored = m_doc.setName(member, name->toStdString());
@@ -779,7 +817,8 @@ private:
             }
             Rule rule;
             if (field == AnyField(CharacterField::Class))
-                rule = Rule::within({0, static_cast<std::int64_t>(kClassNames.size()) - 1}, "a class");
+                rule = Rule::within({0, static_cast<std::int64_t>(kClassNames.size()) - 1},
+                                    ROSMER_SENTENCE("DocumentProblem", "a class"));
             else if (field == AnyField(CharacterInternal::Portrait))
                 rule.kind = Rule::Kind::Portrait;
             const auto stored = number(fields.ref(entry), at / m_keys.member[entry].text, field,
@@ -857,7 +896,8 @@ private:
                 const std::string spell = name->toStdString();
                 const auto found = std::find(spells.begin(), spells.end(), spell);
                 if (found == spells.end()) {
-                    problem(spellAt, quoted(names->at(i)) + " is no spell of this school");
+                    problem(spellAt, ROSMER_SENTENCE("DocumentProblem", "%1 is no spell of this school")
+                                         .arg(quoted(names->at(i))));
                     clean = false;
                     continue;
                 }
@@ -901,7 +941,8 @@ private:
                 if (onset)
                     m_doc.setConditionOnset(member, condition, *onset);
             } else if (m_doc.view().conditionOnset(member, condition) == 0) {
-                problem(conditionAt, "a condition to set needs its onset");
+                problem(conditionAt,
+                        ROSMER_SENTENCE("DocumentProblem", "a condition to set needs its onset"));
             }
             if (given.has(Entry::Elapsed)) {
                 const GameTime onset = m_doc.view().conditionOnset(member, condition);
@@ -922,7 +963,7 @@ private:
             {{AnyField(ActiveSpellField::Expiry),
               Rule::expiry(m_doc.gameTime(), FieldRule::kStorableMinutes)},
              {AnyField(ActiveSpellField::Power), {}},
-             {AnyField(ActiveSpellField::Skill), Rule::within(FieldRule::kCastingSkill, "a casting skill")}}};
+             {AnyField(ActiveSpellField::Skill), Rule::within(FieldRule::kCastingSkill, kCastingSkill)}}};
         for (int e = 0; e < kActiveSpellCount; ++e) {
             const auto spell = static_cast<ActiveSpell>(e);
             const auto s = static_cast<std::size_t>(e);
@@ -953,7 +994,7 @@ private:
             const Lookup given(*award, m_keys.award);
             if (!knownKeys(*award, given, awardAt, m_keys.award) || !given.has(Entry::Number)) {
                 if (!given.has(Entry::Number))
-                    problem(awardAt, "names no award (\"number\")");
+                    problem(awardAt, ROSMER_SENTENCE("DocumentProblem", "names no award (\"number\")"));
                 clean = false;
                 continue;
             }
@@ -961,7 +1002,9 @@ private:
             if (!number || !AwardCatalogue::instance().label(
                                static_cast<int>(std::clamp<std::int64_t>(*number, -1, kAwardCount)))) {
                 if (number)
-                    problem(awardAt / Key::Number, std::to_string(*number) + " is no award of the catalogue");
+                    problem(awardAt / Key::Number,
+                            ROSMER_SENTENCE("DocumentProblem", "%1 is no award of the catalogue")
+                                .arg(std::to_string(*number)));
                 clean = false;
                 continue;
             }
@@ -1008,7 +1051,7 @@ private:
             const std::size_t entry = Entry::FirstWord + w;
             if (!given.has(entry)) {
                 if (word.meaning == ItemWordMeaning::Kind) {
-                    problem(at, "names no kind of item (\"kind\")");
+                    problem(at, ROSMER_SENTENCE("DocumentProblem", "names no kind of item (\"kind\")"));
                     clean = false;
                 }
                 continue;
@@ -1016,8 +1059,7 @@ private:
             const auto number = integer(given.ref(entry), at / known[entry].text);
             if (!number || !fitsField(word.field, *number)) {
                 if (number)
-                    problem(at / known[entry].text,
-                            std::to_string(*number) + " does not fit a " + widthWords(word.field));
+                    problem(at / known[entry].text, doesNotFit(*number, word.field));
                 clean = false;
                 continue;
             }
@@ -1029,8 +1071,9 @@ private:
                             std::clamp<std::int64_t>(*slot, 0, kItemSlotCount + 1))))
                 item.slot = static_cast<int>(*slot);
             else if (slot)
-                problem(at / Key::Slot, std::to_string(*slot) + " is not a slot (1 to " +
-                                            std::to_string(kItemSlotCount) + ")");
+                problem(at / Key::Slot, ROSMER_SENTENCE("DocumentProblem", "%1 is not a slot (1 to %2)")
+                                            .arg(std::to_string(*slot))
+                                            .arg(std::to_string(kItemSlotCount)));
         }
         if (placed && (given.has(Entry::Column) || given.has(Entry::Row))) {
             const auto column = integer(given[Entry::Column], at / Key::Column);
@@ -1038,8 +1081,11 @@ private:
             if (column && row && *column >= 1 && *column <= kGridColumns && *row >= 1 && *row <= kGridRows)
                 item.place = std::pair(static_cast<int>(*column - 1), static_cast<int>(*row - 1));
             else if (column && row)
-                problem(at, "column " + std::to_string(*column) + ", row " + std::to_string(*row) +
-                                " lies outside the backpack (14 columns, 9 rows)");
+                problem(at,
+                        ROSMER_SENTENCE("DocumentProblem",
+                                        "column %1, row %2 lies outside the backpack (14 columns, 9 rows)")
+                            .arg(std::to_string(*column))
+                            .arg(std::to_string(*row)));
         }
         if (given.has(Entry::ItemName))
             item.readOnly.emplace_back(Entry::ItemName, given[Entry::ItemName]);
@@ -1062,35 +1108,40 @@ private:
         // The Inventory page offers the named kinds only.
         if (catalogue.name(item.kind).empty()) {
             problem(given.at / fieldKey(ItemSlotField::Kind.name),
-                    std::to_string(item.kind) + " is no kind of item of the catalogue");
+                    ROSMER_SENTENCE("DocumentProblem", "%1 is no kind of item of the catalogue")
+                        .arg(std::to_string(item.kind)));
             return false;
         }
         if (!ItemCatalogue::isPotion(item.kind) &&
             !(item.enchantment1 >= 0 &&
               static_cast<std::size_t>(item.enchantment1) < kStandardEnchantments.size())) {
             problem(given.at / fieldKey(ItemSlotField::Enchantment1.name),
-                    std::to_string(item.enchantment1) + " is no standard enchantment (0 to " +
-                        std::to_string(kStandardEnchantments.size() - 1) + ")");
+                    ROSMER_SENTENCE("DocumentProblem", "%1 is no standard enchantment (0 to %2)")
+                        .arg(std::to_string(item.enchantment1))
+                        .arg(std::to_string(kStandardEnchantments.size() - 1)));
             clean = false;
         }
         if (!(item.enchantment2 >= 0 &&
               static_cast<std::size_t>(item.enchantment2) < kSpecialEnchantments.size())) {
             problem(given.at / fieldKey(ItemSlotField::Enchantment2.name),
-                    std::to_string(item.enchantment2) + " is no special enchantment (0 to " +
-                        std::to_string(kSpecialEnchantments.size() - 1) + ")");
+                    ROSMER_SENTENCE("DocumentProblem", "%1 is no special enchantment (0 to %2)")
+                        .arg(std::to_string(item.enchantment2))
+                        .arg(std::to_string(kSpecialEnchantments.size() - 1)));
             clean = false;
         }
         if (item.flags & ~kKnownItemFlags) {
             problem(given.at / fieldKey(ItemSlotField::Flags.name),
-                    std::to_string(item.flags) +
-                        " sets flags the Inventory page does not (only identified, damaged, "
-                        "stolen and hardened)");
+                    ROSMER_SENTENCE("DocumentProblem",
+                                    "%1 sets flags the Inventory page does not (only identified, damaged, "
+                                    "stolen and hardened)")
+                        .arg(std::to_string(item.flags)));
             clean = false;
         }
         for (std::size_t i = 0; i < item.reserved.size(); ++i) {
             if (item.reserved[i] != 0) {
                 problem(given.at / fieldKey(ItemSlotField::Reserved[i].name),
-                        "the Inventory page writes 0 here for an item it adds");
+                        ROSMER_SENTENCE("DocumentProblem",
+                                        "the Inventory page writes 0 here for an item it adds"));
                 clean = false;
             }
         }
@@ -1240,7 +1291,9 @@ private:
                 const auto footprint = catalogue.footprint(given.item.kind);
                 if (!footprint) {
                     problem(given.at,
-                            "this kind of item has no size, so it cannot lie in the backpack's grid");
+                            ROSMER_SENTENCE(
+                                "DocumentProblem",
+                                "this kind of item has no size, so it cannot lie in the backpack's grid"));
                     continue;
                 }
                 std::optional<int> anchor;
@@ -1258,7 +1311,8 @@ private:
                 const std::optional<int> slot = takeSlot(given);
                 if (!anchor || !slot) {
                     problem(given.at,
-                            !slot ? "no free slot is left for it" : "it does not fit in the backpack");
+                            !slot ? kNoFreeSlot
+                                  : ROSMER_SENTENCE("DocumentProblem", "it does not fit in the backpack"));
                     continue;
                 }
                 itemSlots[static_cast<std::size_t>(*slot - 1)] = given.item;
@@ -1273,7 +1327,7 @@ private:
             for (const GivenItem &given : *unplaced) {
                 const std::optional<int> slot = takeSlot(given);
                 if (!slot) {
-                    problem(given.at, "no free slot is left for it");
+                    problem(given.at, kNoFreeSlot);
                     continue;
                 }
                 itemSlots[static_cast<std::size_t>(*slot - 1)] = given.item;
@@ -1292,8 +1346,8 @@ private:
     SaveDocument &m_doc;
     const ApplyOptions &m_options;
     const Keys &m_keys;
-    std::vector<std::string> m_problems;
-    std::vector<std::string> m_readOnlyProblems;
+    std::vector<Sentence> m_problems;
+    std::vector<Sentence> m_readOnlyProblems;
     std::optional<GameTime> m_sourceNow;
 };
 
@@ -1321,14 +1375,14 @@ QJsonObject readDocumentFile(const std::filesystem::path &path) {
         utf8FromPath(path));
 }
 
-std::vector<std::string> applyDocument(const QJsonObject &input, SaveDocument &document,
-                                       const ApplyOptions &options) {
+std::vector<Sentence> applyDocument(const QJsonObject &input, SaveDocument &document,
+                                    const ApplyOptions &options) {
     const std::array<std::uint8_t, SaveDocument::kBlockSize> before = [&] {
         std::array<std::uint8_t, SaveDocument::kBlockSize> copy;
         std::copy(document.block().begin(), document.block().end(), copy.begin());
         return copy;
     }();
-    std::vector<std::string> problems = Applier(document, options).run(input);
+    std::vector<Sentence> problems = Applier(document, options).run(input);
     if (!problems.empty())
         document.setBlock(before);
     return problems;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MemberNumber.h"
+#include "Sentence.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -43,5 +44,5 @@ struct ApplyOptions {
 //
 // Returns one line per problem, naming its JSON Pointer in `input` and why ("/members/1/might: 70000
 // does not fit a 16-bit field"); when there is any, the block is left as it was.
-std::vector<std::string> applyDocument(const QJsonObject &input, SaveDocument &document,
-                                       const ApplyOptions &options = {});
+std::vector<Sentence> applyDocument(const QJsonObject &input, SaveDocument &document,
+                                    const ApplyOptions &options = {});

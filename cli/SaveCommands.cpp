@@ -88,9 +88,9 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
         ApplyOptions options;
         options.intoMember = request.intoMember;
         options.file = fileJson(snapshot);
-        const std::vector<std::string> problems = applyDocument(json, document, options);
-        for (const std::string &problem : problems)
-            errors << problem << '\n';
+        const std::vector<Sentence> problems = applyDocument(json, document, options);
+        for (const Sentence &problem : problems)
+            errors << problem.text() << '\n';
         if (!problems.empty())
             return kTroubleStatus;
 

@@ -582,12 +582,12 @@ Engine runEngine(const QJsonObject &input, const Block &block, std::optional<Mem
     ApplyOptions options;
     options.intoMember = into;
     options.file = saves().fileJson;
-    const std::vector<std::string> problems = applyDocument(input, document, options);
+    const std::vector<Sentence> problems = applyDocument(input, document, options);
     // ROSMER_FUZZ_VERBOSE=1 tells, when replaying an input, why the document was refused.
     static const bool verbose = std::getenv("ROSMER_FUZZ_VERBOSE") != nullptr;
     if (verbose)
-        for (const std::string &problem : problems)
-            std::fprintf(stderr, "refused: %s\n", problem.c_str());
+        for (const Sentence &problem : problems)
+            std::fprintf(stderr, "refused: %s\n", problem.text().c_str());
     Engine result;
     std::copy(document.block().begin(), document.block().end(), result.after.begin());
     if (!problems.empty()) {
@@ -599,7 +599,7 @@ Engine runEngine(const QJsonObject &input, const Block &block, std::optional<Mem
     const PartyBlockView now(result.after);
     requireNamed(compareBlocks(was, now), input, into);
     requireRules(was, now);
-    const std::vector<std::string> again = applyDocument(input, document, options);
+    const std::vector<Sentence> again = applyDocument(input, document, options);
     require(again.empty(), "a document applied once is refused the second time");
     require(std::equal(result.after.begin(), result.after.end(), document.block().begin()),
             "a document applied a second time changed the block again");

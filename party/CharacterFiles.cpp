@@ -79,6 +79,13 @@ QStringList linesOf(const std::vector<std::string> &texts) {
     return lines;
 }
 
+QStringList linesOf(const std::vector<Sentence> &sentences) {
+    QStringList lines;
+    for (const Sentence &sentence : sentences)
+        lines.append(shownText(sentence));
+    return lines;
+}
+
 } // namespace
 
 void exportCharacter(QWidget *parent, const SaveDocument &document, MemberNumber member) {
@@ -122,7 +129,7 @@ bool importCharacter(QWidget *parent, SaveDocument &document, MemberNumber membe
     ApplyOptions options;
     options.intoMember = member;
     // On any problem the block is left as it was.
-    const std::vector<std::string> problems = applyDocument(character, document, options);
+    const std::vector<Sentence> problems = applyDocument(character, document, options);
     if (!problems.empty()) {
         MessageBox::warning(
             parent,

@@ -2,14 +2,19 @@
 
 #include "Cp1252.h"
 
-std::optional<std::string> nameProblem(std::string_view utf8) {
+std::optional<Sentence> nameProblem(std::string_view utf8, const std::string &shown) {
     const std::optional<std::string> encoded = encodeCp1252(utf8);
     if (!encoded)
-        return "holds a character the save's code page (Western European) cannot hold";
+        return ROSMER_SENTENCE("DocumentProblem",
+                               "%1 holds a character the save's code page (Western European) "
+                               "cannot hold")
+            .arg(shown);
     if (encoded->size() > CharacterInternal::kNameMaxCharacters)
-        return "is longer than " + std::to_string(CharacterInternal::kNameMaxCharacters) + " characters";
+        return ROSMER_SENTENCE("DocumentProblem", "%1 is longer than %2 characters")
+            .arg(shown)
+            .arg(std::to_string(CharacterInternal::kNameMaxCharacters));
     if (encoded->find('\0') != std::string::npos)
-        return "holds a NUL character";
+        return ROSMER_SENTENCE("DocumentProblem", "%1 holds a NUL character").arg(shown);
     return std::nullopt;
 }
 

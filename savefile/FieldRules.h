@@ -3,6 +3,7 @@
 #include "CharacterLayout.h"
 #include "Field.h"
 #include "GameTime.h"
+#include "Sentence.h"
 
 #include <cstdint>
 #include <limits>
@@ -60,6 +61,7 @@ constexpr bool isPortrait(std::int64_t portrait) {
 } // namespace FieldRule
 
 // Why a name cannot be stored, or nothing: at most 15 characters, each one the save's code page holds.
-std::optional<std::string> nameProblem(std::string_view utf8);
+// The reason names the name as `shown`.
+std::optional<Sentence> nameProblem(std::string_view utf8, const std::string &shown = {});
 // Whether a value fits the field's width and sign without losing a bit.
 bool fitsField(const AnyField &field, std::int64_t value);

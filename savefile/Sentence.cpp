@@ -31,9 +31,10 @@ std::string Sentence::text(const Translate &translate) const {
     const std::string pattern = translate(m_context, m_pattern);
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t argument = i + 1 < pattern.size()
-                                         ? static_cast<std::size_t>(static_cast<unsigned char>(pattern[i + 1])) - '1'
-                                         : m_arguments.size();
+        const std::size_t argument =
+            i + 1 < pattern.size()
+                ? static_cast<std::size_t>(static_cast<unsigned char>(pattern[i + 1])) - '1'
+                : m_arguments.size();
         if (pattern[i] == '%' && argument < m_arguments.size() && argument < 9) {
             text += m_arguments[argument].text(translate);
             ++i;

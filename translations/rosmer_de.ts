@@ -258,6 +258,213 @@
     </message>
 </context>
 <context>
+    <name>DocumentProblem</name>
+    <message>
+        <source>%1 holds a character the save&apos;s code page (Western European) cannot hold</source>
+        <translation>%1 enthält ein Zeichen, das die Codepage des Spielstands (Westeuropäisch) nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>%1 enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a casting skill</source>
+        <translation>eine Zauberstufe</translation>
+    </message>
+    <message>
+        <source>no free slot is left for it</source>
+        <translation>es ist kein Platz mehr für ihn frei</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a %2-bit field</source>
+        <translation>%1 passt nicht in ein %2-Bit-Feld</translation>
+    </message>
+    <message>
+        <source>%1 is not %2 (%3 to %4)</source>
+        <translation>%1 ist nicht %2 (%3 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1 lies before the save&apos;s date</source>
+        <translation>%1 liegt vor dem Datum des Spielstands</translation>
+    </message>
+    <message>
+        <source>%1 lies further from the save&apos;s date than a duration the dialogs store</source>
+        <translation>%1 liegt weiter vom Datum des Spielstands entfernt als eine Dauer, die die Dialoge speichern</translation>
+    </message>
+    <message>
+        <source>%1 is not a portrait (0 to 24, without 22)</source>
+        <translation>%1 ist kein Porträt (0 bis 24, ohne 22)</translation>
+    </message>
+    <message>
+        <source>%1 is no skill word the Skills page writes (a level of 0 to 63 in bits 0 to 5, a mastery in bits 6 to 8)</source>
+        <translation>%1 ist kein Fertigkeitswert, wie ihn die Seite Fertigkeiten schreibt (eine Stufe von 0 bis 63 in den Bits 0 bis 5, eine Meisterschaft in den Bits 6 bis 8)</translation>
+    </message>
+    <message>
+        <source>%1 would clear the condition; give null for that</source>
+        <translation>%1 würde den Zustand aufheben; geben Sie dafür null an</translation>
+    </message>
+    <message>
+        <source>%1 lies further from the save&apos;s date than the Condition page stores</source>
+        <translation>%1 liegt weiter vom Datum des Spielstands entfernt, als die Seite Zustand speichert</translation>
+    </message>
+    <message>
+        <source>a character file carries nothing of its save&apos;s file</source>
+        <translation>eine Charakterdatei enthält nichts von der Datei ihres Spielstands</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>%1 is shown for reading only and does not agree with the save (%2); change the stored value instead</source>
+        <translation>%1 wird nur zum Lesen angezeigt und stimmt nicht mit dem Spielstand überein (%2); ändern Sie stattdessen den gespeicherten Wert</translation>
+    </message>
+    <message>
+        <source>an object is expected, not %1</source>
+        <translation>ein Objekt wird erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>a list is expected, not %1</source>
+        <translation>eine Liste wird erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>a whole number is expected, not %1</source>
+        <translation>eine ganze Zahl wird erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number a 64-bit field holds</source>
+        <translation>%1 ist keine ganze Zahl, die ein 64-Bit-Feld aufnimmt</translation>
+    </message>
+    <message>
+        <source>a text is expected, not %1</source>
+        <translation>ein Text wird erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>a character file needs its save&apos;s date, for the times it carries</source>
+        <translation>eine Charakterdatei braucht das Datum ihres Spielstands, für die Zeiten, die sie enthält</translation>
+    </message>
+    <message>
+        <source>a character file holds one member</source>
+        <translation>eine Charakterdatei enthält ein Mitglied</translation>
+    </message>
+    <message>
+        <source>a character file carries no party data</source>
+        <translation>eine Charakterdatei enthält keine Gruppendaten</translation>
+    </message>
+    <message>
+        <source>a time the game&apos;s calendar holds</source>
+        <translation>eine Zeit, die der Kalender des Spiels kennt</translation>
+    </message>
+    <message>
+        <source>a caster</source>
+        <translation>ein Zaubernder</translation>
+    </message>
+    <message>
+        <source>names no member (&quot;member&quot;: 1 to 4)</source>
+        <translation>nennt kein Mitglied (&quot;member&quot;: 1 bis 4)</translation>
+    </message>
+    <message>
+        <source>%1 is not a member number (1 to 4)</source>
+        <translation>%1 ist keine Mitgliedsnummer (1 bis 4)</translation>
+    </message>
+    <message>
+        <source>member %1 is given twice</source>
+        <translation>Mitglied %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>a class</source>
+        <translation>eine Klasse</translation>
+    </message>
+    <message>
+        <source>%1 is no spell of this school</source>
+        <translation>%1 ist kein Zauber dieser Schule</translation>
+    </message>
+    <message>
+        <source>a condition to set needs its onset</source>
+        <translation>ein zu setzender Zustand braucht seinen Beginn</translation>
+    </message>
+    <message>
+        <source>names no award (&quot;number&quot;)</source>
+        <translation>nennt keine Auszeichnung (&quot;number&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 is no award of the catalogue</source>
+        <translation>%1 ist keine Auszeichnung des Katalogs</translation>
+    </message>
+    <message>
+        <source>names no kind of item (&quot;kind&quot;)</source>
+        <translation>nennt keine Gegenstandsart (&quot;kind&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 is not a slot (1 to %2)</source>
+        <translation>%1 ist kein Platz (1 bis %2)</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 lies outside the backpack (14 columns, 9 rows)</source>
+        <translation>Spalte %1, Zeile %2 liegt außerhalb des Rucksacks (14 Spalten, 9 Zeilen)</translation>
+    </message>
+    <message>
+        <source>%1 is no kind of item of the catalogue</source>
+        <translation>%1 ist keine Gegenstandsart des Katalogs</translation>
+    </message>
+    <message>
+        <source>%1 is no standard enchantment (0 to %2)</source>
+        <translation>%1 ist keine Standardverzauberung (0 bis %2)</translation>
+    </message>
+    <message>
+        <source>%1 is no special enchantment (0 to %2)</source>
+        <translation>%1 ist keine Spezialverzauberung (0 bis %2)</translation>
+    </message>
+    <message>
+        <source>%1 sets flags the Inventory page does not (only identified, damaged, stolen and hardened)</source>
+        <translation>%1 setzt Merkmale, die die Seite Inventar nicht setzt (nur identifiziert, beschädigt, gestohlen und gehärtet)</translation>
+    </message>
+    <message>
+        <source>the Inventory page writes 0 here for an item it adds</source>
+        <translation>die Seite Inventar schreibt hier 0 für einen Gegenstand, den sie hinzufügt</translation>
+    </message>
+    <message>
+        <source>this kind of item has no size, so it cannot lie in the backpack&apos;s grid</source>
+        <translation>diese Gegenstandsart hat keine Größe und kann daher nicht im Raster des Rucksacks liegen</translation>
+    </message>
+    <message>
+        <source>it does not fit in the backpack</source>
+        <translation>er passt nicht in den Rucksack</translation>
+    </message>
+</context>
+<context>
     <name>FieldReader</name>
     <message>
         <source>Please enter no more than %1 characters.</source>

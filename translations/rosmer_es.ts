@@ -258,6 +258,213 @@
     </message>
 </context>
 <context>
+    <name>DocumentProblem</name>
+    <message>
+        <source>%1 holds a character the save&apos;s code page (Western European) cannot hold</source>
+        <translation>%1 contiene un carácter que la página de códigos de la partida (Europa occidental) no puede contener</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>%1 contiene un carácter NUL</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a casting skill</source>
+        <translation>un nivel de lanzamiento</translation>
+    </message>
+    <message>
+        <source>no free slot is left for it</source>
+        <translation>no queda ninguna casilla libre para él</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a %2-bit field</source>
+        <translation>%1 no cabe en un campo de %2 bits</translation>
+    </message>
+    <message>
+        <source>%1 is not %2 (%3 to %4)</source>
+        <translation>%1 no es %2 (%3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1 lies before the save&apos;s date</source>
+        <translation>%1 es anterior a la fecha de la partida</translation>
+    </message>
+    <message>
+        <source>%1 lies further from the save&apos;s date than a duration the dialogs store</source>
+        <translation>%1 está más lejos de la fecha de la partida que una duración que guardan los diálogos</translation>
+    </message>
+    <message>
+        <source>%1 is not a portrait (0 to 24, without 22)</source>
+        <translation>%1 no es un retrato (0 a 24, salvo 22)</translation>
+    </message>
+    <message>
+        <source>%1 is no skill word the Skills page writes (a level of 0 to 63 in bits 0 to 5, a mastery in bits 6 to 8)</source>
+        <translation>%1 no es un valor de habilidad como el que escribe la página Habilidades (un nivel de 0 a 63 en los bits 0 a 5, una maestría en los bits 6 a 8)</translation>
+    </message>
+    <message>
+        <source>%1 would clear the condition; give null for that</source>
+        <translation>%1 eliminaría el estado; indique null para ello</translation>
+    </message>
+    <message>
+        <source>%1 lies further from the save&apos;s date than the Condition page stores</source>
+        <translation>%1 está más lejos de la fecha de la partida de lo que guarda la página Estado</translation>
+    </message>
+    <message>
+        <source>a character file carries nothing of its save&apos;s file</source>
+        <translation>un archivo de personaje no lleva nada del archivo de su partida</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clave desconocida</translation>
+    </message>
+    <message>
+        <source>%1 is shown for reading only and does not agree with the save (%2); change the stored value instead</source>
+        <translation>%1 se muestra solo para lectura y no coincide con la partida (%2); cambie el valor guardado en su lugar</translation>
+    </message>
+    <message>
+        <source>an object is expected, not %1</source>
+        <translation>se espera un objeto, no %1</translation>
+    </message>
+    <message>
+        <source>a list is expected, not %1</source>
+        <translation>se espera una lista, no %1</translation>
+    </message>
+    <message>
+        <source>a whole number is expected, not %1</source>
+        <translation>se espera un número entero, no %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number a 64-bit field holds</source>
+        <translation>%1 no es un número entero que quepa en un campo de 64 bits</translation>
+    </message>
+    <message>
+        <source>a text is expected, not %1</source>
+        <translation>se espera un texto, no %1</translation>
+    </message>
+    <message>
+        <source>a character file needs its save&apos;s date, for the times it carries</source>
+        <translation>un archivo de personaje necesita la fecha de su partida, para los tiempos que lleva</translation>
+    </message>
+    <message>
+        <source>a character file holds one member</source>
+        <translation>un archivo de personaje contiene un solo miembro</translation>
+    </message>
+    <message>
+        <source>a character file carries no party data</source>
+        <translation>un archivo de personaje no lleva datos del grupo</translation>
+    </message>
+    <message>
+        <source>a time the game&apos;s calendar holds</source>
+        <translation>una hora que conoce el calendario del juego</translation>
+    </message>
+    <message>
+        <source>a caster</source>
+        <translation>un lanzador</translation>
+    </message>
+    <message>
+        <source>names no member (&quot;member&quot;: 1 to 4)</source>
+        <translation>no indica ningún miembro (&quot;member&quot;: 1 a 4)</translation>
+    </message>
+    <message>
+        <source>%1 is not a member number (1 to 4)</source>
+        <translation>%1 no es un número de miembro (1 a 4)</translation>
+    </message>
+    <message>
+        <source>member %1 is given twice</source>
+        <translation>el miembro %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>a class</source>
+        <translation>una clase</translation>
+    </message>
+    <message>
+        <source>%1 is no spell of this school</source>
+        <translation>%1 no es un hechizo de esta escuela</translation>
+    </message>
+    <message>
+        <source>a condition to set needs its onset</source>
+        <translation>un estado que se establece necesita su inicio</translation>
+    </message>
+    <message>
+        <source>names no award (&quot;number&quot;)</source>
+        <translation>no indica ninguna distinción (&quot;number&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 is no award of the catalogue</source>
+        <translation>%1 no es una distinción del catálogo</translation>
+    </message>
+    <message>
+        <source>names no kind of item (&quot;kind&quot;)</source>
+        <translation>no indica ningún tipo de objeto (&quot;kind&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 is not a slot (1 to %2)</source>
+        <translation>%1 no es una casilla (1 a %2)</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 lies outside the backpack (14 columns, 9 rows)</source>
+        <translation>la columna %1, fila %2 queda fuera de la mochila (14 columnas, 9 filas)</translation>
+    </message>
+    <message>
+        <source>%1 is no kind of item of the catalogue</source>
+        <translation>%1 no es un tipo de objeto del catálogo</translation>
+    </message>
+    <message>
+        <source>%1 is no standard enchantment (0 to %2)</source>
+        <translation>%1 no es un encantamiento estándar (0 a %2)</translation>
+    </message>
+    <message>
+        <source>%1 is no special enchantment (0 to %2)</source>
+        <translation>%1 no es un encantamiento especial (0 a %2)</translation>
+    </message>
+    <message>
+        <source>%1 sets flags the Inventory page does not (only identified, damaged, stolen and hardened)</source>
+        <translation>%1 establece atributos que la página Inventario no establece (solo identificado, dañado, robado y endurecido)</translation>
+    </message>
+    <message>
+        <source>the Inventory page writes 0 here for an item it adds</source>
+        <translation>la página Inventario escribe 0 aquí para un objeto que añade</translation>
+    </message>
+    <message>
+        <source>this kind of item has no size, so it cannot lie in the backpack&apos;s grid</source>
+        <translation>este tipo de objeto no tiene tamaño, por lo que no puede estar en la cuadrícula de la mochila</translation>
+    </message>
+    <message>
+        <source>it does not fit in the backpack</source>
+        <translation>no cabe en la mochila</translation>
+    </message>
+</context>
+<context>
     <name>FieldReader</name>
     <message>
         <source>Please enter no more than %1 characters.</source>

@@ -258,6 +258,213 @@
     </message>
 </context>
 <context>
+    <name>DocumentProblem</name>
+    <message>
+        <source>%1 holds a character the save&apos;s code page (Western European) cannot hold</source>
+        <translation>%1 contient un caractère que la page de code de la sauvegarde (Europe occidentale) ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character</source>
+        <translation>%1 contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a casting skill</source>
+        <translation>un niveau de lancement</translation>
+    </message>
+    <message>
+        <source>no free slot is left for it</source>
+        <translation>il ne reste aucun emplacement libre pour lui</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texte</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a %2-bit field</source>
+        <translation>%1 ne tient pas dans un champ de %2 bits</translation>
+    </message>
+    <message>
+        <source>%1 is not %2 (%3 to %4)</source>
+        <translation>%1 n&apos;est pas %2 (%3 à %4)</translation>
+    </message>
+    <message>
+        <source>%1 lies before the save&apos;s date</source>
+        <translation>%1 est antérieur à la date de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1 lies further from the save&apos;s date than a duration the dialogs store</source>
+        <translation>%1 est plus éloigné de la date de la sauvegarde qu&apos;une durée que les boîtes de dialogue enregistrent</translation>
+    </message>
+    <message>
+        <source>%1 is not a portrait (0 to 24, without 22)</source>
+        <translation>%1 n&apos;est pas un portrait (0 à 24, sauf 22)</translation>
+    </message>
+    <message>
+        <source>%1 is no skill word the Skills page writes (a level of 0 to 63 in bits 0 to 5, a mastery in bits 6 to 8)</source>
+        <translation>%1 n&apos;est pas une valeur de compétence telle que l&apos;écrit la page Compétences (un niveau de 0 à 63 dans les bits 0 à 5, une maîtrise dans les bits 6 à 8)</translation>
+    </message>
+    <message>
+        <source>%1 would clear the condition; give null for that</source>
+        <translation>%1 lèverait l&apos;état&#xa0;; indiquez null pour cela</translation>
+    </message>
+    <message>
+        <source>%1 lies further from the save&apos;s date than the Condition page stores</source>
+        <translation>%1 est plus éloigné de la date de la sauvegarde que ce que la page État enregistre</translation>
+    </message>
+    <message>
+        <source>a character file carries nothing of its save&apos;s file</source>
+        <translation>un fichier de personnage ne contient rien du fichier de sa sauvegarde</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clé inconnue</translation>
+    </message>
+    <message>
+        <source>%1 is shown for reading only and does not agree with the save (%2); change the stored value instead</source>
+        <translation>%1 n&apos;est affiché qu&apos;en lecture et ne correspond pas à la sauvegarde (%2)&#xa0;; modifiez plutôt la valeur enregistrée</translation>
+    </message>
+    <message>
+        <source>an object is expected, not %1</source>
+        <translation>un objet est attendu, pas %1</translation>
+    </message>
+    <message>
+        <source>a list is expected, not %1</source>
+        <translation>une liste est attendue, pas %1</translation>
+    </message>
+    <message>
+        <source>a whole number is expected, not %1</source>
+        <translation>un nombre entier est attendu, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number a 64-bit field holds</source>
+        <translation>%1 n&apos;est pas un nombre entier que contient un champ de 64 bits</translation>
+    </message>
+    <message>
+        <source>a text is expected, not %1</source>
+        <translation>un texte est attendu, pas %1</translation>
+    </message>
+    <message>
+        <source>a character file needs its save&apos;s date, for the times it carries</source>
+        <translation>un fichier de personnage a besoin de la date de sa sauvegarde, pour les durées qu&apos;il contient</translation>
+    </message>
+    <message>
+        <source>a character file holds one member</source>
+        <translation>un fichier de personnage contient un seul membre</translation>
+    </message>
+    <message>
+        <source>a character file carries no party data</source>
+        <translation>un fichier de personnage ne contient aucune donnée du groupe</translation>
+    </message>
+    <message>
+        <source>a time the game&apos;s calendar holds</source>
+        <translation>une heure que connaît le calendrier du jeu</translation>
+    </message>
+    <message>
+        <source>a caster</source>
+        <translation>un lanceur</translation>
+    </message>
+    <message>
+        <source>names no member (&quot;member&quot;: 1 to 4)</source>
+        <translation>ne désigne aucun membre (&quot;member&quot;&#xa0;: 1 à 4)</translation>
+    </message>
+    <message>
+        <source>%1 is not a member number (1 to 4)</source>
+        <translation>%1 n&apos;est pas un numéro de membre (1 à 4)</translation>
+    </message>
+    <message>
+        <source>member %1 is given twice</source>
+        <translation>le membre %1 est indiqué deux fois</translation>
+    </message>
+    <message>
+        <source>a class</source>
+        <translation>une classe</translation>
+    </message>
+    <message>
+        <source>%1 is no spell of this school</source>
+        <translation>%1 n&apos;est pas un sort de cette école</translation>
+    </message>
+    <message>
+        <source>a condition to set needs its onset</source>
+        <translation>un état à définir a besoin de son début</translation>
+    </message>
+    <message>
+        <source>names no award (&quot;number&quot;)</source>
+        <translation>ne désigne aucune distinction (&quot;number&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 is no award of the catalogue</source>
+        <translation>%1 n&apos;est pas une distinction du catalogue</translation>
+    </message>
+    <message>
+        <source>names no kind of item (&quot;kind&quot;)</source>
+        <translation>ne désigne aucun type d&apos;objet (&quot;kind&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 is not a slot (1 to %2)</source>
+        <translation>%1 n&apos;est pas un emplacement (1 à %2)</translation>
+    </message>
+    <message>
+        <source>column %1, row %2 lies outside the backpack (14 columns, 9 rows)</source>
+        <translation>colonne %1, ligne %2 se trouve hors du sac (14 colonnes, 9 lignes)</translation>
+    </message>
+    <message>
+        <source>%1 is no kind of item of the catalogue</source>
+        <translation>%1 n&apos;est pas un type d&apos;objet du catalogue</translation>
+    </message>
+    <message>
+        <source>%1 is no standard enchantment (0 to %2)</source>
+        <translation>%1 n&apos;est pas un enchantement standard (0 à %2)</translation>
+    </message>
+    <message>
+        <source>%1 is no special enchantment (0 to %2)</source>
+        <translation>%1 n&apos;est pas un enchantement spécial (0 à %2)</translation>
+    </message>
+    <message>
+        <source>%1 sets flags the Inventory page does not (only identified, damaged, stolen and hardened)</source>
+        <translation>%1 définit des attributs que la page Inventaire ne définit pas (seulement identifié, endommagé, volé et durci)</translation>
+    </message>
+    <message>
+        <source>the Inventory page writes 0 here for an item it adds</source>
+        <translation>la page Inventaire écrit 0 ici pour un objet qu&apos;elle ajoute</translation>
+    </message>
+    <message>
+        <source>this kind of item has no size, so it cannot lie in the backpack&apos;s grid</source>
+        <translation>ce type d&apos;objet n&apos;a pas de taille, il ne peut donc pas se trouver dans la grille du sac</translation>
+    </message>
+    <message>
+        <source>it does not fit in the backpack</source>
+        <translation>il ne tient pas dans le sac</translation>
+    </message>
+</context>
+<context>
     <name>FieldReader</name>
     <message>
         <source>Please enter no more than %1 characters.</source>
@@ -284,11 +491,11 @@
     <name>FileError</name>
     <message>
         <source>The copy was not restored: %1. Nothing was changed.</source>
-        <translation>La copie n&apos;a pas été restaurée : %1. Rien n&apos;a été modifié.</translation>
+        <translation>La copie n&apos;a pas été restaurée&#xa0;: %1. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The copy was not restored: %1. The save was left as it was.</source>
-        <translation>La copie n&apos;a pas été restaurée : %1. La sauvegarde est restée telle quelle.</translation>
+        <translation>La copie n&apos;a pas été restaurée&#xa0;: %1. La sauvegarde est restée telle quelle.</translation>
     </message>
     <message>
         <source>%1 is not a valid save game file</source>
@@ -300,7 +507,7 @@
     </message>
     <message>
         <source>The backup could not be written to %1: %2</source>
-        <translation>La copie de secours n&apos;a pas pu être écrite dans %1 : %2</translation>
+        <translation>La copie de secours n&apos;a pas pu être écrite dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>too many copies taken within one second</source>
@@ -312,7 +519,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>this is a folder, not a file</source>
@@ -332,11 +539,11 @@
     </message>
     <message>
         <source>the file is larger than %1 MiB, more than a file of this kind holds; it was not read</source>
-        <translation>le fichier dépasse %1 Mio, plus qu&apos;un fichier de ce type n&apos;en contient ; il n&apos;a pas été lu</translation>
+        <translation>le fichier dépasse %1 Mio, plus qu&apos;un fichier de ce type n&apos;en contient&#xa0;; il n&apos;a pas été lu</translation>
     </message>
     <message>
         <source>the file is in use by another program, most likely the game; close it and try again</source>
-        <translation>le fichier est utilisé par un autre programme, très probablement le jeu ; fermez-le et réessayez</translation>
+        <translation>le fichier est utilisé par un autre programme, très probablement le jeu&#xa0;; fermez-le et réessayez</translation>
     </message>
     <message>
         <source>no such file or folder</source>
@@ -344,11 +551,11 @@
     </message>
     <message>
         <source>the file is read-only; clear &quot;Read-only&quot; in its Properties and try again</source>
-        <translation>le fichier est en lecture seule ; décochez « Lecture seule » dans ses Propriétés et réessayez</translation>
+        <translation>le fichier est en lecture seule&#xa0;; décochez «&#xa0;Lecture seule&#xa0;» dans ses Propriétés et réessayez</translation>
     </message>
     <message>
         <source>access denied; check that you may change this file and its folder</source>
-        <translation>accès refusé ; vérifiez que vous pouvez modifier ce fichier et son dossier</translation>
+        <translation>accès refusé&#xa0;; vérifiez que vous pouvez modifier ce fichier et son dossier</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -364,7 +571,7 @@
     </message>
     <message>
         <source>the file has %1 names (hard links), which replacing it would part; it was left as it was</source>
-        <translation>le fichier a %1 noms (liens physiques), que le remplacer séparerait ; il est resté tel quel</translation>
+        <translation>le fichier a %1 noms (liens physiques), que le remplacer séparerait&#xa0;; il est resté tel quel</translation>
     </message>
     <message>
         <source>not a regular file, so it was left as it was</source>
@@ -372,15 +579,15 @@
     </message>
     <message>
         <source>%1: Invalid save game file.</source>
-        <translation>%1 : Fichier de sauvegarde non valide.</translation>
+        <translation>%1&#xa0;: Fichier de sauvegarde non valide.</translation>
     </message>
     <message>
         <source>%1: the file ends before its party data</source>
-        <translation>%1 : le fichier se termine avant les données du groupe</translation>
+        <translation>%1&#xa0;: le fichier se termine avant les données du groupe</translation>
     </message>
     <message>
         <source>%1: the save is damaged: its party data overlaps the list of its contents, and writing this change would move where the game finds them. Nothing was written.</source>
-        <translation>%1 : la sauvegarde est endommagée : les données du groupe chevauchent la liste de son contenu, et écrire cette modification déplacerait l&apos;endroit où le jeu les trouve. Rien n&apos;a été écrit.</translation>
+        <translation>%1&#xa0;: la sauvegarde est endommagée&#xa0;: les données du groupe chevauchent la liste de son contenu, et écrire cette modification déplacerait l&apos;endroit où le jeu les trouve. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>No save file is open.</source>
@@ -388,15 +595,15 @@
     </message>
     <message>
         <source>The save file was changed by another program after it was opened. Your changes were not written; open the save again to edit it.</source>
-        <translation>La sauvegarde a été modifiée par un autre programme après son ouverture. Vos modifications n&apos;ont pas été écrites ; ouvrez à nouveau la sauvegarde pour la modifier.</translation>
+        <translation>La sauvegarde a été modifiée par un autre programme après son ouverture. Vos modifications n&apos;ont pas été écrites&#xa0;; ouvrez à nouveau la sauvegarde pour la modifier.</translation>
     </message>
     <message>
         <source>%1: not a JSON document (%2 at byte %3)</source>
-        <translation>%1 : ce n&apos;est pas un document JSON (%2 à l&apos;octet %3)</translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un document JSON (%2 à l&apos;octet %3)</translation>
     </message>
     <message>
         <source>%1: the document is no object of show&apos;s shape</source>
-        <translation>%1 : le document n&apos;est pas un objet de la forme qu&apos;affiche show</translation>
+        <translation>%1&#xa0;: le document n&apos;est pas un objet de la forme qu&apos;affiche show</translation>
     </message>
 </context>
 <context>

@@ -35,13 +35,13 @@ TEST(Sentence, FillsItsPlaceholdersOnceInEitherLanguage) {
          "/saves/a.qel: the name is taken", "NAME TAKEN <- /saves/a.qel"},
         {"an argument holding placeholders stays as it is", described.arg("~/%2 and %1").arg("%1%%2"),
          "~/%2 and %1: %1%%2", "%1%%2 <- ~/%2 and %1"},
-        {"a placeholder without an argument stays", ROSMER_SENTENCE("Test", "%1: %2").arg("only"),
-         "only: %2", "%2 <- only"},
+        {"a placeholder without an argument stays", ROSMER_SENTENCE("Test", "%1: %2").arg("only"), "only: %2",
+         "%2 <- only"},
         {"a percent sign at the end", ROSMER_SENTENCE("Test", "100%").arg("x"), "100%", "100%"},
         {"verbatim words are never translated", Sentence("the name is taken"), "the name is taken",
          "the name is taken"},
-        {"another context is not this one's", ROSMER_SENTENCE("Other", "the name is taken"), "the name is taken",
-         "the name is taken"},
+        {"another context is not this one's", ROSMER_SENTENCE("Other", "the name is taken"),
+         "the name is taken", "the name is taken"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

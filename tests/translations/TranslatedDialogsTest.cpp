@@ -1,6 +1,7 @@
 #include "BlockAddress.h"
 #include "CharacterSheet.h"
 #include "ControlFinder.h"
+#include "DocumentApplier.h"
 #include "FileBytes.h"
 #include "FolderHistory.h"
 #include "MessageBox.h"
@@ -9,6 +10,7 @@
 #include "PartyDataDialog.h"
 #include "SaveFixture.h"
 #include "SaveSelectDialog.h"
+#include "SentenceText.h"
 #include "TempDir.h"
 #include "TempSettings.h"
 #include "Translations.h"
@@ -18,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -147,6 +150,7 @@ private slots:
     void numbersUnderAGermanLocale();
     void fileErrorsSpeakTheLanguage_data();
     void fileErrorsSpeakTheLanguage();
+    void documentProblemsSpeakTheLanguage();
 };
 
 void TranslatedDialogsTest::dialogsSpeakTheLanguage_data() {
@@ -366,11 +370,12 @@ void TranslatedDialogsTest::fileErrorsSpeakTheLanguage_data() {
         << "Der Spielstand wurde nach dem Öffnen von einem anderen Programm geändert. Ihre "
            "Änderungen wurden nicht geschrieben; öffnen Sie den Spielstand erneut, um ihn zu "
            "bearbeiten.";
-    QTest::newRow("French") << "fr_FR"
-                            << "La copie de secours n'a pas pu être écrite dans "
-                            << "La sauvegarde a été modifiée par un autre programme après son ouverture. Vos "
-                               "modifications n'ont pas été écrites ; ouvrez à nouveau la sauvegarde pour la "
-                               "modifier.";
+    QTest::newRow("French")
+        << "fr_FR"
+        << "La copie de secours n'a pas pu être écrite dans "
+        << "La sauvegarde a été modifiée par un autre programme après son ouverture. Vos "
+           "modifications n'ont pas été écrites\u00a0; ouvrez à nouveau la sauvegarde pour la "
+           "modifier.";
     QTest::newRow("Spanish") << "es_ES"
                              << "No se pudo escribir la copia de seguridad en "
                              << "Otro programa cambió la partida después de abrirla. Sus cambios no se "
@@ -417,6 +422,26 @@ void TranslatedDialogsTest::fileErrorsSpeakTheLanguage() {
     QTest::keyClick(gold, Qt::Key_Return);
     QCOMPARE(recorder.texts(), QStringList{changed});
     QCOMPARE(readFile(opened.path), bytes);
+}
+
+// What a document asks that cannot be stored, as the character import shows it: where, and why in the
+// player's language, with the value and the key as the document has them.
+void TranslatedDialogsTest::documentProblemsSpeakTheLanguage() {
+    const Translations translations{QLocale(QStringLiteral("de_DE"))};
+    Party opened;
+    SaveDocument document(FileSystem::native(), BackupStore(opened.game / "backups"));
+    QCOMPARE(document.open(opened.path), OpenResult::Opened);
+    const QJsonObject input =
+        QJsonDocument::fromJson(R"({"party": {"gold": "plenty"}, "members": [{"member": 2, "might": 70000,
+                                    "name": "Abcdefghijklmnop"}]})")
+            .object();
+    QStringList shown;
+    for (const Sentence &problem : applyDocument(input, document))
+        shown << shownText(problem);
+    QCOMPARE(shown,
+             (QStringList{QStringLiteral("/party/gold: eine ganze Zahl wird erwartet, nicht ein Text"),
+                          QStringLiteral("/members/0/name: \"Abcdefghijklmnop\" ist länger als 15 Zeichen"),
+                          QStringLiteral("/members/0/might: 70000 passt nicht in ein 16-Bit-Feld")}));
 }
 
 QTEST_MAIN(TranslatedDialogsTest)
