@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Phrasing.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -83,6 +85,6 @@ std::optional<std::int64_t> ticksFromDuration(const Duration &duration);
 std::optional<Duration> timeLeft(GameTime expiry, GameTime now);
 
 // "2 d 5 h 30 min": the parts that are not zero, each with its own sign; "0 min" for no time.
-std::string durationText(const Duration &duration);
+std::string durationText(const Duration &duration, const Phrasing &words = Phrasing::english());
 // "10 Apr 1172 2:25 PM", the date as the party dialog shows it (days counted from 1).
 std::string dateText(const GameDate &date);

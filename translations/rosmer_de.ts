@@ -219,6 +219,289 @@
     </message>
 </context>
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>(mastery code %1)</source>
+        <translation>(Meisterschaftscode %1)</translation>
+    </message>
+    <message>
+        <source>skill %1</source>
+        <translation>Meisterschaft %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>abgelaufen</translation>
+    </message>
+    <message>
+        <source>expired %1 ago</source>
+        <translation>vor %1 abgelaufen</translation>
+    </message>
+    <message>
+        <source>power %1</source>
+        <translation>Stärke %1</translation>
+    </message>
+    <message>
+        <source>cast by member %1</source>
+        <translation>gewirkt von Mitglied %1</translation>
+    </message>
+    <message>
+        <source>caster %1</source>
+        <translation>Zaubernder %1</translation>
+    </message>
+    <message>
+        <source>set %1 ago</source>
+        <translation>seit %1</translation>
+    </message>
+    <message>
+        <source>set %1 from now</source>
+        <translation>beginnt in %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>slot %1, outside the grid</source>
+        <translation>Platz %1, außerhalb des Rasters</translation>
+    </message>
+    <message>
+        <source>at column %1, row %2</source>
+        <translation>in Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>in slot %1, outside the grid</source>
+        <translation>auf Platz %1, außerhalb des Rasters</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>identifiziert</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <translation>gestohlen</translation>
+    </message>
+    <message>
+        <source>hardened</source>
+        <translation>gehärtet</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>enchantment 1</source>
+        <translation>Verzauberung 1</translation>
+    </message>
+    <message>
+        <source>enchantment 2</source>
+        <translation>Verzauberung 2</translation>
+    </message>
+    <message>
+        <source>modifier</source>
+        <translation>Modifikator</translation>
+    </message>
+    <message>
+        <source>charges</source>
+        <translation>Ladungen</translation>
+    </message>
+    <message>
+        <source>reserved word %1</source>
+        <translation>reserviertes Wort %1</translation>
+    </message>
+    <message>
+        <source>flags %1</source>
+        <translation>Kennzeichen %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>other flags</source>
+        <translation>andere Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Party: %1</source>
+        <translation>Gruppe: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>tick %1</source>
+        <translation>Tick %1</translation>
+    </message>
+    <message>
+        <source>expiry %1</source>
+        <translation>Ablauf %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1</source>
+        <translation>Gruppenzauber %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1: %2 → %3</source>
+        <translation>Gruppenzauber %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Member %1</source>
+        <translation>Mitglied %1</translation>
+    </message>
+    <message>
+        <source>Member %1 (%2)</source>
+        <translation>Mitglied %1 (%2)</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>Mitglied %1</translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <translation>%1 aufgehoben</translation>
+    </message>
+    <message>
+        <source>onset %1</source>
+        <translation>Beginn %1</translation>
+    </message>
+    <message>
+        <source>bytes %1</source>
+        <translation>Bytes %1</translation>
+    </message>
+    <message>
+        <source>word %1</source>
+        <translation>Wort %1</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>Fertigkeit %1</translation>
+    </message>
+    <message>
+        <source>Award</source>
+        <translation>Auszeichnung</translation>
+    </message>
+    <message>
+        <source>%1: award added: %2</source>
+        <translation>%1: Auszeichnung hinzugefügt: %2</translation>
+    </message>
+    <message>
+        <source>%1: award removed: %2</source>
+        <translation>%1: Auszeichnung entfernt: %2</translation>
+    </message>
+    <message>
+        <source>learned %1</source>
+        <translation>%1 gelernt</translation>
+    </message>
+    <message>
+        <source>forgot %1</source>
+        <translation>%1 vergessen</translation>
+    </message>
+    <message>
+        <source>%1 stored %2 → %3</source>
+        <translation>%1 gespeichert %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 entfernt aus %2</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 hinzugefügt %2</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 verschoben von %2 nach %3</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3; %4</source>
+        <translation>%1 verschoben von %2 nach %3; %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: covered cells changed</source>
+        <translation>%1 %2: belegte Felder geändert</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Active spell %1</source>
+        <translation>Aktiver Zauber %1</translation>
+    </message>
+    <message>
+        <source>block byte %1</source>
+        <translation>Blockbyte %1</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2</source>
+        <translation>Blockbytes %1–%2</translation>
+    </message>
+    <message>
+        <source>block byte %1 differs</source>
+        <translation>Blockbyte %1 weicht ab</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2 differ</source>
+        <translation>Blockbytes %1–%2 weichen ab</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 more</source>
+        <translation>%1, %2 und %3 weitere</translation>
+    </message>
+    <message>
+        <source>Save name</source>
+        <translation>Name des Spielstands</translation>
+    </message>
+    <message>
+        <source>Save name &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Name des Spielstands „%1“ → „%2“</translation>
+    </message>
+    <message>
+        <source>Other game data</source>
+        <translation>Übrige Spieldaten</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (both %1 bytes)</source>
+        <translation>Die übrigen Spieldaten weichen ab (beide %1 Bytes)</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (%1 bytes → %2 bytes)</source>
+        <translation>Die übrigen Spieldaten weichen ab (%1 Bytes → %2 Bytes)</translation>
+    </message>
+</context>
+<context>
     <name>ConditionPage</name>
     <message>
         <source>Mild (Green)</source>
@@ -255,6 +538,144 @@
     <message>
         <source>Condition</source>
         <translation>Zustand</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 Tg.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Experience</source>
+        <translation>Erfahrung</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Might</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Intelligenz</translation>
+    </message>
+    <message>
+        <source>Perception</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>Endurance</source>
+        <translation>Ausdauer</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Schnelligkeit</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>AC modifier</source>
+        <translation>RK-Modifikator</translation>
+    </message>
+    <message>
+        <source>Base level</source>
+        <translation>Grundstufe</translation>
+    </message>
+    <message>
+        <source>Fire resistance</source>
+        <translation>Resistenz gegen Feuer</translation>
+    </message>
+    <message>
+        <source>Air resistance</source>
+        <translation>Resistenz gegen Luft</translation>
+    </message>
+    <message>
+        <source>Water resistance</source>
+        <translation>Resistenz gegen Wasser</translation>
+    </message>
+    <message>
+        <source>Earth resistance</source>
+        <translation>Resistenz gegen Erde</translation>
+    </message>
+    <message>
+        <source>Mind resistance</source>
+        <translation>Resistenz gegen Geist</translation>
+    </message>
+    <message>
+        <source>Body resistance</source>
+        <translation>Resistenz gegen Körper</translation>
+    </message>
+    <message>
+        <source>Skill points</source>
+        <translation>Fertigkeitspunkte</translation>
+    </message>
+    <message>
+        <source>Current hit points</source>
+        <translation>Aktuelle Trefferpunkte</translation>
+    </message>
+    <message>
+        <source>Current spell points</source>
+        <translation>Aktuelle Zauberpunkte</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>Portrait copy</source>
+        <translation>Porträtkopie</translation>
+    </message>
+    <message>
+        <source>Level bonus</source>
+        <translation>Stufenbonus</translation>
+    </message>
+    <message>
+        <source>Age bonus</source>
+        <translation>Altersbonus</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Nahrung</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Bank gold</source>
+        <translation>Gold auf der Bank</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

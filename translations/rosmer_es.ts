@@ -219,6 +219,289 @@
     </message>
 </context>
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation>clase %1</translation>
+    </message>
+    <message>
+        <source>(mastery code %1)</source>
+        <translation>(código de maestría %1)</translation>
+    </message>
+    <message>
+        <source>skill %1</source>
+        <translation>maestría %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>caducado</translation>
+    </message>
+    <message>
+        <source>expired %1 ago</source>
+        <translation>caducado hace %1</translation>
+    </message>
+    <message>
+        <source>power %1</source>
+        <translation>poder %1</translation>
+    </message>
+    <message>
+        <source>cast by member %1</source>
+        <translation>lanzado por el miembro %1</translation>
+    </message>
+    <message>
+        <source>caster %1</source>
+        <translation>lanzador %1</translation>
+    </message>
+    <message>
+        <source>set %1 ago</source>
+        <translation>desde hace %1</translation>
+    </message>
+    <message>
+        <source>set %1 from now</source>
+        <translation>empieza dentro de %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>slot %1, outside the grid</source>
+        <translation>espacio %1, fuera de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>at column %1, row %2</source>
+        <translation>en la columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>in slot %1, outside the grid</source>
+        <translation>en el espacio %1, fuera de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>identificado</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>dañado</translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <translation>robado</translation>
+    </message>
+    <message>
+        <source>hardened</source>
+        <translation>endurecido</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>poder</translation>
+    </message>
+    <message>
+        <source>enchantment 1</source>
+        <translation>encantamiento 1</translation>
+    </message>
+    <message>
+        <source>enchantment 2</source>
+        <translation>encantamiento 2</translation>
+    </message>
+    <message>
+        <source>modifier</source>
+        <translation>modificador</translation>
+    </message>
+    <message>
+        <source>charges</source>
+        <translation>cargas</translation>
+    </message>
+    <message>
+        <source>reserved word %1</source>
+        <translation>palabra reservada %1</translation>
+    </message>
+    <message>
+        <source>flags %1</source>
+        <translation>indicadores %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>other flags</source>
+        <translation>otros indicadores</translation>
+    </message>
+    <message>
+        <source>Party: %1</source>
+        <translation>Grupo: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>tick %1</source>
+        <translation>tic %1</translation>
+    </message>
+    <message>
+        <source>expiry %1</source>
+        <translation>caducidad %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1</source>
+        <translation>Hechizo de grupo %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1: %2 → %3</source>
+        <translation>Hechizo de grupo %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Member %1</source>
+        <translation>Miembro %1</translation>
+    </message>
+    <message>
+        <source>Member %1 (%2)</source>
+        <translation>Miembro %1 (%2)</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>miembro %1</translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <translation>%1 eliminado</translation>
+    </message>
+    <message>
+        <source>onset %1</source>
+        <translation>inicio %1</translation>
+    </message>
+    <message>
+        <source>bytes %1</source>
+        <translation>bytes %1</translation>
+    </message>
+    <message>
+        <source>word %1</source>
+        <translation>palabra %1</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>habilidad %1</translation>
+    </message>
+    <message>
+        <source>Award</source>
+        <translation>Distinción</translation>
+    </message>
+    <message>
+        <source>%1: award added: %2</source>
+        <translation>%1: distinción añadida: %2</translation>
+    </message>
+    <message>
+        <source>%1: award removed: %2</source>
+        <translation>%1: distinción quitada: %2</translation>
+    </message>
+    <message>
+        <source>learned %1</source>
+        <translation>aprendió %1</translation>
+    </message>
+    <message>
+        <source>forgot %1</source>
+        <translation>olvidó %1</translation>
+    </message>
+    <message>
+        <source>%1 stored %2 → %3</source>
+        <translation>%1 almacenado %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 quitado de %2</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 añadido %2</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 movido de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3; %4</source>
+        <translation>%1 movido de %2 a %3; %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: covered cells changed</source>
+        <translation>%1 %2: casillas ocupadas cambiadas</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Active spell %1</source>
+        <translation>Hechizo activo %1</translation>
+    </message>
+    <message>
+        <source>block byte %1</source>
+        <translation>byte de bloque %1</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2</source>
+        <translation>bytes de bloque %1–%2</translation>
+    </message>
+    <message>
+        <source>block byte %1 differs</source>
+        <translation>el byte de bloque %1 difiere</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2 differ</source>
+        <translation>los bytes de bloque %1–%2 difieren</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 more</source>
+        <translation>%1, %2 y %3 más</translation>
+    </message>
+    <message>
+        <source>Save name</source>
+        <translation>Nombre de la partida</translation>
+    </message>
+    <message>
+        <source>Save name &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Nombre de la partida «%1» → «%2»</translation>
+    </message>
+    <message>
+        <source>Other game data</source>
+        <translation>Otros datos del juego</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (both %1 bytes)</source>
+        <translation>El resto de los datos del juego difiere (ambos de %1 bytes)</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (%1 bytes → %2 bytes)</source>
+        <translation>El resto de los datos del juego difiere (%1 bytes → %2 bytes)</translation>
+    </message>
+</context>
+<context>
     <name>ConditionPage</name>
     <message>
         <source>Mild (Green)</source>
@@ -255,6 +538,144 @@
     <message>
         <source>Condition</source>
         <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Experience</source>
+        <translation>Experiencia</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Might</source>
+        <translation>Fuerza</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Inteligencia</translation>
+    </message>
+    <message>
+        <source>Perception</source>
+        <translation>Percepción</translation>
+    </message>
+    <message>
+        <source>Endurance</source>
+        <translation>Aguante</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>AC modifier</source>
+        <translation>Modificador de CA</translation>
+    </message>
+    <message>
+        <source>Base level</source>
+        <translation>Nivel base</translation>
+    </message>
+    <message>
+        <source>Fire resistance</source>
+        <translation>Resistencia al fuego</translation>
+    </message>
+    <message>
+        <source>Air resistance</source>
+        <translation>Resistencia al aire</translation>
+    </message>
+    <message>
+        <source>Water resistance</source>
+        <translation>Resistencia al agua</translation>
+    </message>
+    <message>
+        <source>Earth resistance</source>
+        <translation>Resistencia a la tierra</translation>
+    </message>
+    <message>
+        <source>Mind resistance</source>
+        <translation>Resistencia de la mente</translation>
+    </message>
+    <message>
+        <source>Body resistance</source>
+        <translation>Resistencia del cuerpo</translation>
+    </message>
+    <message>
+        <source>Skill points</source>
+        <translation>Puntos de habilidad</translation>
+    </message>
+    <message>
+        <source>Current hit points</source>
+        <translation>Puntos de vida actuales</translation>
+    </message>
+    <message>
+        <source>Current spell points</source>
+        <translation>Puntos de hechizo actuales</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Portrait copy</source>
+        <translation>Copia del retrato</translation>
+    </message>
+    <message>
+        <source>Level bonus</source>
+        <translation>Bonificación de nivel</translation>
+    </message>
+    <message>
+        <source>Age bonus</source>
+        <translation>Bonificación de edad</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Año de nacimiento</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Comida</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Bank gold</source>
+        <translation>Oro en el banco</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>

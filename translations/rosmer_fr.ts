@@ -219,6 +219,289 @@
     </message>
 </context>
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation>classe %1</translation>
+    </message>
+    <message>
+        <source>(mastery code %1)</source>
+        <translation>(code de maîtrise %1)</translation>
+    </message>
+    <message>
+        <source>skill %1</source>
+        <translation>maîtrise %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 restant</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expiré</translation>
+    </message>
+    <message>
+        <source>expired %1 ago</source>
+        <translation>expiré depuis %1</translation>
+    </message>
+    <message>
+        <source>power %1</source>
+        <translation>puissance %1</translation>
+    </message>
+    <message>
+        <source>cast by member %1</source>
+        <translation>lancé par le membre %1</translation>
+    </message>
+    <message>
+        <source>caster %1</source>
+        <translation>lanceur %1</translation>
+    </message>
+    <message>
+        <source>set %1 ago</source>
+        <translation>depuis %1</translation>
+    </message>
+    <message>
+        <source>set %1 from now</source>
+        <translation>commence dans %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>slot %1, outside the grid</source>
+        <translation>emplacement %1, hors de la grille</translation>
+    </message>
+    <message>
+        <source>at column %1, row %2</source>
+        <translation>en colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>in slot %1, outside the grid</source>
+        <translation>à l&apos;emplacement %1, hors de la grille</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>identifié</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <translation>volé</translation>
+    </message>
+    <message>
+        <source>hardened</source>
+        <translation>durci</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>puissance</translation>
+    </message>
+    <message>
+        <source>enchantment 1</source>
+        <translation>enchantement 1</translation>
+    </message>
+    <message>
+        <source>enchantment 2</source>
+        <translation>enchantement 2</translation>
+    </message>
+    <message>
+        <source>modifier</source>
+        <translation>modificateur</translation>
+    </message>
+    <message>
+        <source>charges</source>
+        <translation>charges</translation>
+    </message>
+    <message>
+        <source>reserved word %1</source>
+        <translation>mot réservé %1</translation>
+    </message>
+    <message>
+        <source>flags %1</source>
+        <translation>indicateurs %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>other flags</source>
+        <translation>autres indicateurs</translation>
+    </message>
+    <message>
+        <source>Party: %1</source>
+        <translation>Groupe : %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>tick %1</source>
+        <translation>tic %1</translation>
+    </message>
+    <message>
+        <source>expiry %1</source>
+        <translation>expiration %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1</source>
+        <translation>Sort de groupe %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1: %2 → %3</source>
+        <translation>Sort de groupe %1 : %2 → %3</translation>
+    </message>
+    <message>
+        <source>Member %1</source>
+        <translation>Membre %1</translation>
+    </message>
+    <message>
+        <source>Member %1 (%2)</source>
+        <translation>Membre %1 (%2)</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>membre %1</translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <translation>%1 retiré</translation>
+    </message>
+    <message>
+        <source>onset %1</source>
+        <translation>début %1</translation>
+    </message>
+    <message>
+        <source>bytes %1</source>
+        <translation>octets %1</translation>
+    </message>
+    <message>
+        <source>word %1</source>
+        <translation>mot %1</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>compétence %1</translation>
+    </message>
+    <message>
+        <source>Award</source>
+        <translation>Distinction</translation>
+    </message>
+    <message>
+        <source>%1: award added: %2</source>
+        <translation>%1 : distinction ajoutée : %2</translation>
+    </message>
+    <message>
+        <source>%1: award removed: %2</source>
+        <translation>%1 : distinction retirée : %2</translation>
+    </message>
+    <message>
+        <source>learned %1</source>
+        <translation>a appris %1</translation>
+    </message>
+    <message>
+        <source>forgot %1</source>
+        <translation>a oublié %1</translation>
+    </message>
+    <message>
+        <source>%1 stored %2 → %3</source>
+        <translation>%1 stocké %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 retiré de %2</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 ajouté %2</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 déplacé de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3; %4</source>
+        <translation>%1 déplacé de %2 à %3 ; %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: covered cells changed</source>
+        <translation>%1 %2 : cases occupées modifiées</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2 : %3</translation>
+    </message>
+    <message>
+        <source>Active spell %1</source>
+        <translation>Sort actif %1</translation>
+    </message>
+    <message>
+        <source>block byte %1</source>
+        <translation>octet de bloc %1</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2</source>
+        <translation>octets de bloc %1–%2</translation>
+    </message>
+    <message>
+        <source>block byte %1 differs</source>
+        <translation>l&apos;octet de bloc %1 diffère</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2 differ</source>
+        <translation>les octets de bloc %1–%2 diffèrent</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 more</source>
+        <translation>%1, %2 et %3 autres</translation>
+    </message>
+    <message>
+        <source>Save name</source>
+        <translation>Nom de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Save name &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Nom de la sauvegarde « %1 » → « %2 »</translation>
+    </message>
+    <message>
+        <source>Other game data</source>
+        <translation>Autres données de jeu</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (both %1 bytes)</source>
+        <translation>Le reste des données de jeu diffère (%1 octets chacun)</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (%1 bytes → %2 bytes)</source>
+        <translation>Le reste des données de jeu diffère (%1 octets → %2 octets)</translation>
+    </message>
+</context>
+<context>
     <name>ConditionPage</name>
     <message>
         <source>Mild (Green)</source>
@@ -255,6 +538,144 @@
     <message>
         <source>Condition</source>
         <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Experience</source>
+        <translation>Expérience</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Might</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Intelligence</translation>
+    </message>
+    <message>
+        <source>Perception</source>
+        <translation>Perception</translation>
+    </message>
+    <message>
+        <source>Endurance</source>
+        <translation>Endurance</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>AC modifier</source>
+        <translation>Modificateur de CA</translation>
+    </message>
+    <message>
+        <source>Base level</source>
+        <translation>Niveau de base</translation>
+    </message>
+    <message>
+        <source>Fire resistance</source>
+        <translation>Résistance au feu</translation>
+    </message>
+    <message>
+        <source>Air resistance</source>
+        <translation>Résistance à l&apos;air</translation>
+    </message>
+    <message>
+        <source>Water resistance</source>
+        <translation>Résistance à l&apos;eau</translation>
+    </message>
+    <message>
+        <source>Earth resistance</source>
+        <translation>Résistance à la terre</translation>
+    </message>
+    <message>
+        <source>Mind resistance</source>
+        <translation>Résistance de l&apos;esprit</translation>
+    </message>
+    <message>
+        <source>Body resistance</source>
+        <translation>Résistance du corps</translation>
+    </message>
+    <message>
+        <source>Skill points</source>
+        <translation>Points de compétence</translation>
+    </message>
+    <message>
+        <source>Current hit points</source>
+        <translation>Points de vie actuels</translation>
+    </message>
+    <message>
+        <source>Current spell points</source>
+        <translation>Points de sort actuels</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Portrait copy</source>
+        <translation>Copie du portrait</translation>
+    </message>
+    <message>
+        <source>Level bonus</source>
+        <translation>Bonus de niveau</translation>
+    </message>
+    <message>
+        <source>Age bonus</source>
+        <translation>Bonus d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Année de naissance</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Nourriture</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Bank gold</source>
+        <translation>Or en banque</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
