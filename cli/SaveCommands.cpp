@@ -7,11 +7,13 @@
 #include "FieldKey.h"
 #include "GameProcesses.h"
 #include "PathText.h"
+#include "ProgramTranslation.h"
 #include "SaveComparison.h"
 #include "SaveDocument.h"
 #include "SaveJson.h"
 #include "SaveSlotList.h"
 #include "SaveSnapshot.h"
+#include "TranslatedPhrasing.h"
 #include "Utf8Text.h"
 
 #include <QJsonArray>
@@ -25,6 +27,12 @@
 namespace {
 constexpr int kEqual = 0;
 constexpr int kDifferent = 1;
+
+// The lines people read in their language; what scripts read (--json, show) stays English.
+const Phrasing &userWords() {
+    static const TranslatedPhrasing words(&userTranslation());
+    return words;
+}
 
 SaveSnapshot readSave(const std::filesystem::path &path) {
     return SaveSnapshot::read(FileSystem::native(), path);
@@ -51,7 +59,8 @@ QJsonObject readDocument(const std::filesystem::path &path, std::istream &input)
 int runDiff(const std::filesystem::path &before, const std::filesystem::path &after, bool json,
             std::ostream &out, std::ostream &errors) {
     try {
-        const std::vector<Difference> differences = compareSaveFiles(FileSystem::native(), before, after);
+        const std::vector<Difference> differences =
+            compareSaveFiles(FileSystem::native(), before, after, json ? Phrasing::english() : userWords());
         if (json) {
             print(out, QJsonDocument(differencesJson(differences)));
         } else {
@@ -96,7 +105,7 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
 
         const PartyBlockView was(
             std::span<const std::uint8_t, kPartyBlockSize>(before.data(), kPartyBlockSize));
-        const std::vector<Difference> differences = compareBlocks(was, document.view());
+        const std::vector<Difference> differences = compareBlocks(was, document.view(), userWords());
         // A document that changes nothing writes nothing, not even a backup.
         if (!differences.empty() && !request.dryRun && !request.force) {
             const std::optional<std::filesystem::path> game = gameFolderOfSave(request.save);

@@ -35,11 +35,16 @@ struct Run {
 };
 
 // The program itself, as a script would run it: no display, and a platform that does not exist,
-// so constructing an application object would fail. Its standard output goes to outputFile when
-// one is given. One that hangs is ended, with status -1.
-Run rosmer(const QStringList &arguments, const fs::path &dataHome, const QString &outputFile = {}) {
+// so constructing an application object would fail; its language is that of `locale` (English
+// unless one is given). Its standard output goes to outputFile when one is given. One that hangs is
+// ended, with status -1.
+Run rosmer(const QStringList &arguments, const fs::path &dataHome, const QString &outputFile = {},
+           const QString &locale = "C.UTF-8") {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *setting : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(setting);
+    environment.insert("LANG", locale);
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.insert("QT_QPA_PLATFORM", "none");
@@ -95,6 +100,7 @@ private slots:
     void farFutureTimesAreShownWhole();
     void everyDifferencePathResolvesInShowsDocument();
     void showDiffAndTheMarksAgreeWhetherABuffRuns();
+    void whatPeopleReadIsInTheirLanguageWhatScriptsReadIsNot();
 
 private:
     TempDir m_dir;
@@ -539,6 +545,33 @@ void SaveCommandsTest::showDiffAndTheMarksAgreeWhetherABuffRuns() {
         QCOMPARE(lines.contains(QString::fromUtf8(c.diff)), *c.diff != 0);
         const QPushButton *button = editor->buffButton(c.buff);
         QCOMPARE(shownTimeLeft(button, button->text()).isEmpty(), !c.running);
+    }
+}
+
+// diff's lines follow the user's language (here German); diff --json and show print the same in
+// every language, so a script reads them anywhere.
+void SaveCommandsTest::whatPeopleReadIsInTheirLanguageWhatScriptsReadIsNot() {
+    const fs::path a = m_dir / "a.qel", b = m_dir / "b.qel", full = m_dir / "full.qel";
+    writeFile(a, partySave());
+    writeFile(b, partySave([](SaveDocument &d) {
+                  d.setGold(99999);
+                  d.setCharacterField(*MemberNumber::fromNumber(2), CharacterField::Might, 50);
+              }));
+    writeFile(full, fullSave());
+    const QString german = "de_DE.UTF-8";
+
+    const Run diff = rosmer({"diff", qs(a), qs(b)}, m_dataHome, {}, german);
+    QCOMPARE(diff.status, 1);
+    QCOMPARE(diff.out, QString("Gruppe: Gold 1234 → 99999\nMitglied 2 (Brisel): Kraft 11 → 50\n"));
+
+    for (const QStringList &command :
+         {QStringList{"diff", "--json", qs(a), qs(full)}, QStringList{"show", qs(full)},
+          QStringList{"show", "--member", "4", qs(full)}}) {
+        const Run english = rosmer(command, m_dataHome);
+        const Run translated = rosmer(command, m_dataHome, {}, german);
+        QVERIFY2(!english.out.isEmpty(), qPrintable(command.join(' ')));
+        QCOMPARE(translated.out, english.out);
+        QCOMPARE(translated.status, english.status);
     }
 }
 
