@@ -14,6 +14,7 @@
 #include "SaveSlotList.h"
 #include "SaveSnapshot.h"
 #include "TranslatedPhrasing.h"
+#include "UserWords.h"
 #include "Utf8Text.h"
 
 #include <QJsonArray>
@@ -27,12 +28,6 @@
 namespace {
 constexpr int kEqual = 0;
 constexpr int kDifferent = 1;
-
-// The lines people read in their language; what scripts read (--json, show) stays English.
-const Phrasing &userWords() {
-    static const TranslatedPhrasing words(&userTranslation());
-    return words;
-}
 
 SaveSnapshot readSave(const std::filesystem::path &path) {
     return SaveSnapshot::read(FileSystem::native(), path);
@@ -110,14 +105,18 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
         if (!differences.empty() && !request.dryRun && !request.force) {
             const std::optional<std::filesystem::path> game = gameFolderOfSave(request.save);
             if (game && isGameRunning(*game)) {
-                errors
-                    << "rosmer: Thornreach VII is running and may overwrite this change when it next saves; "
-                       "nothing was written (--force writes anyway)\n";
+                errors << commandLineText(QT_TRANSLATE_NOOP(
+                              "CommandLine",
+                              "rosmer: Thornreach VII is running and may overwrite this change "
+                              "when it next saves; nothing was written (--force writes anyway)"))
+                       << '\n';
                 return kTroubleStatus;
             }
         }
         if (!differences.empty() && !request.dryRun && !document.writeBack([&](const std::string &reason) {
-                errors << "rosmer: " << reason << "; nothing was written\n";
+                errors << commandLineText(QT_TRANSLATE_NOOP("CommandLine", "rosmer: %1; nothing was written"),
+                                          {reason})
+                       << '\n';
                 return false;
             }))
             return kTroubleStatus;

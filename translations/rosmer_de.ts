@@ -219,6 +219,166 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 (see rosmer --help)</source>
+        <translation>%1 (siehe rosmer --help)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a save file</source>
+        <translation>%1 ist ein Ordner, keine Spielstanddatei</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a save file</source>
+        <translation>%1 ist ein Gerät, eine Pipe oder ein Socket, keine Spielstanddatei</translation>
+    </message>
+    <message>
+        <source>no such save file: %1</source>
+        <translation>Spielstanddatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>diff takes two save files</source>
+        <translation>diff erwartet zwei Spielstanddateien</translation>
+    </message>
+    <message>
+        <source>show takes one save file</source>
+        <translation>show erwartet eine Spielstanddatei</translation>
+    </message>
+    <message>
+        <source>apply takes a save file and a document (- for standard input)</source>
+        <translation>apply erwartet eine Spielstanddatei und ein Dokument (- für die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>--member takes a member number, 1 to 4</source>
+        <translation>--member erwartet die Nummer eines Mitglieds, 1 bis 4</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>unbekannte Option „%1“ für %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>only one save file can be opened at a time</source>
+        <translation>es kann nur eine Spielstanddatei auf einmal geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Usage: rosmer [SAVE-FILE]
+       rosmer diff [--json] SAVE-FILE SAVE-FILE
+       rosmer show [--member N] SAVE-FILE
+       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Edit the party and characters of a saved game.
+
+Without a file, rosmer lists the save slots of the game folder.
+With a file, it opens that save directly (a save named diff, show or
+apply is opened as rosmer ./diff).
+
+Commands, which open no window:
+  diff A B       list how save B differs from save A, one difference a
+                 line; exit status 0 when they are equal, 1 when they
+                 differ, 2 on an error. Writes nothing.
+  show SAVE      print every field of the save&apos;s party data as JSON.
+                 Writes nothing.
+  apply SAVE DOC write into SAVE what the JSON document DOC (- for
+                 standard input) says, in the shape show prints; any
+                 part of it will do. Every value is checked first: one
+                 that is refused writes nothing and gives a line naming
+                 it, and exit status 2. Otherwise SAVE is backed up and
+                 its party data written; the changes are listed as diff
+                 lists them. A document that changes nothing writes
+                 nothing. While the game runs, apply writes nothing
+                 and exits with status 2, as the game may save over
+                 the change.
+
+  --json         with diff: print the differences as a JSON list of
+                 objects with the field&apos;s path, its name and both values
+  --member N     with show: print member N (1 to 4) alone with the save&apos;s
+                 date, a character file; with apply: put the member of
+                 such a file into member N, its times kept relative
+  --dry-run      with apply: list what would change and write nothing
+  --force        with apply: write even while the game runs
+  -h, --help     show this help and exit (/? too, as on Windows)
+  -v, --version  show the version and exit
+
+</source>
+        <translation>Aufruf: rosmer [SAVE-FILE]
+        rosmer diff [--json] SAVE-FILE SAVE-FILE
+        rosmer show [--member N] SAVE-FILE
+        rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Bearbeitet die Gruppe und die Charaktere eines Spielstands.
+
+Ohne Datei listet rosmer die Spielstände des Spielordners auf.
+Mit einer Datei öffnet es diesen Spielstand direkt (ein Spielstand namens
+diff, show oder apply wird als rosmer ./diff geöffnet).
+
+Befehle, die kein Fenster öffnen:
+  diff A B       listet auf, worin sich Spielstand B von Spielstand A
+                 unterscheidet, ein Unterschied je Zeile; Rückgabewert 0,
+                 wenn beide gleich sind, 1, wenn sie sich unterscheiden,
+                 2 bei einem Fehler. Schreibt nichts.
+  show SAVE      gibt jedes Feld der Gruppendaten des Spielstands als JSON
+                 aus. Schreibt nichts.
+  apply SAVE DOC schreibt in SAVE, was das JSON-Dokument DOC (- für die
+                 Standardeingabe) in der Form angibt, die show ausgibt;
+                 jeder Teil davon genügt. Jeder Wert wird zuerst geprüft:
+                 Ein abgelehnter Wert schreibt nichts, ergibt eine Zeile,
+                 die ihn nennt, und den Rückgabewert 2. Andernfalls wird
+                 SAVE gesichert, und seine Gruppendaten werden geschrieben;
+                 die Änderungen werden aufgelistet, wie diff sie auflistet.
+                 Ein Dokument, das nichts ändert, schreibt nichts. Während
+                 das Spiel läuft, schreibt apply nichts und endet mit dem
+                 Rückgabewert 2, da das Spiel die Änderung überschreiben
+                 könnte.
+
+  --json         mit diff: gibt die Unterschiede als JSON-Liste von Objekten
+                 mit dem Pfad des Felds, seinem Namen und beiden Werten aus
+  --member N     mit show: gibt Mitglied N (1 bis 4) allein mit dem Datum
+                 des Spielstands aus, eine Charakterdatei; mit apply: setzt
+                 das Mitglied einer solchen Datei als Mitglied N ein, seine
+                 Zeiten relativ zum Datum beibehalten
+  --dry-run      mit apply: listet auf, was sich ändern würde, und schreibt
+                 nichts
+  --force        mit apply: schreibt auch, während das Spiel läuft
+  -h, --help     zeigt diese Hilfe an und beendet sich (auch /?, wie unter
+                 Windows)
+  -v, --version  zeigt die Version an und beendet sich
+
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+%APPDATA%\rosmer\backups; the save list&apos;s Backups... button compares
+and restores them.
+</source>
+        <translation>Bevor die erste Änderung an einem Spielstand geschrieben wird, wird eine
+Kopie davon in %APPDATA%\rosmer\backups aufbewahrt; die Schaltfläche
+Sicherungen... der Spielstandliste vergleicht die Kopien mit dem
+Spielstand und stellt sie wieder her.
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups); the save
+list&apos;s Backups... button compares and restores them.
+</source>
+        <translation>Bevor die erste Änderung an einem Spielstand geschrieben wird, wird eine
+Kopie davon in $XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups)
+aufbewahrt; die Schaltfläche Sicherungen... der Spielstandliste vergleicht
+die Kopien mit dem Spielstand und stellt sie wieder her.
+</translation>
+    </message>
+    <message>
+        <source>rosmer: Thornreach VII is running and may overwrite this change when it next saves; nothing was written (--force writes anyway)</source>
+        <translation>rosmer: Thornreach VII läuft und könnte diese Änderung beim nächsten Speichern überschreiben; es wurde nichts geschrieben (--force schreibt trotzdem)</translation>
+    </message>
+    <message>
+        <source>rosmer: %1; nothing was written</source>
+        <translation>rosmer: %1; es wurde nichts geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>Comparison</name>
     <message>
         <source>%1 %2 → %3</source>

@@ -219,6 +219,162 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 (see rosmer --help)</source>
+        <translation>%1 (consulte rosmer --help)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a save file</source>
+        <translation>%1 es una carpeta, no un archivo de partida</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a save file</source>
+        <translation>%1 es un dispositivo, una tubería o un socket, no un archivo de partida</translation>
+    </message>
+    <message>
+        <source>no such save file: %1</source>
+        <translation>no existe el archivo de partida: %1</translation>
+    </message>
+    <message>
+        <source>diff takes two save files</source>
+        <translation>diff requiere dos archivos de partida</translation>
+    </message>
+    <message>
+        <source>show takes one save file</source>
+        <translation>show requiere un archivo de partida</translation>
+    </message>
+    <message>
+        <source>apply takes a save file and a document (- for standard input)</source>
+        <translation>apply requiere un archivo de partida y un documento (- para la entrada estándar)</translation>
+    </message>
+    <message>
+        <source>--member takes a member number, 1 to 4</source>
+        <translation>--member requiere un número de miembro, del 1 al 4</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>opción «%1» desconocida para %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción «%1» desconocida</translation>
+    </message>
+    <message>
+        <source>only one save file can be opened at a time</source>
+        <translation>solo se puede abrir un archivo de partida a la vez</translation>
+    </message>
+    <message>
+        <source>Usage: rosmer [SAVE-FILE]
+       rosmer diff [--json] SAVE-FILE SAVE-FILE
+       rosmer show [--member N] SAVE-FILE
+       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Edit the party and characters of a saved game.
+
+Without a file, rosmer lists the save slots of the game folder.
+With a file, it opens that save directly (a save named diff, show or
+apply is opened as rosmer ./diff).
+
+Commands, which open no window:
+  diff A B       list how save B differs from save A, one difference a
+                 line; exit status 0 when they are equal, 1 when they
+                 differ, 2 on an error. Writes nothing.
+  show SAVE      print every field of the save&apos;s party data as JSON.
+                 Writes nothing.
+  apply SAVE DOC write into SAVE what the JSON document DOC (- for
+                 standard input) says, in the shape show prints; any
+                 part of it will do. Every value is checked first: one
+                 that is refused writes nothing and gives a line naming
+                 it, and exit status 2. Otherwise SAVE is backed up and
+                 its party data written; the changes are listed as diff
+                 lists them. A document that changes nothing writes
+                 nothing. While the game runs, apply writes nothing
+                 and exits with status 2, as the game may save over
+                 the change.
+
+  --json         with diff: print the differences as a JSON list of
+                 objects with the field&apos;s path, its name and both values
+  --member N     with show: print member N (1 to 4) alone with the save&apos;s
+                 date, a character file; with apply: put the member of
+                 such a file into member N, its times kept relative
+  --dry-run      with apply: list what would change and write nothing
+  --force        with apply: write even while the game runs
+  -h, --help     show this help and exit (/? too, as on Windows)
+  -v, --version  show the version and exit
+
+</source>
+        <translation>Uso: rosmer [SAVE-FILE]
+     rosmer diff [--json] SAVE-FILE SAVE-FILE
+     rosmer show [--member N] SAVE-FILE
+     rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Edita el grupo y los personajes de una partida guardada.
+
+Sin archivo, rosmer muestra las ranuras de partida de la carpeta del juego.
+Con un archivo, abre directamente esa partida (una partida llamada diff,
+show o apply se abre con rosmer ./diff).
+
+Órdenes, que no abren ninguna ventana:
+  diff A B       muestra en qué difiere la partida B de la partida A, una
+                 diferencia por línea; estado de salida 0 si son iguales,
+                 1 si difieren, 2 si se produce un error. No escribe nada.
+  show SAVE      imprime como JSON cada campo de los datos del grupo de la
+                 partida. No escribe nada.
+  apply SAVE DOC escribe en SAVE lo que indica el documento JSON DOC (- para
+                 la entrada estándar), con la forma que imprime show;
+                 basta con cualquier parte de él. Cada valor se comprueba
+                 primero: un valor rechazado no escribe nada, da una línea
+                 que lo nombra y el estado de salida 2. Si no, se hace una
+                 copia de seguridad de SAVE y se escriben sus datos del
+                 grupo; los cambios se muestran como los muestra diff. Un
+                 documento que no cambia nada no escribe nada. Mientras el
+                 juego se ejecuta, apply no escribe nada y termina con el
+                 estado de salida 2, ya que el juego podría sobrescribir el
+                 cambio.
+
+  --json         con diff: imprime las diferencias como una lista JSON de
+                 objetos con la ruta del campo, su nombre y ambos valores
+  --member N     con show: imprime el miembro N (1 a 4) solo, con la fecha
+                 de la partida, un archivo de personaje; con apply: coloca
+                 el miembro de tal archivo en el miembro N, conservando sus
+                 tiempos respecto a la fecha
+  --dry-run      con apply: muestra lo que cambiaría y no escribe nada
+  --force        con apply: escribe aunque el juego se esté ejecutando
+  -h, --help     muestra esta ayuda y termina (también /?, como en Windows)
+  -v, --version  muestra la versión y termina
+
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+%APPDATA%\rosmer\backups; the save list&apos;s Backups... button compares
+and restores them.
+</source>
+        <translation>Antes de escribir el primer cambio en una partida, se guarda una copia
+de ella en %APPDATA%\rosmer\backups; el botón Copias de seguridad... de
+la lista de partidas las compara y las restaura.
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups); the save
+list&apos;s Backups... button compares and restores them.
+</source>
+        <translation>Antes de escribir el primer cambio en una partida, se guarda una copia
+de ella en $XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups);
+el botón Copias de seguridad... de la lista de partidas las compara y las
+restaura.
+</translation>
+    </message>
+    <message>
+        <source>rosmer: Thornreach VII is running and may overwrite this change when it next saves; nothing was written (--force writes anyway)</source>
+        <translation>rosmer: Thornreach VII se está ejecutando y podría sobrescribir este cambio la próxima vez que guarde; no se ha escrito nada (--force escribe de todos modos)</translation>
+    </message>
+    <message>
+        <source>rosmer: %1; nothing was written</source>
+        <translation>rosmer: %1; no se ha escrito nada</translation>
+    </message>
+</context>
+<context>
     <name>Comparison</name>
     <message>
         <source>%1 %2 → %3</source>

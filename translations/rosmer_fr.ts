@@ -219,6 +219,163 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 (see rosmer --help)</source>
+        <translation>%1 (voir rosmer --help)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a save file</source>
+        <translation>%1 est un dossier, pas un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a save file</source>
+        <translation>%1 est un périphérique, un tube ou un socket, pas un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>no such save file: %1</source>
+        <translation>fichier de sauvegarde introuvable : %1</translation>
+    </message>
+    <message>
+        <source>diff takes two save files</source>
+        <translation>diff attend deux fichiers de sauvegarde</translation>
+    </message>
+    <message>
+        <source>show takes one save file</source>
+        <translation>show attend un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>apply takes a save file and a document (- for standard input)</source>
+        <translation>apply attend un fichier de sauvegarde et un document (- pour l&apos;entrée standard)</translation>
+    </message>
+    <message>
+        <source>--member takes a member number, 1 to 4</source>
+        <translation>--member attend un numéro de membre, de 1 à 4</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>option « %1 » inconnue pour %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option « %1 » inconnue</translation>
+    </message>
+    <message>
+        <source>only one save file can be opened at a time</source>
+        <translation>une seule sauvegarde peut être ouverte à la fois</translation>
+    </message>
+    <message>
+        <source>Usage: rosmer [SAVE-FILE]
+       rosmer diff [--json] SAVE-FILE SAVE-FILE
+       rosmer show [--member N] SAVE-FILE
+       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Edit the party and characters of a saved game.
+
+Without a file, rosmer lists the save slots of the game folder.
+With a file, it opens that save directly (a save named diff, show or
+apply is opened as rosmer ./diff).
+
+Commands, which open no window:
+  diff A B       list how save B differs from save A, one difference a
+                 line; exit status 0 when they are equal, 1 when they
+                 differ, 2 on an error. Writes nothing.
+  show SAVE      print every field of the save&apos;s party data as JSON.
+                 Writes nothing.
+  apply SAVE DOC write into SAVE what the JSON document DOC (- for
+                 standard input) says, in the shape show prints; any
+                 part of it will do. Every value is checked first: one
+                 that is refused writes nothing and gives a line naming
+                 it, and exit status 2. Otherwise SAVE is backed up and
+                 its party data written; the changes are listed as diff
+                 lists them. A document that changes nothing writes
+                 nothing. While the game runs, apply writes nothing
+                 and exits with status 2, as the game may save over
+                 the change.
+
+  --json         with diff: print the differences as a JSON list of
+                 objects with the field&apos;s path, its name and both values
+  --member N     with show: print member N (1 to 4) alone with the save&apos;s
+                 date, a character file; with apply: put the member of
+                 such a file into member N, its times kept relative
+  --dry-run      with apply: list what would change and write nothing
+  --force        with apply: write even while the game runs
+  -h, --help     show this help and exit (/? too, as on Windows)
+  -v, --version  show the version and exit
+
+</source>
+        <translation>Utilisation : rosmer [SAVE-FILE]
+              rosmer diff [--json] SAVE-FILE SAVE-FILE
+              rosmer show [--member N] SAVE-FILE
+              rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Modifie le groupe et les personnages d&apos;une partie sauvegardée.
+
+Sans fichier, rosmer liste les emplacements de sauvegarde du dossier du jeu.
+Avec un fichier, il ouvre directement cette sauvegarde (une sauvegarde
+nommée diff, show ou apply s&apos;ouvre avec rosmer ./diff).
+
+Commandes, qui n&apos;ouvrent aucune fenêtre :
+  diff A B       liste en quoi la sauvegarde B diffère de la sauvegarde A,
+                 une différence par ligne ; code de sortie 0 si elles sont
+                 identiques, 1 si elles diffèrent, 2 en cas d&apos;erreur.
+                 N&apos;écrit rien.
+  show SAVE      affiche au format JSON chaque champ des données du groupe
+                 de la sauvegarde. N&apos;écrit rien.
+  apply SAVE DOC écrit dans SAVE ce qu&apos;indique le document JSON DOC (- pour
+                 l&apos;entrée standard), sous la forme qu&apos;affiche show ;
+                 n&apos;importe quelle partie suffit. Chaque valeur est d&apos;abord
+                 vérifiée : une valeur refusée n&apos;écrit rien, donne une ligne
+                 qui la nomme et le code de sortie 2. Sinon, SAVE est
+                 sauvegardé et ses données de groupe sont écrites ; les
+                 modifications sont listées comme diff les liste. Un
+                 document qui ne change rien n&apos;écrit rien. Pendant que le
+                 jeu tourne, apply n&apos;écrit rien et se termine avec le code
+                 de sortie 2, car le jeu pourrait écraser la modification.
+
+  --json         avec diff : affiche les différences sous forme de liste
+                 JSON d&apos;objets avec le chemin du champ, son nom et les deux
+                 valeurs
+  --member N     avec show : affiche le membre N (1 à 4) seul avec la date
+                 de la sauvegarde, un fichier de personnage ; avec apply :
+                 place le membre d&apos;un tel fichier dans le membre N, ses
+                 durées conservées par rapport à la date
+  --dry-run      avec apply : liste ce qui changerait et n&apos;écrit rien
+  --force        avec apply : écrit même pendant que le jeu tourne
+  -h, --help     affiche cette aide et quitte (/? aussi, comme sous Windows)
+  -v, --version  affiche la version et quitte
+
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+%APPDATA%\rosmer\backups; the save list&apos;s Backups... button compares
+and restores them.
+</source>
+        <translation>Avant que la première modification d&apos;une sauvegarde ne soit écrite, une
+copie en est conservée dans %APPDATA%\rosmer\backups ; le bouton Copies
+de sécurité... de la liste des sauvegardes les compare et les restaure.
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups); the save
+list&apos;s Backups... button compares and restores them.
+</source>
+        <translation>Avant que la première modification d&apos;une sauvegarde ne soit écrite, une
+copie en est conservée dans $XDG_DATA_HOME/rosmer/backups
+(~/.local/share/rosmer/backups) ; le bouton Copies de sécurité... de la
+liste des sauvegardes les compare et les restaure.
+</translation>
+    </message>
+    <message>
+        <source>rosmer: Thornreach VII is running and may overwrite this change when it next saves; nothing was written (--force writes anyway)</source>
+        <translation>rosmer: Thornreach VII est en cours d&apos;exécution et pourrait écraser cette modification à sa prochaine sauvegarde ; rien n&apos;a été écrit (--force écrit quand même)</translation>
+    </message>
+    <message>
+        <source>rosmer: %1; nothing was written</source>
+        <translation>rosmer: %1 ; rien n&apos;a été écrit</translation>
+    </message>
+</context>
+<context>
     <name>Comparison</name>
     <message>
         <source>%1 %2 → %3</source>

@@ -101,6 +101,7 @@ private slots:
     void everyDifferencePathResolvesInShowsDocument();
     void showDiffAndTheMarksAgreeWhetherABuffRuns();
     void whatPeopleReadIsInTheirLanguageWhatScriptsReadIsNot();
+    void helpAndRefusalsAreInTheUsersLanguage();
 
 private:
     TempDir m_dir;
@@ -573,6 +574,42 @@ void SaveCommandsTest::whatPeopleReadIsInTheirLanguageWhatScriptsReadIsNot() {
         QCOMPARE(translated.out, english.out);
         QCOMPARE(translated.status, english.status);
     }
+}
+
+// --help and the refusals of a command line in the user's language (here German); the commands,
+// options and files they name as they were typed.
+void SaveCommandsTest::helpAndRefusalsAreInTheUsersLanguage() {
+    const QString german = "de_DE.UTF-8";
+    const fs::path a = m_dir / "a.qel";
+    writeFile(a, partySave());
+    const struct {
+        QStringList arguments;
+        QString error;
+    } refusals[] = {
+        {{"--bogus"}, "rosmer: unbekannte Option „--bogus“ (siehe rosmer --help)"},
+        {{"show", "--bogus", qs(a)}, "rosmer: unbekannte Option „--bogus“ für show (siehe rosmer --help)"},
+        {{"diff", qs(a)}, "rosmer: diff erwartet zwei Spielstanddateien (siehe rosmer --help)"},
+        {{"show", "--member", "5", qs(a)},
+         "rosmer: --member erwartet die Nummer eines Mitglieds, 1 bis 4 (siehe rosmer --help)"},
+        {{qs(a), qs(a)},
+         "rosmer: es kann nur eine Spielstanddatei auf einmal geöffnet werden (siehe rosmer --help)"},
+        {{qs(m_dir.path())}, "rosmer: " + qs(m_dir.path()) + " ist ein Ordner, keine Spielstanddatei"},
+        {{qs(m_dir / "missing.qel")}, "rosmer: Spielstanddatei nicht gefunden: " + qs(m_dir / "missing.qel")},
+    };
+    for (const auto &refusal : refusals) {
+        const Run run = rosmer(refusal.arguments, m_dataHome, {}, german);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.errorLines, QStringList{refusal.error});
+        QCOMPARE(run.out, QString());
+    }
+
+    const Run help = rosmer({"--help"}, m_dataHome, {}, german);
+    QCOMPARE(help.status, 0);
+    QVERIFY2(
+        help.out.startsWith("Aufruf: rosmer [SAVE-FILE]\n        rosmer diff [--json] SAVE-FILE SAVE-FILE\n"),
+        qPrintable(help.out));
+    QVERIFY2(help.out.contains("Befehle, die kein Fenster öffnen:"), qPrintable(help.out));
+    QVERIFY2(help.out.contains("Sicherungen..."), qPrintable(help.out));
 }
 
 QTEST_MAIN(SaveCommandsTest)
