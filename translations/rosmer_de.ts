@@ -377,6 +377,10 @@ die Kopien mit dem Spielstand und stellt sie wieder her.
         <source>rosmer: %1; nothing was written</source>
         <translation>rosmer: %1; es wurde nichts geschrieben</translation>
     </message>
+    <message>
+        <source>rosmer: cannot write the output: %1</source>
+        <translation>rosmer: die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>

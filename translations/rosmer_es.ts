@@ -373,6 +373,10 @@ restaura.
         <source>rosmer: %1; nothing was written</source>
         <translation>rosmer: %1; no se ha escrito nada</translation>
     </message>
+    <message>
+        <source>rosmer: cannot write the output: %1</source>
+        <translation>rosmer: no se puede escribir la salida: %1</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>

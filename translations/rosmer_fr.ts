@@ -374,6 +374,10 @@ liste des sauvegardes les compare et les restaure.
         <source>rosmer: %1; nothing was written</source>
         <translation>rosmer: %1 ; rien n&apos;a été écrit</translation>
     </message>
+    <message>
+        <source>rosmer: cannot write the output: %1</source>
+        <translation>rosmer: impossible d&apos;écrire la sortie : %1</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>
