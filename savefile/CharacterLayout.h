@@ -15,7 +15,8 @@ inline constexpr std::size_t kFirstCharacterOffset = 2796;
 inline constexpr std::size_t kCharacterRecordSize = 6972;
 
 // The plain numbers of a record: read sign-extended, written as the low bits of the value.
-// The portrait is deliberately not among them: its write must also set the copy at 6432.
+// The portrait is deliberately not among them: its write must also set the copy at 6432. Their names
+// are shown in the reader's language, as the party's are; the keys made of them are not.
 namespace CharacterField {
 inline constexpr Field<std::int32_t> Experience{160, ROSMER_SHOWN_WORD("Field", "Experience")};
 inline constexpr Field<std::int8_t> Class{185, ROSMER_SHOWN_WORD("Field", "Class")};

@@ -11,7 +11,8 @@
 // The party block: the "party.bin" entry of a save, always this long.
 inline constexpr std::size_t kPartyBlockSize = 32768;
 
-// Where the party-wide values lie, counted from the start of the party area (block offset 332).
+// Where the party-wide values lie, counted from the start of the party area (block offset 332). A
+// name is the program's word, shown in the reader's language; the key made of it (fieldKey) is not.
 namespace PartyField {
 inline constexpr Field<std::int64_t> GameTime{0, ROSMER_SHOWN_WORD("Field", "Date")};
 inline constexpr Field<std::int32_t> Food{1788, ROSMER_SHOWN_WORD("Field", "Food")};
