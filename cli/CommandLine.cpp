@@ -3,8 +3,12 @@
 #include "File.h"
 
 #include "PathText.h"
+#include "UserWords.h"
 #include "Utf8.h"
 #include "Version.h"
+
+#include <QtGlobal>
+
 #include <algorithm>
 
 #ifdef _WIN32
@@ -20,7 +24,7 @@ namespace {
 CommandLine refusal(const std::string &error) {
     CommandLine result;
     result.action = CommandLine::Action::Refuse;
-    result.error = error + " (see rosmer --help)";
+    result.error = commandLineText(QT_TRANSLATE_NOOP("CommandLine", "%1 (see rosmer --help)"), {error});
     return result;
 }
 
@@ -55,14 +59,15 @@ std::string refusalOfSave(const std::filesystem::path &path, const std::string &
     case EntryStatus::Kind::File:
         return {};
     case EntryStatus::Kind::Folder:
-        return shown + " is a folder, not a save file";
+        return commandLineText(QT_TRANSLATE_NOOP("CommandLine", "%1 is a folder, not a save file"), {shown});
     case EntryStatus::Kind::Other:
-        return shown + " is a device, a pipe or a socket, not a save file";
+        return commandLineText(
+            QT_TRANSLATE_NOOP("CommandLine", "%1 is a device, a pipe or a socket, not a save file"), {shown});
     case EntryStatus::Kind::Missing:
     case EntryStatus::Kind::Link:
         break;
     }
-    return "no such save file: " + shown;
+    return commandLineText(QT_TRANSLATE_NOOP("CommandLine", "no such save file: %1"), {shown});
 }
 
 struct Command {
@@ -70,17 +75,25 @@ struct Command {
     CommandLine::Action action;
     std::vector<std::string_view> options; // the options it takes; "--member" takes a number after it
     std::size_t files;
-    const char *filesWanted;
+    const char *filesWanted; // marked for translation, translated when refused
 };
 
 const Command kCommands[] = {
-    {"diff", CommandLine::Action::Diff, {"--json"}, 2, "diff takes two save files"},
-    {"show", CommandLine::Action::Show, {"--member"}, 1, "show takes one save file"},
+    {"diff",
+     CommandLine::Action::Diff,
+     {"--json"},
+     2,
+     QT_TRANSLATE_NOOP("CommandLine", "diff takes two save files")},
+    {"show",
+     CommandLine::Action::Show,
+     {"--member"},
+     1,
+     QT_TRANSLATE_NOOP("CommandLine", "show takes one save file")},
     {"apply",
      CommandLine::Action::Apply,
      {"--dry-run", "--force", "--member"},
      2,
-     "apply takes a save file and a document (- for standard input)"},
+     QT_TRANSLATE_NOOP("CommandLine", "apply takes a save file and a document (- for standard input)")},
 };
 
 const Command *commandNamed(const std::string &word) {
@@ -113,17 +126,19 @@ CommandLine parseCommand(const Command &command, const std::vector<std::string> 
         } else if (option && *argument == "--member" && takes(*argument)) {
             const auto number = argument + 1 == arguments.end() ? std::string() : *(argument + 1);
             if (number.size() != 1 || number[0] < '1' || number[0] > '4')
-                return refusal("--member takes a member number, 1 to 4");
+                return refusal(commandLineText(
+                    QT_TRANSLATE_NOOP("CommandLine", "--member takes a member number, 1 to 4")));
             result.member = number[0] - '0';
             ++argument;
         } else if (option) {
-            return refusal("unknown option '" + *argument + "' for " + std::string(command.word));
+            return refusal(commandLineText(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1' for %2"),
+                                           {*argument, command.word}));
         } else {
             result.files.push_back(pathFromUtf8(*argument));
         }
     }
     if (result.files.size() != command.files)
-        return refusal(command.filesWanted);
+        return refusal(commandLineText(command.filesWanted));
     return result;
 }
 } // namespace
@@ -159,13 +174,15 @@ CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
         } else if (!optionsEnded && (argument == "--version" || argument == "-v")) {
             return just(Action::ShowVersion);
         } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-            return refusal("unknown option '" + argument + "'");
+            return refusal(
+                commandLineText(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"), {argument}));
         } else {
             paths.push_back(argument);
         }
     }
     if (paths.size() > 1)
-        return refusal("only one save file can be opened at a time");
+        return refusal(
+            commandLineText(QT_TRANSLATE_NOOP("CommandLine", "only one save file can be opened at a time")));
     if (paths.empty())
         return {};
     const std::filesystem::path path = pathFromUtf8(paths.front());
@@ -180,51 +197,57 @@ CommandLine CommandLine::parse(const std::vector<std::string> &arguments) {
 }
 
 std::string CommandLine::usage() {
-    return "Usage: rosmer [SAVE-FILE]\n"
-           "       rosmer diff [--json] SAVE-FILE SAVE-FILE\n"
-           "       rosmer show [--member N] SAVE-FILE\n"
-           "       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT\n"
-           "Edit the party and characters of a saved game.\n"
-           "\n"
-           "Without a file, rosmer lists the save slots of the game folder.\n"
-           "With a file, it opens that save directly (a save named diff, show or\n"
-           "apply is opened as rosmer ./diff).\n"
-           "\n"
-           "Commands, which open no window:\n"
-           "  diff A B       list how save B differs from save A, one difference a\n"
-           "                 line; exit status 0 when they are equal, 1 when they\n"
-           "                 differ, 2 on an error. Writes nothing.\n"
-           "  show SAVE      print every field of the save's party data as JSON.\n"
-           "                 Writes nothing.\n"
-           "  apply SAVE DOC write into SAVE what the JSON document DOC (- for\n"
-           "                 standard input) says, in the shape show prints; any\n"
-           "                 part of it will do. Every value is checked first: one\n"
-           "                 that is refused writes nothing and gives a line naming\n"
-           "                 it, and exit status 2. Otherwise SAVE is backed up and\n"
-           "                 its party data written; the changes are listed as diff\n"
-           "                 lists them. A document that changes nothing writes\n"
-           "                 nothing. While the game runs, apply writes nothing\n"
-           "                 and exits with status 2, as the game may save over\n"
-           "                 the change.\n"
-           "\n"
-           "  --json         with diff: print the differences as a JSON list of\n"
-           "                 objects with the field's path, its name and both values\n"
-           "  --member N     with show: print member N (1 to 4) alone with the save's\n"
-           "                 date, a character file; with apply: put the member of\n"
-           "                 such a file into member N, its times kept relative\n"
-           "  --dry-run      with apply: list what would change and write nothing\n"
-           "  --force        with apply: write even while the game runs\n"
-           "  -h, --help     show this help and exit (/? too, as on Windows)\n"
-           "  -v, --version  show the version and exit\n"
-           "\n"
-           "Before the first change to a save is written, a copy of it is kept in\n"
+    // Whole paragraphs, so that a translation wraps its lines as its words need.
+    const char *const commands = QT_TRANSLATE_NOOP(
+        "CommandLine", "Usage: rosmer [SAVE-FILE]\n"
+                       "       rosmer diff [--json] SAVE-FILE SAVE-FILE\n"
+                       "       rosmer show [--member N] SAVE-FILE\n"
+                       "       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT\n"
+                       "Edit the party and characters of a saved game.\n"
+                       "\n"
+                       "Without a file, rosmer lists the save slots of the game folder.\n"
+                       "With a file, it opens that save directly (a save named diff, show or\n"
+                       "apply is opened as rosmer ./diff).\n"
+                       "\n"
+                       "Commands, which open no window:\n"
+                       "  diff A B       list how save B differs from save A, one difference a\n"
+                       "                 line; exit status 0 when they are equal, 1 when they\n"
+                       "                 differ, 2 on an error. Writes nothing.\n"
+                       "  show SAVE      print every field of the save's party data as JSON.\n"
+                       "                 Writes nothing.\n"
+                       "  apply SAVE DOC write into SAVE what the JSON document DOC (- for\n"
+                       "                 standard input) says, in the shape show prints; any\n"
+                       "                 part of it will do. Every value is checked first: one\n"
+                       "                 that is refused writes nothing and gives a line naming\n"
+                       "                 it, and exit status 2. Otherwise SAVE is backed up and\n"
+                       "                 its party data written; the changes are listed as diff\n"
+                       "                 lists them. A document that changes nothing writes\n"
+                       "                 nothing. While the game runs, apply writes nothing\n"
+                       "                 and exits with status 2, as the game may save over\n"
+                       "                 the change.\n"
+                       "\n"
+                       "  --json         with diff: print the differences as a JSON list of\n"
+                       "                 objects with the field's path, its name and both values\n"
+                       "  --member N     with show: print member N (1 to 4) alone with the save's\n"
+                       "                 date, a character file; with apply: put the member of\n"
+                       "                 such a file into member N, its times kept relative\n"
+                       "  --dry-run      with apply: list what would change and write nothing\n"
+                       "  --force        with apply: write even while the game runs\n"
+                       "  -h, --help     show this help and exit (/? too, as on Windows)\n"
+                       "  -v, --version  show the version and exit\n"
+                       "\n");
 #ifdef _WIN32
-           "%APPDATA%\\rosmer\\backups; the save list's Backups... button compares\n"
-           "and restores them.\n";
+    const char *const backups = QT_TRANSLATE_NOOP(
+        "CommandLine", "Before the first change to a save is written, a copy of it is kept in\n"
+                       "%APPDATA%\\rosmer\\backups; the save list's Backups... button compares\n"
+                       "and restores them.\n");
 #else
-           "$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups); the save\n"
-           "list's Backups... button compares and restores them.\n";
+    const char *const backups = QT_TRANSLATE_NOOP(
+        "CommandLine", "Before the first change to a save is written, a copy of it is kept in\n"
+                       "$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups); the save\n"
+                       "list's Backups... button compares and restores them.\n");
 #endif
+    return commandLineText(commands) + commandLineText(backups);
 }
 
 std::string CommandLine::version() {

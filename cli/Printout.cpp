@@ -2,6 +2,9 @@
 
 #include "ConsoleOutput.h"
 #include "SaveCommands.h"
+#include "UserWords.h"
+
+#include <QtGlobal>
 
 int Printout::deliver(const ShowElsewhere &showElsewhere) const {
     attachToParentConsole();
@@ -11,7 +14,10 @@ int Printout::deliver(const ShowElsewhere &showElsewhere) const {
         if (!reachesAnyone(stdout) && showElsewhere) {
             showElsewhere(output, false);
         } else if (const std::error_code failure = writeText(stdout, output)) {
-            errorText += "rosmer: cannot write the output: " + failure.message() + "\n";
+            errorText +=
+                commandLineText(QT_TRANSLATE_NOOP("CommandLine", "rosmer: cannot write the output: %1"),
+                                {failure.message()}) +
+                '\n';
             exitStatus = kTroubleStatus;
         }
     }

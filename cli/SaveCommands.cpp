@@ -7,11 +7,14 @@
 #include "FieldKey.h"
 #include "GameProcesses.h"
 #include "PathText.h"
+#include "ProgramTranslation.h"
 #include "SaveComparison.h"
 #include "SaveDocument.h"
 #include "SaveJson.h"
 #include "SaveSlotList.h"
 #include "SaveSnapshot.h"
+#include "TranslatedPhrasing.h"
+#include "UserWords.h"
 #include "Utf8Text.h"
 
 #include <QJsonArray>
@@ -51,7 +54,8 @@ QJsonObject readDocument(const std::filesystem::path &path, std::istream &input)
 int runDiff(const std::filesystem::path &before, const std::filesystem::path &after, bool json,
             std::ostream &out, std::ostream &errors) {
     try {
-        const std::vector<Difference> differences = compareSaveFiles(FileSystem::native(), before, after);
+        const std::vector<Difference> differences =
+            compareSaveFiles(FileSystem::native(), before, after, json ? Phrasing::english() : userWords());
         if (json) {
             print(out, QJsonDocument(differencesJson(differences)));
         } else {
@@ -60,7 +64,7 @@ int runDiff(const std::filesystem::path &before, const std::filesystem::path &af
         }
         return differences.empty() ? kEqual : kDifferent;
     } catch (const FileError &error) {
-        errors << "rosmer: " << error.what() << '\n';
+        errors << "rosmer: " << error.message().text(userWords()) << '\n';
         return kTroubleStatus;
     }
 }
@@ -72,7 +76,7 @@ int runShow(const std::filesystem::path &save, std::optional<MemberNumber> membe
         print(out, QJsonDocument(member ? characterJson(snapshot.block(), *member) : saveJson(snapshot)));
         return kEqual;
     } catch (const FileError &error) {
-        errors << "rosmer: " << error.what() << '\n';
+        errors << "rosmer: " << error.message().text(userWords()) << '\n';
         return kTroubleStatus;
     }
 }
@@ -90,25 +94,29 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
         options.file = fileJson(snapshot);
         const std::vector<Sentence> problems = applyDocument(json, document, options);
         for (const Sentence &problem : problems)
-            errors << problem.text() << '\n';
+            errors << problem.text(userWords()) << '\n';
         if (!problems.empty())
             return kTroubleStatus;
 
         const PartyBlockView was(
             std::span<const std::uint8_t, kPartyBlockSize>(before.data(), kPartyBlockSize));
-        const std::vector<Difference> differences = compareBlocks(was, document.view());
+        const std::vector<Difference> differences = compareBlocks(was, document.view(), userWords());
         // A document that changes nothing writes nothing, not even a backup.
         if (!differences.empty() && !request.dryRun && !request.force) {
             const std::optional<std::filesystem::path> game = gameFolderOfSave(request.save);
             if (game && isGameRunning(*game)) {
-                errors
-                    << "rosmer: Thornreach VII is running and may overwrite this change when it next saves; "
-                       "nothing was written (--force writes anyway)\n";
+                errors << commandLineText(QT_TRANSLATE_NOOP(
+                              "CommandLine",
+                              "rosmer: Thornreach VII is running and may overwrite this change "
+                              "when it next saves; nothing was written (--force writes anyway)"))
+                       << '\n';
                 return kTroubleStatus;
             }
         }
         if (!differences.empty() && !request.dryRun && !document.writeBack([&](const Sentence &reason) {
-                errors << "rosmer: " << reason.text() << "; nothing was written\n";
+                errors << commandLineText(QT_TRANSLATE_NOOP("CommandLine", "rosmer: %1; nothing was written"),
+                                          {reason.text(userWords())})
+                       << '\n';
                 return false;
             }))
             return kTroubleStatus;
@@ -116,7 +124,7 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
             out << difference.text << '\n';
         return kEqual;
     } catch (const FileError &error) {
-        errors << "rosmer: " << error.what() << '\n';
+        errors << "rosmer: " << error.message().text(userWords()) << '\n';
         return kTroubleStatus;
     }
 }

@@ -9,6 +9,7 @@
 #include "SaveDocument.h"
 #include "SaveJson.h"
 #include "SentenceText.h"
+#include "TranslatedPhrasing.h"
 #include "Utf8Text.h"
 
 #include <QDir>
@@ -138,7 +139,8 @@ bool importCharacter(QWidget *parent, SaveDocument &document, MemberNumber membe
     }
 
     std::vector<std::string> changes;
-    for (const Difference &difference : compareBlocks(PartyBlockView(before), document.view()))
+    for (const Difference &difference :
+         compareBlocks(PartyBlockView(before), document.view(), TranslatedPhrasing()))
         changes.push_back(difference.text);
     if (changes.empty()) {
         MessageBox::information(

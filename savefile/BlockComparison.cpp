@@ -7,6 +7,7 @@
 #include "GameNames.h"
 #include "ItemCatalogue.h"
 #include "JsonPointer.h"
+#include "ShownWords.h"
 
 #include <algorithm>
 #include <array>
@@ -18,10 +19,21 @@ using namespace CharacterInternal;
 
 namespace {
 
-constexpr std::string_view kArrow = " \xE2\x86\x92 "; // " → "
-constexpr std::string_view kDash = "\xE2\x80\x93";    // "–"
+constexpr std::string_view kDash = "\xE2\x80\x93"; // "–"
 // Bytes no field covers are reported together when only this few equal bytes part them.
 constexpr std::size_t kRangeGap = 3;
+
+// A pattern of the comparison in the reader's words.
+std::string say(const Phrasing &words, const char *pattern,
+                std::initializer_list<std::string_view> values = {}) {
+    return words.phrase("Comparison", pattern, values);
+}
+
+// "Might 11 → 50": the one way a value's change is told.
+std::string changeText(const Phrasing &words, std::string_view what, std::string_view from,
+                       std::string_view to) {
+    return say(words, ROSMER_SHOWN_WORD("Comparison", "%1 %2 → %3"), {what, from, to});
+}
 
 std::string number(std::int64_t value) {
     return std::to_string(value);
@@ -55,68 +67,81 @@ std::string join(const std::vector<std::string> &parts, std::string_view separat
     return text;
 }
 
+// A value told twice: in English as Difference keeps it for scripts, and in the reader's words for
+// the line.
+struct Told {
+    std::string value;
+    std::string text;
+};
+
 // Two renderings that read the same although the stored values differ show the stored values.
-void distinguish(std::string &before, std::string &after, const std::string &storedBefore,
-                 const std::string &storedAfter) {
-    if (before != after)
+void distinguish(Told &before, Told &after, const Told &storedBefore, const Told &storedAfter) {
+    if (before.value != after.value)
         return;
-    before += " (" + storedBefore + ")";
-    after += " (" + storedAfter + ")";
+    before.value += " (" + storedBefore.value + ")";
+    after.value += " (" + storedAfter.value + ")";
+    before.text += " (" + storedBefore.text + ")";
+    after.text += " (" + storedAfter.text + ")";
 }
 
-std::string className(std::int64_t number) {
+std::string className(std::int64_t number, const Phrasing &words) {
     if (number >= 0 && static_cast<std::size_t>(number) < kClassNames.size())
         return std::string(kClassNames[static_cast<std::size_t>(number)]);
-    return "class " + std::to_string(number);
+    return say(words, ROSMER_SHOWN_WORD("Comparison", "class %1"), {std::to_string(number)});
 }
 
 // The mastery of a skill word, whose codes differ from those of timed spells.
-std::string skillText(SkillValue value) {
+std::string skillText(SkillValue value, const Phrasing &words) {
     const std::string_view mastery = value.masteryName();
     return number(value.level()) + ' ' +
-           (mastery.empty() ? "(mastery code " + number(value.masteryCode()) + ")" : std::string(mastery));
+           (mastery.empty() ? say(words, ROSMER_SHOWN_WORD("Comparison", "(mastery code %1)"),
+                                  {number(value.masteryCode())})
+                            : std::string(mastery));
 }
 
 // The skill of a buff or timed spell: 0 none, 1 novice to 4 grand.
-std::string castingSkill(std::int64_t skill) {
+std::string castingSkill(std::int64_t skill, const Phrasing &words) {
     if (skill == 0)
         return {};
     if (skill >= 1 && skill <= static_cast<std::int64_t>(kMasteryNames.size()))
         return std::string(kMasteryNames[static_cast<std::size_t>(skill - 1)]);
-    return "skill " + number(skill);
+    return say(words, ROSMER_SHOWN_WORD("Comparison", "skill %1"), {number(skill)});
 }
 
 // A timed entry told against its own side's game time: "none", "2 h 5 min left" or
 // "expired 3 h ago", then whatever else it stores.
 std::string timedState(GameTime expiry, GameTime now, std::int64_t power, std::int64_t skill,
-                       std::optional<std::int64_t> caster) {
+                       std::optional<std::int64_t> caster, const Phrasing &words) {
     std::string state;
     if (expiry == 0)
-        state = "none";
+        state = say(words, ROSMER_SHOWN_WORD("Comparison", "none"));
     else if (const std::optional<Duration> left = timeLeft(expiry, now))
-        state = durationText(*left) + " left";
+        state = say(words, ROSMER_SHOWN_WORD("Comparison", "%1 left"), {durationText(*left, words)});
     else if (const Duration ago = durationFromTicks(clampedDifference(now, expiry)); ago == Duration{})
-        state = "expired";
+        state = say(words, ROSMER_SHOWN_WORD("Comparison", "expired"));
     else
-        state = "expired " + durationText(ago) + " ago";
+        state = say(words, ROSMER_SHOWN_WORD("Comparison", "expired %1 ago"), {durationText(ago, words)});
     std::vector<std::string> details;
     if (power != 0)
-        details.push_back("power " + number(power));
+        details.push_back(say(words, ROSMER_SHOWN_WORD("Comparison", "power %1"), {number(power)}));
     if (skill != 0)
-        details.push_back(castingSkill(skill));
+        details.push_back(castingSkill(skill, words));
     if (caster && *caster >= 1 && *caster <= MemberNumber::kCount)
-        details.push_back("cast by member " + number(*caster));
+        details.push_back(
+            say(words, ROSMER_SHOWN_WORD("Comparison", "cast by member %1"), {number(*caster)}));
     else if (caster && *caster != 0)
-        details.push_back("caster " + number(*caster));
+        details.push_back(say(words, ROSMER_SHOWN_WORD("Comparison", "caster %1"), {number(*caster)}));
     if (!details.empty())
         state += " (" + join(details, ", ") + ")";
     return state;
 }
 
-std::string conditionState(GameTime onset, GameTime now) {
+std::string conditionState(GameTime onset, GameTime now, const Phrasing &words) {
     if (onset <= now)
-        return "set " + durationText(durationFromTicks(clampedDifference(now, onset))) + " ago";
-    return "set " + durationText(durationFromTicks(clampedDifference(onset, now))) + " from now";
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "set %1 ago"),
+                   {durationText(durationFromTicks(clampedDifference(now, onset)), words)});
+    return say(words, ROSMER_SHOWN_WORD("Comparison", "set %1 from now"),
+               {durationText(durationFromTicks(clampedDifference(onset, now)), words)});
 }
 
 std::string standardEnchantment(std::int64_t value) {
@@ -133,32 +158,52 @@ std::string specialEnchantment(std::int64_t value) {
 
 // Where an item lies: its anchor cell, counted from 1 as the player counts, or its slot when no
 // grid cell names it.
-std::string itemPlace(int anchor, int slot) {
+std::string itemPlace(int anchor, int slot, const Phrasing &words) {
     if (anchor >= 0)
-        return "column " + number(GridCode::columnOf(anchor) + 1) + ", row " +
-               number(GridCode::rowOf(anchor) + 1);
-    return "slot " + number(slot) + ", outside the grid";
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "column %1, row %2"),
+                   {number(GridCode::columnOf(anchor) + 1), number(GridCode::rowOf(anchor) + 1)});
+    return say(words, ROSMER_SHOWN_WORD("Comparison", "slot %1, outside the grid"), {number(slot)});
 }
 
-std::string itemAt(int anchor, int slot) {
-    return (anchor >= 0 ? "at " : "in ") + itemPlace(anchor, slot);
+std::string itemAt(int anchor, int slot, const Phrasing &words) {
+    if (anchor >= 0)
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "at column %1, row %2"),
+                   {number(GridCode::columnOf(anchor) + 1), number(GridCode::rowOf(anchor) + 1)});
+    return say(words, ROSMER_SHOWN_WORD("Comparison", "in slot %1, outside the grid"), {number(slot)});
 }
 
 // A flag's word: "identified".
-std::string flagWord(const ItemFlag &flag) {
-    return fieldKey(flag.name);
+std::string flagWord(const ItemFlag &flag, const Phrasing &words) {
+    switch (flag.mask) {
+    case ItemSlot::kIdentified:
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "identified"));
+    case ItemSlot::kDamaged:
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "damaged"));
+    case ItemSlot::kStolen:
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "stolen"));
+    case ItemSlot::kHardened:
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "hardened"));
+    default:
+        return fieldKey(flag.name);
+    }
 }
 
 // What an item word is called where its values are told: "modifier", "power" for a potion's first
 // enchantment, "reserved word 2".
-std::string itemWordName(const ItemWord &word, int kind) {
+std::string itemWordName(const ItemWord &word, int kind, const Phrasing &words) {
     switch (word.meaning) {
     case ItemWordMeaning::Enchantment1:
-        return ItemCatalogue::isPotion(kind) ? "power" : "enchantment 1";
+        return ItemCatalogue::isPotion(kind) ? say(words, ROSMER_SHOWN_WORD("Comparison", "power"))
+                                             : say(words, ROSMER_SHOWN_WORD("Comparison", "enchantment 1"));
     case ItemWordMeaning::Enchantment2:
-        return "enchantment 2";
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "enchantment 2"));
+    case ItemWordMeaning::Modifier:
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "modifier"));
+    case ItemWordMeaning::Charges:
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "charges"));
     case ItemWordMeaning::Reserved:
-        return "reserved word " + std::string(word.field.name.substr(word.field.name.size() - 1));
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "reserved word %1"),
+                   {word.field.name.substr(word.field.name.size() - 1)});
     default:
         return fieldKey(word.field.name);
     }
@@ -178,7 +223,7 @@ std::string itemWordValue(const ItemWord &word, std::int32_t value, int kind) {
 
 // Everything an item stores that is not zero, in words: an enchantment by its name, a number with
 // its word ("charges 5"), each flag set.
-std::vector<std::string> itemDetails(const ItemSlot &item) {
+std::vector<std::string> itemDetails(const ItemSlot &item, const Phrasing &words) {
     std::vector<std::string> details;
     for (const ItemWord &word : kItemWords) {
         const std::int32_t value = word.of(item);
@@ -187,17 +232,18 @@ std::vector<std::string> itemDetails(const ItemSlot &item) {
         if (word.meaning == ItemWordMeaning::Flags) {
             for (const ItemFlag &flag : kItemFlags)
                 if (value & flag.mask)
-                    details.push_back(flagWord(flag));
+                    details.push_back(flagWord(flag, words));
             if (value & ~kKnownItemFlags)
-                details.push_back("flags " + hex(static_cast<std::uint32_t>(value), 8));
+                details.push_back(say(words, ROSMER_SHOWN_WORD("Comparison", "flags %1"),
+                                      {hex(static_cast<std::uint32_t>(value), 8)}));
             continue;
         }
         const bool named =
             (word.meaning == ItemWordMeaning::Enchantment1 && !ItemCatalogue::isPotion(item.kind)) ||
             word.meaning == ItemWordMeaning::Enchantment2;
-        details.push_back(named
-                              ? itemWordValue(word, value, item.kind)
-                              : itemWordName(word, item.kind) + ' ' + itemWordValue(word, value, item.kind));
+        details.push_back(named ? itemWordValue(word, value, item.kind)
+                                : itemWordName(word, item.kind, words) + ' ' +
+                                      itemWordValue(word, value, item.kind));
     }
     return details;
 }
@@ -208,17 +254,19 @@ std::string inParentheses(const std::vector<std::string> &details) {
 }
 
 // The item with everything it stores that is not zero.
-std::string itemDescription(const ItemSlot &item, int anchor, int slot) {
-    return ItemCatalogue::instance().displayName(item.kind) + ' ' + itemAt(anchor, slot) +
-           inParentheses(itemDetails(item));
+std::string itemDescription(const ItemSlot &item, int anchor, int slot, const Phrasing &words) {
+    return ItemCatalogue::instance().displayName(item.kind) + ' ' + itemAt(anchor, slot, words) +
+           inParentheses(itemDetails(item, words));
 }
 
-std::vector<std::string> itemChanges(const ItemSlot &before, const ItemSlot &after) {
+std::vector<std::string> itemChanges(const ItemSlot &before, const ItemSlot &after, const Phrasing &words) {
     std::vector<std::string> changes;
     const auto change = [&](const std::string &what, const std::string &from, const std::string &to) {
         if (from != to)
-            changes.push_back(what + ' ' + from + std::string(kArrow) + to);
+            changes.push_back(changeText(words, what, from, to));
     };
+    const std::string yes = say(words, ROSMER_SHOWN_WORD("Comparison", "yes"));
+    const std::string no = say(words, ROSMER_SHOWN_WORD("Comparison", "no"));
     for (const ItemWord &word : kItemWords) {
         const std::int32_t from = word.of(before);
         const std::int32_t to = word.of(after);
@@ -227,12 +275,13 @@ std::vector<std::string> itemChanges(const ItemSlot &before, const ItemSlot &aft
             break; // an item of another kind is told as removed and added
         case ItemWordMeaning::Flags:
             for (const ItemFlag &flag : kItemFlags)
-                change(flagWord(flag), from & flag.mask ? "yes" : "no", to & flag.mask ? "yes" : "no");
-            change("other flags", hex(static_cast<std::uint32_t>(from & ~kKnownItemFlags), 8),
+                change(flagWord(flag, words), from & flag.mask ? yes : no, to & flag.mask ? yes : no);
+            change(say(words, ROSMER_SHOWN_WORD("Comparison", "other flags")),
+                   hex(static_cast<std::uint32_t>(from & ~kKnownItemFlags), 8),
                    hex(static_cast<std::uint32_t>(to & ~kKnownItemFlags), 8));
             break;
         default:
-            change(itemWordName(word, after.kind), itemWordValue(word, from, after.kind),
+            change(itemWordName(word, after.kind, words), itemWordValue(word, from, after.kind),
                    itemWordValue(word, to, after.kind));
         }
     }
@@ -271,9 +320,10 @@ struct SlotPlaces {
 
 class Comparison {
 public:
-    Comparison(const PartyBlockView &before, const PartyBlockView &after)
+    Comparison(const PartyBlockView &before, const PartyBlockView &after, const Phrasing &words)
         : m_before(before)
-        , m_after(after) {}
+        , m_after(after)
+        , m_words(words) {}
 
     std::vector<Difference> run() {
         if (std::equal(m_before.bytes().begin(), m_before.bytes().end(), m_after.bytes().begin()))
@@ -292,9 +342,23 @@ private:
         MemberNumber number;
         std::size_t base;    // the record's first block byte
         std::string subject; // "Member 2 (Brisel)"
-        std::string owner;   // " of Brisel"
+        std::string owner;   // "Brisel", or "member 2" for a member without a name
         JsonPointer path;    // "/members/1", where `rosmer show` has the member
     };
+
+    // The rendering in English for the value and in the reader's words for the line.
+    template <typename Render> Told tell(Render render) const {
+        std::string value = render(Phrasing::english());
+        if (&m_words == &Phrasing::english())
+            return {value, value};
+        return {std::move(value), render(m_words)};
+    }
+    std::string say(const char *pattern, std::initializer_list<std::string_view> values = {}) const {
+        return ::say(m_words, pattern, values);
+    }
+    std::string field(std::string_view name) const {
+        return m_words.translated("Field", std::string(name).c_str());
+    }
 
     bool differs(std::size_t offset, std::size_t width) const {
         return std::memcmp(m_before.bytes().data() + offset, m_after.bytes().data() + offset, width) != 0;
@@ -310,16 +374,26 @@ private:
 
     static JsonPointer partyPath() { return JsonPointer() / DocumentKey::Party; }
 
+    // `name` is the English name Difference keeps, `shown` the reader's word for it.
     void addParty(std::size_t offset, const JsonPointer &path, const std::string &name,
-                  const std::string &change, Difference::Value before, Difference::Value after) {
-        m_differences.push_back(
-            {offset, path.text(), name, name, "Party: " + change, std::move(before), std::move(after)});
+                  const std::string &shown, const std::string &change, Difference::Value before,
+                  Difference::Value after) {
+        m_differences.push_back({offset, path.text(), name, shown,
+                                 say(ROSMER_SHOWN_WORD("Comparison", "Party: %1"), {change}),
+                                 std::move(before), std::move(after)});
     }
     void addMember(const Member &member, std::size_t recordOffset, const JsonPointer &path,
-                   const std::string &name, const std::string &change, Difference::Value before,
-                   Difference::Value after) {
-        m_differences.push_back({member.base + recordOffset, path.text(), name, name + member.owner,
-                                 member.subject + ": " + change, std::move(before), std::move(after)});
+                   const std::string &name, const std::string &shown, const std::string &change,
+                   Difference::Value before, Difference::Value after) {
+        m_differences.push_back({member.base + recordOffset, path.text(), name, ofMember(member, shown),
+                                 memberLine(member, change), std::move(before), std::move(after)});
+    }
+    // "Might of Brisel", short for a summary.
+    std::string ofMember(const Member &member, const std::string &what) const {
+        return say(ROSMER_SHOWN_WORD("Comparison", "%1 of %2"), {what, member.owner});
+    }
+    std::string memberLine(const Member &member, const std::string &change) const {
+        return say(ROSMER_SHOWN_WORD("Comparison", "%1: %2"), {member.subject, change});
     }
 
     void compareParty() {
@@ -330,25 +404,46 @@ private:
         if (claimDiffers(kPartyAreaOffset + time.offset, time.kWidth)) {
             const GameTime from = time.read(before);
             const GameTime to = time.read(after);
-            std::string fromText = dateText(dateFromTime(from));
-            std::string toText = dateText(dateFromTime(to));
-            distinguish(fromText, toText, "tick " + number(from), "tick " + number(to));
-            addParty(
-                kPartyAreaOffset + time.offset, partyPath() / fieldKey(time.name), std::string(time.name),
-                std::string(time.name) + ' ' + fromText + std::string(kArrow) + toText, fromText, toText);
+            // The calendar is the game's: its date reads the same in every language.
+            Told fromText{dateText(dateFromTime(from)), dateText(dateFromTime(from))};
+            Told toText{dateText(dateFromTime(to)), dateText(dateFromTime(to))};
+            const auto tick = [this](GameTime ticks) {
+                return tell([&](const Phrasing &words) {
+                    return ::say(words, ROSMER_SHOWN_WORD("Comparison", "tick %1"), {number(ticks)});
+                });
+            };
+            distinguish(fromText, toText, tick(from), tick(to));
+            addParty(kPartyAreaOffset + time.offset, partyPath() / fieldKey(time.name),
+                     std::string(time.name), field(time.name),
+                     changeText(m_words, field(time.name), fromText.text, toText.text), fromText.value,
+                     toText.value);
         }
-        for (const AnyField &field : PartyField::kNumbers) {
-            if (!claimDiffers(kPartyAreaOffset + field.offset(), field.width()))
+        for (const AnyField &numberField : PartyField::kNumbers) {
+            if (!claimDiffers(kPartyAreaOffset + numberField.offset(), numberField.width()))
                 continue;
-            const std::int64_t from = field.read(before);
-            const std::int64_t to = field.read(after);
-            addParty(kPartyAreaOffset + field.offset(), partyPath() / fieldKey(field.name()),
-                     std::string(field.name()),
-                     std::string(field.name()) + ' ' + number(from) + std::string(kArrow) + number(to), from,
-                     to);
+            const std::int64_t from = numberField.read(before);
+            const std::int64_t to = numberField.read(after);
+            const std::string shown = field(numberField.name());
+            addParty(kPartyAreaOffset + numberField.offset(), partyPath() / fieldKey(numberField.name()),
+                     std::string(numberField.name()), shown,
+                     changeText(m_words, shown, number(from), number(to)), from, to);
         }
         for (const PartyBuff buff : allPartyBuffs())
             compareBuff(buff);
+    }
+
+    // A timed entry's state on both sides, told apart by the stored expiries when it reads the same.
+    template <typename State, typename Expiry>
+    std::pair<Told, Told> timedStates(const State &state, const Expiry &expiry) const {
+        Told from = tell([&](const Phrasing &words) { return state(m_before, words); });
+        Told to = tell([&](const Phrasing &words) { return state(m_after, words); });
+        const auto stored = [this](std::int64_t value) {
+            return tell([&](const Phrasing &words) {
+                return ::say(words, ROSMER_SHOWN_WORD("Comparison", "expiry %1"), {number(value)});
+            });
+        };
+        distinguish(from, to, stored(expiry(m_before)), stored(expiry(m_after)));
+        return {std::move(from), std::move(to)};
     }
 
     void compareBuff(PartyBuff buff) {
@@ -360,27 +455,29 @@ private:
             changed = claimDiffers(entry + field.offset(), field.width()) || changed;
         if (!changed)
             return;
-        const auto state = [](const PartyBlockView &view, PartyBuff which) {
-            const auto bytes = view.partyBuffEntry(which);
-            return timedState(Entry::Expiry.read(bytes), view.gameTime(), Entry::Power.read(bytes),
-                              Entry::Skill.read(bytes), Entry::Caster.read(bytes));
-        };
-        std::string from = state(m_before, buff);
-        std::string to = state(m_after, buff);
-        distinguish(from, to, "expiry " + number(Entry::Expiry.read(m_before.partyBuffEntry(buff))),
-                    "expiry " + number(Entry::Expiry.read(m_after.partyBuffEntry(buff))));
-        const std::string name = "Party buff " + std::string(partyBuffName(buff));
-        m_differences.push_back({entry,
-                                 (partyPath() / DocumentKey::Buffs / fieldKey(partyBuffName(buff))).text(),
-                                 name, name, name + ": " + from + std::string(kArrow) + to, from, to});
+        const auto [from, to] = timedStates(
+            [buff](const PartyBlockView &view, const Phrasing &words) {
+                const auto bytes = view.partyBuffEntry(buff);
+                return timedState(Entry::Expiry.read(bytes), view.gameTime(), Entry::Power.read(bytes),
+                                  Entry::Skill.read(bytes), Entry::Caster.read(bytes), words);
+            },
+            [buff](const PartyBlockView &view) { return Entry::Expiry.read(view.partyBuffEntry(buff)); });
+        const std::string_view buffName = partyBuffName(buff);
+        const std::string name = "Party buff " + std::string(buffName);
+        m_differences.push_back(
+            {entry, (partyPath() / DocumentKey::Buffs / fieldKey(buffName)).text(), name,
+             say(ROSMER_SHOWN_WORD("Comparison", "Party buff %1"), {buffName}),
+             say(ROSMER_SHOWN_WORD("Comparison", "Party buff %1: %2 → %3"), {buffName, from.text, to.text}),
+             from.value, to.value});
     }
 
     void compareMember(MemberNumber which) {
         const std::string name = m_after.name(which);
-        const std::string numbered = "Member " + std::to_string(which.number());
+        const std::string numbered = number(which.number());
         Member member{which, RecordAddress::ofMember(which),
-                      name.empty() ? numbered : numbered + " (" + name + ")",
-                      " of " + (name.empty() ? "member " + std::to_string(which.number()) : name),
+                      name.empty() ? say(ROSMER_SHOWN_WORD("Comparison", "Member %1"), {numbered})
+                                   : say(ROSMER_SHOWN_WORD("Comparison", "Member %1 (%2)"), {numbered, name}),
+                      name.empty() ? say(ROSMER_SHOWN_WORD("Comparison", "member %1"), {numbered}) : name,
                       JsonPointer() / DocumentKey::Members / which.row()};
         compareConditions(member);
         compareNumbers(member);
@@ -400,56 +497,74 @@ private:
                 continue;
             const GameTime from = m_before.conditionOnset(member.number, condition);
             const GameTime to = m_after.conditionOnset(member.number, condition);
-            std::string fromText = from == 0 ? std::string() : conditionState(from, m_before.gameTime());
-            std::string toText = to == 0 ? std::string() : conditionState(to, m_after.gameTime());
+            const auto state = [&](GameTime onset, GameTime now) {
+                return onset == 0
+                           ? Told()
+                           : tell([&](const Phrasing &words) { return conditionState(onset, now, words); });
+            };
+            Told fromText = state(from, m_before.gameTime());
+            Told toText = state(to, m_after.gameTime());
             const std::string name = conditionName(condition);
             std::string change;
             if (from == 0) {
-                change = name + ' ' + toText;
+                change = name + ' ' + toText.text;
             } else if (to == 0) {
-                change = name + " cleared";
+                change = say(ROSMER_SHOWN_WORD("Comparison", "%1 cleared"), {name});
             } else {
-                distinguish(fromText, toText, "onset " + number(from), "onset " + number(to));
-                change = name + ' ' + fromText + std::string(kArrow) + toText;
+                const auto onset = [this](GameTime value) {
+                    return tell([&](const Phrasing &words) {
+                        return ::say(words, ROSMER_SHOWN_WORD("Comparison", "onset %1"), {number(value)});
+                    });
+                };
+                distinguish(fromText, toText, onset(from), onset(to));
+                change = changeText(m_words, name, fromText.text, toText.text);
             }
             const auto value = [](const std::string &text) {
                 return text.empty() ? Difference::Value() : Difference::Value(text);
             };
-            addMember(member, slot.offset, member.path / DocumentKey::Conditions / fieldKey(name), name,
-                      change, value(fromText), value(toText));
+            addMember(member, slot.offset, member.path / DocumentKey::Conditions / fieldKey(name), name, name,
+                      change, value(fromText.value), value(toText.value));
         }
     }
 
     void compareNumbers(const Member &member) {
         const auto before = m_before.record(member.number);
         const auto after = m_after.record(member.number);
-        for (const AnyField &field : kCharacterNumbers) {
-            if (!claimDiffers(member.base + field.offset(), field.width()))
+        for (const AnyField &numberField : kCharacterNumbers) {
+            if (!claimDiffers(member.base + numberField.offset(), numberField.width()))
                 continue;
-            const std::int64_t from = field.read(before);
-            const std::int64_t to = field.read(after);
-            const std::string name(field.name());
-            if (field.offset() == CharacterField::Class.offset) {
-                addMember(member, field.offset(), member.path / fieldKey(name), name,
-                          name + ' ' + className(from) + std::string(kArrow) + className(to), className(from),
-                          className(to));
+            const std::int64_t from = numberField.read(before);
+            const std::int64_t to = numberField.read(after);
+            const std::string name(numberField.name());
+            const std::string shown = field(name);
+            if (numberField.offset() == CharacterField::Class.offset) {
+                addMember(member, numberField.offset(), member.path / fieldKey(name), name, shown,
+                          changeText(m_words, shown, className(from, m_words), className(to, m_words)),
+                          className(from, Phrasing::english()), className(to, Phrasing::english()));
                 continue;
             }
-            addMember(member, field.offset(), member.path / fieldKey(name), name,
-                      name + ' ' + number(from) + std::string(kArrow) + number(to), from, to);
+            addMember(member, numberField.offset(), member.path / fieldKey(name), name, shown,
+                      changeText(m_words, shown, number(from), number(to)), from, to);
         }
     }
 
     void compareName(const Member &member) {
         if (!claimDiffers(member.base + kNameOffset, kNameBytes))
             return;
-        std::string from = "\"" + m_before.name(member.number) + "\"";
-        std::string to = "\"" + m_after.name(member.number) + "\"";
-        distinguish(from, to, "bytes " + hexBytes(m_before.nameBytes(member.number)),
-                    "bytes " + hexBytes(m_after.nameBytes(member.number)));
-        addMember(member, kNameOffset, member.path / DocumentKey::Name, "Name",
-                  "Name " + from + std::string(kArrow) + to, m_before.name(member.number),
-                  m_after.name(member.number));
+        const std::string fromName = m_before.name(member.number);
+        const std::string toName = m_after.name(member.number);
+        Told from{"\"" + fromName + "\"", "\"" + fromName + "\""};
+        Told to{"\"" + toName + "\"", "\"" + toName + "\""};
+        const auto stored = [this](std::span<const std::uint8_t> bytes) {
+            return tell([&](const Phrasing &words) {
+                return ::say(words, ROSMER_SHOWN_WORD("Comparison", "bytes %1"), {hexBytes(bytes)});
+            });
+        };
+        distinguish(from, to, stored(m_before.nameBytes(member.number)),
+                    stored(m_after.nameBytes(member.number)));
+        const std::string shown = m_words.translated("Field", ROSMER_SHOWN_WORD("Field", "Name"));
+        addMember(member, kNameOffset, member.path / DocumentKey::Name, "Name", shown,
+                  changeText(m_words, shown, from.text, to.text), fromName, toName);
     }
 
     void compareSkills(const Member &member) {
@@ -459,13 +574,21 @@ private:
                 continue;
             const SkillValue from = m_before.skill(member.number, skill);
             const SkillValue to = m_after.skill(member.number, skill);
-            std::string fromText = skillText(from);
-            std::string toText = skillText(to);
-            distinguish(fromText, toText, "word " + hex(static_cast<std::uint16_t>(from.word), 4),
-                        "word " + hex(static_cast<std::uint16_t>(to.word), 4));
-            const std::string name = std::string(skillName(skill)) + " skill";
+            Told fromText = tell([&](const Phrasing &words) { return skillText(from, words); });
+            Told toText = tell([&](const Phrasing &words) { return skillText(to, words); });
+            const auto stored = [this](SkillValue value) {
+                return tell([&](const Phrasing &words) {
+                    return ::say(words, ROSMER_SHOWN_WORD("Comparison", "word %1"),
+                                 {hex(static_cast<std::uint16_t>(value.word), 4)});
+                });
+            };
+            distinguish(fromText, toText, stored(from), stored(to));
+            const Told name = tell([&](const Phrasing &words) {
+                return ::say(words, ROSMER_SHOWN_WORD("Comparison", "%1 skill"), {skillName(skill)});
+            });
             addMember(member, word.offset, member.path / DocumentKey::Skills / fieldKey(skillName(skill)),
-                      name, name + ' ' + fromText + std::string(kArrow) + toText, fromText, toText);
+                      name.value, name.text, changeText(m_words, name.text, fromText.text, toText.text),
+                      fromText.value, toText.value);
         }
     }
 
@@ -485,8 +608,11 @@ private:
                 index += side.testAward(member.number, earlier) > 0 ? 1u : 0u;
             m_differences.push_back(
                 {member.base + kAwardsOffset + static_cast<std::size_t>(award / 8),
-                 (member.path / DocumentKey::Awards / index).text(), text, "Award" + member.owner,
-                 member.subject + (to ? ": award added: " : ": award removed: ") + text, from, to});
+                 (member.path / DocumentKey::Awards / index).text(), text,
+                 ofMember(member, say(ROSMER_SHOWN_WORD("Comparison", "Award"))),
+                 to ? say(ROSMER_SHOWN_WORD("Comparison", "%1: award added: %2"), {member.subject, text})
+                    : say(ROSMER_SHOWN_WORD("Comparison", "%1: award removed: %2"), {member.subject, text}),
+                 from, to});
         }
     }
 
@@ -510,11 +636,14 @@ private:
                 const JsonPointer key = member.path / DocumentKey::Spells /
                                         fieldKey(kSchoolNames[static_cast<std::size_t>(g)]) / index;
                 if ((from[k] == 0 && to[k] == 1) || (from[k] == 1 && to[k] == 0))
-                    addMember(member, first + k, key, name, (to[k] ? "learned " : "forgot ") + name,
+                    addMember(member, first + k, key, name, name,
+                              to[k] ? say(ROSMER_SHOWN_WORD("Comparison", "learned %1"), {name})
+                                    : say(ROSMER_SHOWN_WORD("Comparison", "forgot %1"), {name}),
                               from[k] != 0, to[k] != 0);
                 else
-                    addMember(member, first + k, key, name,
-                              name + " stored " + number(from[k]) + std::string(kArrow) + number(to[k]),
+                    addMember(member, first + k, key, name, name,
+                              say(ROSMER_SHOWN_WORD("Comparison", "%1 stored %2 → %3"),
+                                  {name, number(from[k]), number(to[k])}),
                               std::int64_t{from[k]}, std::int64_t{to[k]});
             }
         }
@@ -590,15 +719,21 @@ private:
         const auto nameOf = [](const ItemSlot &item) {
             return ItemCatalogue::instance().displayName(item.kind);
         };
+        const auto description = [&](const ItemSlot &item, int anchor) {
+            return itemDescription(item, anchor, slot, Phrasing::english());
+        };
         const auto removed = [&] {
-            addMember(member, offset, fromPath, nameOf(*from),
-                      nameOf(*from) + " removed from " + itemPlace(fromAnchor, slot),
-                      itemDescription(*from, fromAnchor, slot), Difference::Value());
+            addMember(member, offset, fromPath, nameOf(*from), nameOf(*from),
+                      say(ROSMER_SHOWN_WORD("Comparison", "%1 removed from %2"),
+                          {nameOf(*from), itemPlace(fromAnchor, slot, m_words)}),
+                      description(*from, fromAnchor), Difference::Value());
         };
         const auto added = [&] {
-            addMember(member, offset, toPath, nameOf(*to),
-                      nameOf(*to) + inParentheses(itemDetails(*to)) + " added " + itemAt(toAnchor, slot),
-                      Difference::Value(), itemDescription(*to, toAnchor, slot));
+            addMember(member, offset, toPath, nameOf(*to), nameOf(*to),
+                      say(ROSMER_SHOWN_WORD("Comparison", "%1 added %2"),
+                          {nameOf(*to) + inParentheses(itemDetails(*to, m_words)),
+                           itemAt(toAnchor, slot, m_words)}),
+                      Difference::Value(), description(*to, toAnchor));
         };
         if (!to || !from || from->kind != to->kind) {
             if (from)
@@ -607,18 +742,24 @@ private:
                 added();
             return;
         }
-        std::string change = nameOf(*to);
-        const std::vector<std::string> values = itemChanges(*from, *to);
-        if (fromAnchor != toAnchor)
-            change += " moved from " + itemPlace(fromAnchor, slot) + " to " + itemPlace(toAnchor, slot);
-        else
-            change += ' ' + itemAt(toAnchor, slot);
-        if (!values.empty())
-            change += (fromAnchor != toAnchor ? "; " : ": ") + join(values, ", ");
-        else if (fromAnchor == toAnchor)
-            change += ": covered cells changed";
-        addMember(member, offset, toPath, nameOf(*to), change, itemDescription(*from, fromAnchor, slot),
-                  itemDescription(*to, toAnchor, slot));
+        const std::string name = nameOf(*to);
+        const std::string values = join(itemChanges(*from, *to, m_words), ", ");
+        std::string change;
+        if (fromAnchor != toAnchor) {
+            const std::string fromPlace = itemPlace(fromAnchor, slot, m_words);
+            const std::string toPlace = itemPlace(toAnchor, slot, m_words);
+            change = values.empty() ? say(ROSMER_SHOWN_WORD("Comparison", "%1 moved from %2 to %3"),
+                                          {name, fromPlace, toPlace})
+                                    : say(ROSMER_SHOWN_WORD("Comparison", "%1 moved from %2 to %3; %4"),
+                                          {name, fromPlace, toPlace, values});
+        } else {
+            const std::string place = itemAt(toAnchor, slot, m_words);
+            change = values.empty()
+                         ? say(ROSMER_SHOWN_WORD("Comparison", "%1 %2: covered cells changed"), {name, place})
+                         : say(ROSMER_SHOWN_WORD("Comparison", "%1 %2: %3"), {name, place, values});
+        }
+        addMember(member, offset, toPath, name, name, change, description(*from, fromAnchor),
+                  description(*to, toAnchor));
     }
 
     void compareActiveSpells(const Member &member) {
@@ -632,21 +773,22 @@ private:
                 changed = claimDiffers(member.base + entry + field.offset(), field.width()) || changed;
             if (!changed)
                 continue;
-            const auto state = [&](const PartyBlockView &view) {
-                const auto bytes = view.activeSpellEntry(member.number, spell);
-                return timedState(Entry::Expiry.read(bytes), view.gameTime(), Entry::Power.read(bytes),
-                                  Entry::Skill.read(bytes), std::nullopt);
-            };
-            std::string from = state(m_before);
-            std::string to = state(m_after);
-            distinguish(
-                from, to,
-                "expiry " + number(Entry::Expiry.read(m_before.activeSpellEntry(member.number, spell))),
-                "expiry " + number(Entry::Expiry.read(m_after.activeSpellEntry(member.number, spell))));
-            const std::string name = "Active spell " + std::string(activeSpellName(spell));
+            const auto [from, to] = timedStates(
+                [&](const PartyBlockView &view, const Phrasing &words) {
+                    const auto bytes = view.activeSpellEntry(member.number, spell);
+                    return timedState(Entry::Expiry.read(bytes), view.gameTime(), Entry::Power.read(bytes),
+                                      Entry::Skill.read(bytes), std::nullopt, words);
+                },
+                [&](const PartyBlockView &view) {
+                    return Entry::Expiry.read(view.activeSpellEntry(member.number, spell));
+                });
+            const Told name = tell([&](const Phrasing &words) {
+                return ::say(words, ROSMER_SHOWN_WORD("Comparison", "Active spell %1"),
+                             {activeSpellName(spell)});
+            });
             addMember(member, entry,
-                      member.path / DocumentKey::ActiveSpells / fieldKey(activeSpellName(spell)), name,
-                      name + ' ' + from + std::string(kArrow) + to, from, to);
+                      member.path / DocumentKey::ActiveSpells / fieldKey(activeSpellName(spell)), name.value,
+                      name.text, changeText(m_words, name.text, from.text, to.text), from.value, to.value);
         }
     }
 
@@ -682,39 +824,45 @@ private:
     }
 
     void reportBytes(std::size_t first, std::size_t last) {
-        const std::string range = first == last
-                                      ? "byte " + number(static_cast<std::int64_t>(first))
-                                      : "bytes " + number(static_cast<std::int64_t>(first)) +
-                                            std::string(kDash) + number(static_cast<std::int64_t>(last));
+        const std::string from = number(static_cast<std::int64_t>(first));
+        const std::string to = number(static_cast<std::int64_t>(last));
+        const std::string range = first == last ? "byte " + from : "bytes " + from + std::string(kDash) + to;
         const std::size_t count = last - first + 1;
-        m_differences.push_back({first, enclosingPath(first).text(), "Block " + range, "block " + range,
-                                 "block " + range + (first == last ? " differs" : " differ"),
-                                 hexBytes(m_before.bytes().subspan(first, count)),
-                                 hexBytes(m_after.bytes().subspan(first, count))});
+        m_differences.push_back(
+            {first, enclosingPath(first).text(), "Block " + range,
+             first == last ? say(ROSMER_SHOWN_WORD("Comparison", "block byte %1"), {from})
+                           : say(ROSMER_SHOWN_WORD("Comparison", "block bytes %1–%2"), {from, to}),
+             first == last ? say(ROSMER_SHOWN_WORD("Comparison", "block byte %1 differs"), {from})
+                           : say(ROSMER_SHOWN_WORD("Comparison", "block bytes %1–%2 differ"), {from, to}),
+             hexBytes(m_before.bytes().subspan(first, count)),
+             hexBytes(m_after.bytes().subspan(first, count))});
     }
 
     const PartyBlockView &m_before;
     const PartyBlockView &m_after;
+    const Phrasing &m_words;
     std::array<bool, kPartyBlockSize> m_covered{};
     std::vector<Difference> m_differences;
 };
 
 } // namespace
 
-std::vector<Difference> compareBlocks(const PartyBlockView &before, const PartyBlockView &after) {
-    return Comparison(before, after).run();
+std::vector<Difference> compareBlocks(const PartyBlockView &before, const PartyBlockView &after,
+                                      const Phrasing &words) {
+    return Comparison(before, after, words).run();
 }
 
-std::string summarizeDifferences(const std::vector<Difference> &differences) {
+std::string summarizeDifferences(const std::vector<Difference> &differences, const Phrasing &words) {
     switch (differences.size()) {
     case 0:
         return {};
     case 1:
         return differences[0].label;
     case 2:
-        return differences[0].label + " and " + differences[1].label;
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "%1 and %2"),
+                   {differences[0].label, differences[1].label});
     default:
-        return differences[0].label + ", " + differences[1].label + " and " +
-               std::to_string(differences.size() - 2) + " more";
+        return say(words, ROSMER_SHOWN_WORD("Comparison", "%1, %2 and %3 more"),
+                   {differences[0].label, differences[1].label, std::to_string(differences.size() - 2)});
     }
 }

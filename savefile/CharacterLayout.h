@@ -2,6 +2,7 @@
 
 #include "Field.h"
 #include "MemberNumber.h"
+#include "ShownWords.h"
 
 #include <array>
 #include <cstddef>
@@ -14,37 +15,39 @@ inline constexpr std::size_t kFirstCharacterOffset = 2796;
 inline constexpr std::size_t kCharacterRecordSize = 6972;
 
 // The plain numbers of a record: read sign-extended, written as the low bits of the value.
-// The portrait is deliberately not among them: its write must also set the copy at 6432.
+// The portrait is deliberately not among them: its write must also set the copy at 6432. Their names
+// are shown in the reader's language, as the party's are; the keys made of them are not.
 namespace CharacterField {
-inline constexpr Field<std::int32_t> Experience{160, "Experience"};
-inline constexpr Field<std::int8_t> Class{185, "Class"};
-inline constexpr Field<std::int16_t> Might{188, "Might"};
-inline constexpr Field<std::int16_t> Intelligence{192, "Intelligence"};
-inline constexpr Field<std::int16_t> Perception{196, "Perception"};
-inline constexpr Field<std::int16_t> Endurance{200, "Endurance"};
-inline constexpr Field<std::int16_t> Speed{204, "Speed"};
-inline constexpr Field<std::int16_t> Accuracy{208, "Accuracy"};
-inline constexpr Field<std::int16_t> Luck{212, "Luck"};
-inline constexpr Field<std::int16_t> ArmourClassModifier{216, "AC modifier"};
-inline constexpr Field<std::int16_t> BaseLevel{218, "Base level"};
-inline constexpr Field<std::int16_t> FireResistance{6004, "Fire resistance"};
-inline constexpr Field<std::int16_t> AirResistance{6006, "Air resistance"};
-inline constexpr Field<std::int16_t> WaterResistance{6008, "Water resistance"};
-inline constexpr Field<std::int16_t> EarthResistance{6010, "Earth resistance"};
-inline constexpr Field<std::int16_t> MindResistance{6018, "Mind resistance"};
-inline constexpr Field<std::int16_t> BodyResistance{6020, "Body resistance"};
-inline constexpr Field<std::int32_t> SkillPoints{6456, "Skill points"};
-inline constexpr Field<std::int32_t> CurrentHitPoints{6460, "Current hit points"};
-inline constexpr Field<std::int32_t> CurrentSpellPoints{6464, "Current spell points"};
+inline constexpr Field<std::int32_t> Experience{160, ROSMER_SHOWN_WORD("Field", "Experience")};
+inline constexpr Field<std::int8_t> Class{185, ROSMER_SHOWN_WORD("Field", "Class")};
+inline constexpr Field<std::int16_t> Might{188, ROSMER_SHOWN_WORD("Field", "Might")};
+inline constexpr Field<std::int16_t> Intelligence{192, ROSMER_SHOWN_WORD("Field", "Intelligence")};
+inline constexpr Field<std::int16_t> Perception{196, ROSMER_SHOWN_WORD("Field", "Perception")};
+inline constexpr Field<std::int16_t> Endurance{200, ROSMER_SHOWN_WORD("Field", "Endurance")};
+inline constexpr Field<std::int16_t> Speed{204, ROSMER_SHOWN_WORD("Field", "Speed")};
+inline constexpr Field<std::int16_t> Accuracy{208, ROSMER_SHOWN_WORD("Field", "Accuracy")};
+inline constexpr Field<std::int16_t> Luck{212, ROSMER_SHOWN_WORD("Field", "Luck")};
+inline constexpr Field<std::int16_t> ArmourClassModifier{216, ROSMER_SHOWN_WORD("Field", "AC modifier")};
+inline constexpr Field<std::int16_t> BaseLevel{218, ROSMER_SHOWN_WORD("Field", "Base level")};
+inline constexpr Field<std::int16_t> FireResistance{6004, ROSMER_SHOWN_WORD("Field", "Fire resistance")};
+inline constexpr Field<std::int16_t> AirResistance{6006, ROSMER_SHOWN_WORD("Field", "Air resistance")};
+inline constexpr Field<std::int16_t> WaterResistance{6008, ROSMER_SHOWN_WORD("Field", "Water resistance")};
+inline constexpr Field<std::int16_t> EarthResistance{6010, ROSMER_SHOWN_WORD("Field", "Earth resistance")};
+inline constexpr Field<std::int16_t> MindResistance{6018, ROSMER_SHOWN_WORD("Field", "Mind resistance")};
+inline constexpr Field<std::int16_t> BodyResistance{6020, ROSMER_SHOWN_WORD("Field", "Body resistance")};
+inline constexpr Field<std::int32_t> SkillPoints{6456, ROSMER_SHOWN_WORD("Field", "Skill points")};
+inline constexpr Field<std::int32_t> CurrentHitPoints{6460, ROSMER_SHOWN_WORD("Field", "Current hit points")};
+inline constexpr Field<std::int32_t> CurrentSpellPoints{6464,
+                                                        ROSMER_SHOWN_WORD("Field", "Current spell points")};
 } // namespace CharacterField
 
 // Fields reached only through the derived operations of the document.
 namespace CharacterInternal {
-inline constexpr Field<std::int16_t> Portrait{186, "Portrait"};
-inline constexpr Field<std::int32_t> PortraitCopy{6432, "Portrait copy"};
-inline constexpr Field<std::int16_t> LevelBonus{220, "Level bonus"};
-inline constexpr Field<std::int16_t> AgeBonus{222, "Age bonus"};
-inline constexpr Field<std::int32_t> BirthYear{6468, "Birth year"};
+inline constexpr Field<std::int16_t> Portrait{186, ROSMER_SHOWN_WORD("Field", "Portrait")};
+inline constexpr Field<std::int32_t> PortraitCopy{6432, ROSMER_SHOWN_WORD("Field", "Portrait copy")};
+inline constexpr Field<std::int16_t> LevelBonus{220, ROSMER_SHOWN_WORD("Field", "Level bonus")};
+inline constexpr Field<std::int16_t> AgeBonus{222, ROSMER_SHOWN_WORD("Field", "Age bonus")};
+inline constexpr Field<std::int32_t> BirthYear{6468, ROSMER_SHOWN_WORD("Field", "Birth year")};
 inline constexpr std::size_t kNameOffset = 168;
 inline constexpr std::size_t kNameBytes = 16;
 inline constexpr std::size_t kNameMaxCharacters = 15;

@@ -14,9 +14,11 @@ struct Difference {
     // A JSON Pointer into `rosmer show`'s document of the second save (of the first, for something
     // removed): "/party/gold", "/members/1/skills/fire", "/members/0/items/2".
     std::string path;
-    std::string name;  // the field's name: "Gold", "Fire skill"
+    std::string name; // the field's name, English in every language: "Gold", "Fire skill"
+    // In the words the comparison was asked for (Phrasing):
     std::string label; // short, for a summary: "Gold", "Might of Ardan"
     std::string text;  // the whole line: "Member 2 (Brisel): Might 11 → 50"
+    // English in every language, as scripts read them:
     Value before;
     Value after;
 

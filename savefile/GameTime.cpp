@@ -1,5 +1,7 @@
 #include "GameTime.h"
 
+#include "ShownWords.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -71,19 +73,19 @@ std::optional<Duration> timeLeft(GameTime expiry, GameTime now) {
     return durationFromTicks(clampedDifference(expiry, now));
 }
 
-std::string durationText(const Duration &duration) {
+std::string durationText(const Duration &duration, const Phrasing &words) {
     std::string text;
-    const auto add = [&text](std::int64_t amount, const char *unit) {
+    const auto add = [&](std::int64_t amount, const char *unit) {
         if (amount == 0)
             return;
         if (!text.empty())
             text += ' ';
-        text += std::to_string(amount) + ' ' + unit;
+        text += words.phrase("Duration", unit, {std::to_string(amount)});
     };
-    add(duration.days, "d");
-    add(duration.hours, "h");
-    add(duration.minutes, "min");
-    return text.empty() ? "0 min" : text;
+    add(duration.days, ROSMER_SHOWN_WORD("Duration", "%1 d"));
+    add(duration.hours, ROSMER_SHOWN_WORD("Duration", "%1 h"));
+    add(duration.minutes, ROSMER_SHOWN_WORD("Duration", "%1 min"));
+    return text.empty() ? words.phrase("Duration", "%1 min", {"0"}) : text;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Phrasing.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -82,7 +84,8 @@ std::optional<std::int64_t> ticksFromDuration(const Duration &duration);
 // The time from now until a stored expiry; empty when the entry is not running.
 std::optional<Duration> timeLeft(GameTime expiry, GameTime now);
 
-// "2 d 5 h 30 min": the parts that are not zero, each with its own sign; "0 min" for no time.
-std::string durationText(const Duration &duration);
+// "2 d 5 h 30 min": the parts that are not zero, each with its own sign; "0 min" for no time. The
+// units are in `words`, the numbers are not.
+std::string durationText(const Duration &duration, const Phrasing &words = Phrasing::english());
 // "10 Apr 1172 2:25 PM", the date as the party dialog shows it (days counted from 1).
 std::string dateText(const GameDate &date);

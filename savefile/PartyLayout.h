@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Field.h"
+#include "ShownWords.h"
 
 #include <array>
 #include <cstddef>
@@ -10,12 +11,13 @@
 // The party block: the "party.bin" entry of a save, always this long.
 inline constexpr std::size_t kPartyBlockSize = 32768;
 
-// Where the party-wide values lie, counted from the start of the party area (block offset 332).
+// Where the party-wide values lie, counted from the start of the party area (block offset 332). A
+// name is the program's word, shown in the reader's language; the key made of it (fieldKey) is not.
 namespace PartyField {
-inline constexpr Field<std::int64_t> GameTime{0, "Date"};
-inline constexpr Field<std::int32_t> Food{1788, "Food"};
-inline constexpr Field<std::int32_t> Gold{1800, "Gold"};
-inline constexpr Field<std::int32_t> BankGold{1804, "Bank gold"};
+inline constexpr Field<std::int64_t> GameTime{0, ROSMER_SHOWN_WORD("Field", "Date")};
+inline constexpr Field<std::int32_t> Food{1788, ROSMER_SHOWN_WORD("Field", "Food")};
+inline constexpr Field<std::int32_t> Gold{1800, ROSMER_SHOWN_WORD("Field", "Gold")};
+inline constexpr Field<std::int32_t> BankGold{1804, ROSMER_SHOWN_WORD("Field", "Bank gold")};
 
 // The plain numbers among them, in stored order (the date is shown as a date instead).
 inline constexpr std::array<AnyField, 3> kNumbers = {Food, Gold, BankGold};

@@ -7,14 +7,13 @@
 #include "PathText.h"
 #include "SaveArchive.h"
 #include "SaveSnapshot.h"
+#include "ShownWords.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 
 namespace {
-
-constexpr std::string_view kArrow = " \xE2\x86\x92 "; // " → "
 
 struct Region {
     std::uint64_t offset;
@@ -45,29 +44,24 @@ bool restDiffers(File &before, File &after, std::uint64_t size, const std::vecto
     return false;
 }
 
-std::string quoted(const std::string &text) {
-    return "\"" + text + "\"";
-}
-
-std::string bytes(std::uint64_t size) {
-    return std::to_string(size) + " bytes";
-}
-
 } // namespace
 
 std::vector<Difference> compareSaves(File &before, File &after, const std::string &beforeName,
-                                     const std::string &afterName) {
+                                     const std::string &afterName, const Phrasing &words) {
     const SaveSnapshot from = SaveSnapshot::read(before, beforeName);
     const SaveSnapshot to = SaveSnapshot::read(after, afterName);
-    std::vector<Difference> differences = compareBlocks(from.block(), to.block());
+    std::vector<Difference> differences = compareBlocks(from.block(), to.block(), words);
+    const auto say = [&words](const char *pattern, std::initializer_list<std::string_view> values = {}) {
+        return words.phrase("Comparison", pattern, values);
+    };
 
-    if (from.saveName() != to.saveName()) {
-        const std::string name = "Save name";
-        differences.push_back(
-            {kPartyBlockSize, (JsonPointer() / DocumentKey::File / DocumentKey::SaveName).text(), name, name,
-             name + ' ' + quoted(from.saveName()) + std::string(kArrow) + quoted(to.saveName()),
-             from.saveName(), to.saveName()});
-    }
+    if (from.saveName() != to.saveName())
+        differences.push_back({kPartyBlockSize,
+                               (JsonPointer() / DocumentKey::File / DocumentKey::SaveName).text(),
+                               "Save name", say(ROSMER_SHOWN_WORD("Comparison", "Save name")),
+                               say(ROSMER_SHOWN_WORD("Comparison", "Save name \"%1\" → \"%2\""),
+                                   {from.saveName(), to.saveName()}),
+                               from.saveName(), to.saveName()});
 
     // The block and the name are told above; any other byte is game data no field describes.
     const std::optional<std::uint32_t> nameBefore = saveNameOffset(before);
@@ -81,21 +75,25 @@ std::vector<Difference> compareSaves(File &before, File &after, const std::strin
         rest = restDiffers(before, after, from.fileSize(), skipped);
     }
     if (rest) {
-        const std::string name = "Other game data";
-        const std::string sizes = from.fileSize() == to.fileSize()
-                                      ? "both " + bytes(from.fileSize())
-                                      : bytes(from.fileSize()) + std::string(kArrow) + bytes(to.fileSize());
+        const std::string sizeBefore = std::to_string(from.fileSize());
+        const std::string sizeAfter = std::to_string(to.fileSize());
         differences.push_back(
-            {kPartyBlockSize + 1, (JsonPointer() / DocumentKey::File / DocumentKey::Size).text(), name, name,
-             "The rest of the game data differs (" + sizes + ")", static_cast<std::int64_t>(from.fileSize()),
-             static_cast<std::int64_t>(to.fileSize())});
+            {kPartyBlockSize + 1, (JsonPointer() / DocumentKey::File / DocumentKey::Size).text(),
+             "Other game data", say(ROSMER_SHOWN_WORD("Comparison", "Other game data")),
+             from.fileSize() == to.fileSize()
+                 ? say(ROSMER_SHOWN_WORD("Comparison", "The rest of the game data differs (both %1 bytes)"),
+                       {sizeBefore})
+                 : say(ROSMER_SHOWN_WORD("Comparison",
+                                         "The rest of the game data differs (%1 bytes → %2 bytes)"),
+                       {sizeBefore, sizeAfter}),
+             static_cast<std::int64_t>(from.fileSize()), static_cast<std::int64_t>(to.fileSize())});
     }
     return differences;
 }
 
 std::vector<Difference> compareSaveFiles(FileSystem &fileSystem, const std::filesystem::path &before,
-                                         const std::filesystem::path &after) {
+                                         const std::filesystem::path &after, const Phrasing &words) {
     const auto a = fileSystem.openForReading(before, kSaveSizeLimit);
     const auto b = fileSystem.openForReading(after, kSaveSizeLimit);
-    return compareSaves(*a, *b, utf8FromPath(before), utf8FromPath(after));
+    return compareSaves(*a, *b, utf8FromPath(before), utf8FromPath(after), words);
 }

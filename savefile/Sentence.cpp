@@ -20,29 +20,15 @@ Sentence Sentence::arg(Sentence argument) && {
     return std::move(*this);
 }
 
-std::string Sentence::text() const {
-    return text([](const char *, const char *pattern) { return std::string(pattern); });
-}
-
-std::string Sentence::text(const Translate &translate) const {
+std::string Sentence::text(const Phrasing &phrasing) const {
     if (!m_context)
         return m_verbatim;
-    // One pass, so that an argument holding "%2" (a folder's name may) stays as it is.
-    const std::string pattern = translate(m_context, m_pattern);
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t argument =
-            i + 1 < pattern.size()
-                ? static_cast<std::size_t>(static_cast<unsigned char>(pattern[i + 1])) - '1'
-                : m_arguments.size();
-        if (pattern[i] == '%' && argument < m_arguments.size() && argument < 9) {
-            text += m_arguments[argument].text(translate);
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
+    std::vector<std::string> arguments;
+    arguments.reserve(m_arguments.size());
+    for (const Sentence &argument : m_arguments)
+        arguments.push_back(argument.text(phrasing));
+    const std::vector<std::string_view> values(arguments.begin(), arguments.end());
+    return fillIn(phrasing.translated(m_context, m_pattern), values);
 }
 
 bool operator==(const Sentence &a, const Sentence &b) {

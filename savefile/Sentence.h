@@ -1,19 +1,18 @@
 #pragma once
 
-#include <functional>
+#include "Phrasing.h"
+
 #include <string>
 #include <vector>
 
-// A sentence of the program's for a person to read, kept whole so that it can be told in the
-// reader's language where it is shown: the windows translate it, the command line and the files
-// keep the English. Its pattern is one of the program's texts, written with ROSMER_SENTENCE so that
-// the translation tools find it under its context; what fills the placeholders %1 to %9 (a path, a
-// name, a number, the system's own words, or another sentence) is added in order with arg().
+// A sentence of the program's for a person to read, made where no language is known (a file error
+// thrown deep in the core, a problem of a document) and told in the reader's language where it is
+// shown, through a Phrasing; what() and the English phrasing keep the English. Its pattern is one of
+// the program's texts, written with ROSMER_SENTENCE so that the translation tools find it under its
+// context; what fills the placeholders %1 to %9 (a path, a name, a number, the system's own words, or
+// another sentence) is added in order with arg().
 class Sentence {
 public:
-    // The pattern of a context in the reader's language; the English when there is no translation.
-    using Translate = std::function<std::string(const char *context, const char *pattern)>;
-
     Sentence() = default; // no words
     Sentence(const char *context, const char *pattern);
     // Words no language changes.
@@ -24,8 +23,7 @@ public:
     Sentence arg(Sentence argument) const &;
     Sentence arg(Sentence argument) &&;
 
-    std::string text() const; // the English
-    std::string text(const Translate &translate) const;
+    std::string text(const Phrasing &phrasing = Phrasing::english()) const;
 
     friend bool operator==(const Sentence &, const Sentence &);
 

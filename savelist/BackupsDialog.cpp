@@ -9,6 +9,7 @@
 #include "SaveComparison.h"
 #include "SaveSnapshot.h"
 #include "SentenceText.h"
+#include "TranslatedPhrasing.h"
 #include "Utf8Text.h"
 #include "WriteBack.h"
 
@@ -150,6 +151,7 @@ void BackupsDialog::reload() {
     }
 
     m_entries.clear();
+    const TranslatedPhrasing words;
     for (BackupCopy &copy : m_backups.copiesOf(m_save)) {
         Entry entry{std::move(copy), {}, {}};
         try {
@@ -161,9 +163,9 @@ void BackupsDialog::reload() {
                 BytesFile now(m_saveNow.bytes);
                 const auto old = m_fileSystem.openForReading(entry.copy.path, kSaveSizeLimit);
                 const std::vector<Difference> differences =
-                    compareSaves(now, *old, utf8FromPath(m_save), utf8FromPath(entry.copy.path));
+                    compareSaves(now, *old, utf8FromPath(m_save), utf8FromPath(entry.copy.path), words);
                 entry.summary = differences.empty() ? tr("Same as the save now")
-                                                    : toQString(summarizeDifferences(differences));
+                                                    : toQString(summarizeDifferences(differences, words));
                 QStringList lines;
                 for (const Difference &difference : differences)
                     lines << toQString(difference.text);

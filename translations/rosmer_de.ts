@@ -219,6 +219,453 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 (see rosmer --help)</source>
+        <translation>%1 (siehe rosmer --help)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a save file</source>
+        <translation>%1 ist ein Ordner, keine Spielstanddatei</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a save file</source>
+        <translation>%1 ist ein Gerät, eine Pipe oder ein Socket, keine Spielstanddatei</translation>
+    </message>
+    <message>
+        <source>no such save file: %1</source>
+        <translation>Spielstanddatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>diff takes two save files</source>
+        <translation>diff erwartet zwei Spielstanddateien</translation>
+    </message>
+    <message>
+        <source>show takes one save file</source>
+        <translation>show erwartet eine Spielstanddatei</translation>
+    </message>
+    <message>
+        <source>apply takes a save file and a document (- for standard input)</source>
+        <translation>apply erwartet eine Spielstanddatei und ein Dokument (- für die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>--member takes a member number, 1 to 4</source>
+        <translation>--member erwartet die Nummer eines Mitglieds, 1 bis 4</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>unbekannte Option „%1“ für %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>only one save file can be opened at a time</source>
+        <translation>es kann nur eine Spielstanddatei auf einmal geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Usage: rosmer [SAVE-FILE]
+       rosmer diff [--json] SAVE-FILE SAVE-FILE
+       rosmer show [--member N] SAVE-FILE
+       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Edit the party and characters of a saved game.
+
+Without a file, rosmer lists the save slots of the game folder.
+With a file, it opens that save directly (a save named diff, show or
+apply is opened as rosmer ./diff).
+
+Commands, which open no window:
+  diff A B       list how save B differs from save A, one difference a
+                 line; exit status 0 when they are equal, 1 when they
+                 differ, 2 on an error. Writes nothing.
+  show SAVE      print every field of the save&apos;s party data as JSON.
+                 Writes nothing.
+  apply SAVE DOC write into SAVE what the JSON document DOC (- for
+                 standard input) says, in the shape show prints; any
+                 part of it will do. Every value is checked first: one
+                 that is refused writes nothing and gives a line naming
+                 it, and exit status 2. Otherwise SAVE is backed up and
+                 its party data written; the changes are listed as diff
+                 lists them. A document that changes nothing writes
+                 nothing. While the game runs, apply writes nothing
+                 and exits with status 2, as the game may save over
+                 the change.
+
+  --json         with diff: print the differences as a JSON list of
+                 objects with the field&apos;s path, its name and both values
+  --member N     with show: print member N (1 to 4) alone with the save&apos;s
+                 date, a character file; with apply: put the member of
+                 such a file into member N, its times kept relative
+  --dry-run      with apply: list what would change and write nothing
+  --force        with apply: write even while the game runs
+  -h, --help     show this help and exit (/? too, as on Windows)
+  -v, --version  show the version and exit
+
+</source>
+        <translation>Aufruf: rosmer [SAVE-FILE]
+        rosmer diff [--json] SAVE-FILE SAVE-FILE
+        rosmer show [--member N] SAVE-FILE
+        rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Bearbeitet die Gruppe und die Charaktere eines Spielstands.
+
+Ohne Datei listet rosmer die Spielstände des Spielordners auf.
+Mit einer Datei öffnet es diesen Spielstand direkt (ein Spielstand namens
+diff, show oder apply wird als rosmer ./diff geöffnet).
+
+Befehle, die kein Fenster öffnen:
+  diff A B       listet auf, worin sich Spielstand B von Spielstand A
+                 unterscheidet, ein Unterschied je Zeile; Rückgabewert 0,
+                 wenn beide gleich sind, 1, wenn sie sich unterscheiden,
+                 2 bei einem Fehler. Schreibt nichts.
+  show SAVE      gibt jedes Feld der Gruppendaten des Spielstands als JSON
+                 aus. Schreibt nichts.
+  apply SAVE DOC schreibt in SAVE, was das JSON-Dokument DOC (- für die
+                 Standardeingabe) in der Form angibt, die show ausgibt;
+                 jeder Teil davon genügt. Jeder Wert wird zuerst geprüft:
+                 Ein abgelehnter Wert schreibt nichts, ergibt eine Zeile,
+                 die ihn nennt, und den Rückgabewert 2. Andernfalls wird
+                 SAVE gesichert, und seine Gruppendaten werden geschrieben;
+                 die Änderungen werden aufgelistet, wie diff sie auflistet.
+                 Ein Dokument, das nichts ändert, schreibt nichts. Während
+                 das Spiel läuft, schreibt apply nichts und endet mit dem
+                 Rückgabewert 2, da das Spiel die Änderung überschreiben
+                 könnte.
+
+  --json         mit diff: gibt die Unterschiede als JSON-Liste von Objekten
+                 mit dem Pfad des Felds, seinem Namen und beiden Werten aus
+  --member N     mit show: gibt Mitglied N (1 bis 4) allein mit dem Datum
+                 des Spielstands aus, eine Charakterdatei; mit apply: setzt
+                 das Mitglied einer solchen Datei als Mitglied N ein, seine
+                 Zeiten relativ zum Datum beibehalten
+  --dry-run      mit apply: listet auf, was sich ändern würde, und schreibt
+                 nichts
+  --force        mit apply: schreibt auch, während das Spiel läuft
+  -h, --help     zeigt diese Hilfe an und beendet sich (auch /?, wie unter
+                 Windows)
+  -v, --version  zeigt die Version an und beendet sich
+
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+%APPDATA%\rosmer\backups; the save list&apos;s Backups... button compares
+and restores them.
+</source>
+        <translation>Bevor die erste Änderung an einem Spielstand geschrieben wird, wird eine
+Kopie davon in %APPDATA%\rosmer\backups aufbewahrt; die Schaltfläche
+Sicherungen... der Spielstandliste vergleicht die Kopien mit dem
+Spielstand und stellt sie wieder her.
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups); the save
+list&apos;s Backups... button compares and restores them.
+</source>
+        <translation>Bevor die erste Änderung an einem Spielstand geschrieben wird, wird eine
+Kopie davon in $XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups)
+aufbewahrt; die Schaltfläche Sicherungen... der Spielstandliste vergleicht
+die Kopien mit dem Spielstand und stellt sie wieder her.
+</translation>
+    </message>
+    <message>
+        <source>rosmer: Thornreach VII is running and may overwrite this change when it next saves; nothing was written (--force writes anyway)</source>
+        <translation>rosmer: Thornreach VII läuft und könnte diese Änderung beim nächsten Speichern überschreiben; es wurde nichts geschrieben (--force schreibt trotzdem)</translation>
+    </message>
+    <message>
+        <source>rosmer: %1; nothing was written</source>
+        <translation>rosmer: %1; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>rosmer: cannot write the output: %1</source>
+        <translation>rosmer: die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>(mastery code %1)</source>
+        <translation>(Meisterschaftscode %1)</translation>
+    </message>
+    <message>
+        <source>skill %1</source>
+        <translation>Meisterschaft %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>abgelaufen</translation>
+    </message>
+    <message>
+        <source>expired %1 ago</source>
+        <translation>vor %1 abgelaufen</translation>
+    </message>
+    <message>
+        <source>power %1</source>
+        <translation>Stärke %1</translation>
+    </message>
+    <message>
+        <source>cast by member %1</source>
+        <translation>gewirkt von Mitglied %1</translation>
+    </message>
+    <message>
+        <source>caster %1</source>
+        <translation>Zaubernder %1</translation>
+    </message>
+    <message>
+        <source>set %1 ago</source>
+        <translation>seit %1</translation>
+    </message>
+    <message>
+        <source>set %1 from now</source>
+        <translation>beginnt in %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>slot %1, outside the grid</source>
+        <translation>Platz %1, außerhalb des Rasters</translation>
+    </message>
+    <message>
+        <source>at column %1, row %2</source>
+        <translation>in Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>in slot %1, outside the grid</source>
+        <translation>auf Platz %1, außerhalb des Rasters</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>identifiziert</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <translation>gestohlen</translation>
+    </message>
+    <message>
+        <source>hardened</source>
+        <translation>gehärtet</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>enchantment 1</source>
+        <translation>Verzauberung 1</translation>
+    </message>
+    <message>
+        <source>enchantment 2</source>
+        <translation>Verzauberung 2</translation>
+    </message>
+    <message>
+        <source>modifier</source>
+        <translation>Modifikator</translation>
+    </message>
+    <message>
+        <source>charges</source>
+        <translation>Ladungen</translation>
+    </message>
+    <message>
+        <source>reserved word %1</source>
+        <translation>reserviertes Wort %1</translation>
+    </message>
+    <message>
+        <source>flags %1</source>
+        <translation>Kennzeichen %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>other flags</source>
+        <translation>andere Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Party: %1</source>
+        <translation>Gruppe: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>tick %1</source>
+        <translation>Tick %1</translation>
+    </message>
+    <message>
+        <source>expiry %1</source>
+        <translation>Ablauf %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1</source>
+        <translation>Gruppenzauber %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1: %2 → %3</source>
+        <translation>Gruppenzauber %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Member %1</source>
+        <translation>Mitglied %1</translation>
+    </message>
+    <message>
+        <source>Member %1 (%2)</source>
+        <translation>Mitglied %1 (%2)</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>Mitglied %1</translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <translation>%1 aufgehoben</translation>
+    </message>
+    <message>
+        <source>onset %1</source>
+        <translation>Beginn %1</translation>
+    </message>
+    <message>
+        <source>bytes %1</source>
+        <translation>Bytes %1</translation>
+    </message>
+    <message>
+        <source>word %1</source>
+        <translation>Wort %1</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>Fertigkeit %1</translation>
+    </message>
+    <message>
+        <source>Award</source>
+        <translation>Auszeichnung</translation>
+    </message>
+    <message>
+        <source>%1: award added: %2</source>
+        <translation>%1: Auszeichnung hinzugefügt: %2</translation>
+    </message>
+    <message>
+        <source>%1: award removed: %2</source>
+        <translation>%1: Auszeichnung entfernt: %2</translation>
+    </message>
+    <message>
+        <source>learned %1</source>
+        <translation>%1 gelernt</translation>
+    </message>
+    <message>
+        <source>forgot %1</source>
+        <translation>%1 vergessen</translation>
+    </message>
+    <message>
+        <source>%1 stored %2 → %3</source>
+        <translation>%1 gespeichert %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 entfernt aus %2</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 hinzugefügt %2</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 verschoben von %2 nach %3</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3; %4</source>
+        <translation>%1 verschoben von %2 nach %3; %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: covered cells changed</source>
+        <translation>%1 %2: belegte Felder geändert</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Active spell %1</source>
+        <translation>Aktiver Zauber %1</translation>
+    </message>
+    <message>
+        <source>block byte %1</source>
+        <translation>Blockbyte %1</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2</source>
+        <translation>Blockbytes %1–%2</translation>
+    </message>
+    <message>
+        <source>block byte %1 differs</source>
+        <translation>Blockbyte %1 weicht ab</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2 differ</source>
+        <translation>Blockbytes %1–%2 weichen ab</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 more</source>
+        <translation>%1, %2 und %3 weitere</translation>
+    </message>
+    <message>
+        <source>Save name</source>
+        <translation>Name des Spielstands</translation>
+    </message>
+    <message>
+        <source>Save name &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Name des Spielstands „%1“ → „%2“</translation>
+    </message>
+    <message>
+        <source>Other game data</source>
+        <translation>Übrige Spieldaten</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (both %1 bytes)</source>
+        <translation>Die übrigen Spieldaten weichen ab (beide %1 Bytes)</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (%1 bytes → %2 bytes)</source>
+        <translation>Die übrigen Spieldaten weichen ab (%1 Bytes → %2 Bytes)</translation>
+    </message>
+</context>
+<context>
     <name>ConditionPage</name>
     <message>
         <source>Mild (Green)</source>
@@ -462,6 +909,144 @@
     <message>
         <source>it does not fit in the backpack</source>
         <translation>er passt nicht in den Rucksack</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 Tg.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Experience</source>
+        <translation>Erfahrung</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Might</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Intelligenz</translation>
+    </message>
+    <message>
+        <source>Perception</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>Endurance</source>
+        <translation>Ausdauer</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Schnelligkeit</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>AC modifier</source>
+        <translation>RK-Modifikator</translation>
+    </message>
+    <message>
+        <source>Base level</source>
+        <translation>Grundstufe</translation>
+    </message>
+    <message>
+        <source>Fire resistance</source>
+        <translation>Resistenz gegen Feuer</translation>
+    </message>
+    <message>
+        <source>Air resistance</source>
+        <translation>Resistenz gegen Luft</translation>
+    </message>
+    <message>
+        <source>Water resistance</source>
+        <translation>Resistenz gegen Wasser</translation>
+    </message>
+    <message>
+        <source>Earth resistance</source>
+        <translation>Resistenz gegen Erde</translation>
+    </message>
+    <message>
+        <source>Mind resistance</source>
+        <translation>Resistenz gegen Geist</translation>
+    </message>
+    <message>
+        <source>Body resistance</source>
+        <translation>Resistenz gegen Körper</translation>
+    </message>
+    <message>
+        <source>Skill points</source>
+        <translation>Fertigkeitspunkte</translation>
+    </message>
+    <message>
+        <source>Current hit points</source>
+        <translation>Aktuelle Trefferpunkte</translation>
+    </message>
+    <message>
+        <source>Current spell points</source>
+        <translation>Aktuelle Zauberpunkte</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>Portrait copy</source>
+        <translation>Porträtkopie</translation>
+    </message>
+    <message>
+        <source>Level bonus</source>
+        <translation>Stufenbonus</translation>
+    </message>
+    <message>
+        <source>Age bonus</source>
+        <translation>Altersbonus</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Nahrung</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Bank gold</source>
+        <translation>Gold auf der Bank</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

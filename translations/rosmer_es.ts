@@ -219,6 +219,449 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 (see rosmer --help)</source>
+        <translation>%1 (consulte rosmer --help)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a save file</source>
+        <translation>%1 es una carpeta, no un archivo de partida</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a save file</source>
+        <translation>%1 es un dispositivo, una tubería o un socket, no un archivo de partida</translation>
+    </message>
+    <message>
+        <source>no such save file: %1</source>
+        <translation>no existe el archivo de partida: %1</translation>
+    </message>
+    <message>
+        <source>diff takes two save files</source>
+        <translation>diff requiere dos archivos de partida</translation>
+    </message>
+    <message>
+        <source>show takes one save file</source>
+        <translation>show requiere un archivo de partida</translation>
+    </message>
+    <message>
+        <source>apply takes a save file and a document (- for standard input)</source>
+        <translation>apply requiere un archivo de partida y un documento (- para la entrada estándar)</translation>
+    </message>
+    <message>
+        <source>--member takes a member number, 1 to 4</source>
+        <translation>--member requiere un número de miembro, del 1 al 4</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>opción «%1» desconocida para %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción «%1» desconocida</translation>
+    </message>
+    <message>
+        <source>only one save file can be opened at a time</source>
+        <translation>solo se puede abrir un archivo de partida a la vez</translation>
+    </message>
+    <message>
+        <source>Usage: rosmer [SAVE-FILE]
+       rosmer diff [--json] SAVE-FILE SAVE-FILE
+       rosmer show [--member N] SAVE-FILE
+       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Edit the party and characters of a saved game.
+
+Without a file, rosmer lists the save slots of the game folder.
+With a file, it opens that save directly (a save named diff, show or
+apply is opened as rosmer ./diff).
+
+Commands, which open no window:
+  diff A B       list how save B differs from save A, one difference a
+                 line; exit status 0 when they are equal, 1 when they
+                 differ, 2 on an error. Writes nothing.
+  show SAVE      print every field of the save&apos;s party data as JSON.
+                 Writes nothing.
+  apply SAVE DOC write into SAVE what the JSON document DOC (- for
+                 standard input) says, in the shape show prints; any
+                 part of it will do. Every value is checked first: one
+                 that is refused writes nothing and gives a line naming
+                 it, and exit status 2. Otherwise SAVE is backed up and
+                 its party data written; the changes are listed as diff
+                 lists them. A document that changes nothing writes
+                 nothing. While the game runs, apply writes nothing
+                 and exits with status 2, as the game may save over
+                 the change.
+
+  --json         with diff: print the differences as a JSON list of
+                 objects with the field&apos;s path, its name and both values
+  --member N     with show: print member N (1 to 4) alone with the save&apos;s
+                 date, a character file; with apply: put the member of
+                 such a file into member N, its times kept relative
+  --dry-run      with apply: list what would change and write nothing
+  --force        with apply: write even while the game runs
+  -h, --help     show this help and exit (/? too, as on Windows)
+  -v, --version  show the version and exit
+
+</source>
+        <translation>Uso: rosmer [SAVE-FILE]
+     rosmer diff [--json] SAVE-FILE SAVE-FILE
+     rosmer show [--member N] SAVE-FILE
+     rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Edita el grupo y los personajes de una partida guardada.
+
+Sin archivo, rosmer muestra las ranuras de partida de la carpeta del juego.
+Con un archivo, abre directamente esa partida (una partida llamada diff,
+show o apply se abre con rosmer ./diff).
+
+Órdenes, que no abren ninguna ventana:
+  diff A B       muestra en qué difiere la partida B de la partida A, una
+                 diferencia por línea; estado de salida 0 si son iguales,
+                 1 si difieren, 2 si se produce un error. No escribe nada.
+  show SAVE      imprime como JSON cada campo de los datos del grupo de la
+                 partida. No escribe nada.
+  apply SAVE DOC escribe en SAVE lo que indica el documento JSON DOC (- para
+                 la entrada estándar), con la forma que imprime show;
+                 basta con cualquier parte de él. Cada valor se comprueba
+                 primero: un valor rechazado no escribe nada, da una línea
+                 que lo nombra y el estado de salida 2. Si no, se hace una
+                 copia de seguridad de SAVE y se escriben sus datos del
+                 grupo; los cambios se muestran como los muestra diff. Un
+                 documento que no cambia nada no escribe nada. Mientras el
+                 juego se ejecuta, apply no escribe nada y termina con el
+                 estado de salida 2, ya que el juego podría sobrescribir el
+                 cambio.
+
+  --json         con diff: imprime las diferencias como una lista JSON de
+                 objetos con la ruta del campo, su nombre y ambos valores
+  --member N     con show: imprime el miembro N (1 a 4) solo, con la fecha
+                 de la partida, un archivo de personaje; con apply: coloca
+                 el miembro de tal archivo en el miembro N, conservando sus
+                 tiempos respecto a la fecha
+  --dry-run      con apply: muestra lo que cambiaría y no escribe nada
+  --force        con apply: escribe aunque el juego se esté ejecutando
+  -h, --help     muestra esta ayuda y termina (también /?, como en Windows)
+  -v, --version  muestra la versión y termina
+
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+%APPDATA%\rosmer\backups; the save list&apos;s Backups... button compares
+and restores them.
+</source>
+        <translation>Antes de escribir el primer cambio en una partida, se guarda una copia
+de ella en %APPDATA%\rosmer\backups; el botón Copias de seguridad... de
+la lista de partidas las compara y las restaura.
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups); the save
+list&apos;s Backups... button compares and restores them.
+</source>
+        <translation>Antes de escribir el primer cambio en una partida, se guarda una copia
+de ella en $XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups);
+el botón Copias de seguridad... de la lista de partidas las compara y las
+restaura.
+</translation>
+    </message>
+    <message>
+        <source>rosmer: Thornreach VII is running and may overwrite this change when it next saves; nothing was written (--force writes anyway)</source>
+        <translation>rosmer: Thornreach VII se está ejecutando y podría sobrescribir este cambio la próxima vez que guarde; no se ha escrito nada (--force escribe de todos modos)</translation>
+    </message>
+    <message>
+        <source>rosmer: %1; nothing was written</source>
+        <translation>rosmer: %1; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>rosmer: cannot write the output: %1</source>
+        <translation>rosmer: no se puede escribir la salida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation>clase %1</translation>
+    </message>
+    <message>
+        <source>(mastery code %1)</source>
+        <translation>(código de maestría %1)</translation>
+    </message>
+    <message>
+        <source>skill %1</source>
+        <translation>maestría %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>caducado</translation>
+    </message>
+    <message>
+        <source>expired %1 ago</source>
+        <translation>caducado hace %1</translation>
+    </message>
+    <message>
+        <source>power %1</source>
+        <translation>poder %1</translation>
+    </message>
+    <message>
+        <source>cast by member %1</source>
+        <translation>lanzado por el miembro %1</translation>
+    </message>
+    <message>
+        <source>caster %1</source>
+        <translation>lanzador %1</translation>
+    </message>
+    <message>
+        <source>set %1 ago</source>
+        <translation>desde hace %1</translation>
+    </message>
+    <message>
+        <source>set %1 from now</source>
+        <translation>empieza dentro de %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>slot %1, outside the grid</source>
+        <translation>espacio %1, fuera de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>at column %1, row %2</source>
+        <translation>en la columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>in slot %1, outside the grid</source>
+        <translation>en el espacio %1, fuera de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>identificado</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>dañado</translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <translation>robado</translation>
+    </message>
+    <message>
+        <source>hardened</source>
+        <translation>endurecido</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>poder</translation>
+    </message>
+    <message>
+        <source>enchantment 1</source>
+        <translation>encantamiento 1</translation>
+    </message>
+    <message>
+        <source>enchantment 2</source>
+        <translation>encantamiento 2</translation>
+    </message>
+    <message>
+        <source>modifier</source>
+        <translation>modificador</translation>
+    </message>
+    <message>
+        <source>charges</source>
+        <translation>cargas</translation>
+    </message>
+    <message>
+        <source>reserved word %1</source>
+        <translation>palabra reservada %1</translation>
+    </message>
+    <message>
+        <source>flags %1</source>
+        <translation>indicadores %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>other flags</source>
+        <translation>otros indicadores</translation>
+    </message>
+    <message>
+        <source>Party: %1</source>
+        <translation>Grupo: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>tick %1</source>
+        <translation>tic %1</translation>
+    </message>
+    <message>
+        <source>expiry %1</source>
+        <translation>caducidad %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1</source>
+        <translation>Hechizo de grupo %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1: %2 → %3</source>
+        <translation>Hechizo de grupo %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Member %1</source>
+        <translation>Miembro %1</translation>
+    </message>
+    <message>
+        <source>Member %1 (%2)</source>
+        <translation>Miembro %1 (%2)</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>miembro %1</translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <translation>%1 eliminado</translation>
+    </message>
+    <message>
+        <source>onset %1</source>
+        <translation>inicio %1</translation>
+    </message>
+    <message>
+        <source>bytes %1</source>
+        <translation>bytes %1</translation>
+    </message>
+    <message>
+        <source>word %1</source>
+        <translation>palabra %1</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>habilidad %1</translation>
+    </message>
+    <message>
+        <source>Award</source>
+        <translation>Distinción</translation>
+    </message>
+    <message>
+        <source>%1: award added: %2</source>
+        <translation>%1: distinción añadida: %2</translation>
+    </message>
+    <message>
+        <source>%1: award removed: %2</source>
+        <translation>%1: distinción quitada: %2</translation>
+    </message>
+    <message>
+        <source>learned %1</source>
+        <translation>aprendió %1</translation>
+    </message>
+    <message>
+        <source>forgot %1</source>
+        <translation>olvidó %1</translation>
+    </message>
+    <message>
+        <source>%1 stored %2 → %3</source>
+        <translation>%1 almacenado %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 quitado de %2</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 añadido %2</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 movido de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3; %4</source>
+        <translation>%1 movido de %2 a %3; %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: covered cells changed</source>
+        <translation>%1 %2: casillas ocupadas cambiadas</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Active spell %1</source>
+        <translation>Hechizo activo %1</translation>
+    </message>
+    <message>
+        <source>block byte %1</source>
+        <translation>byte de bloque %1</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2</source>
+        <translation>bytes de bloque %1–%2</translation>
+    </message>
+    <message>
+        <source>block byte %1 differs</source>
+        <translation>el byte de bloque %1 difiere</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2 differ</source>
+        <translation>los bytes de bloque %1–%2 difieren</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 more</source>
+        <translation>%1, %2 y %3 más</translation>
+    </message>
+    <message>
+        <source>Save name</source>
+        <translation>Nombre de la partida</translation>
+    </message>
+    <message>
+        <source>Save name &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Nombre de la partida «%1» → «%2»</translation>
+    </message>
+    <message>
+        <source>Other game data</source>
+        <translation>Otros datos del juego</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (both %1 bytes)</source>
+        <translation>El resto de los datos del juego difiere (ambos de %1 bytes)</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (%1 bytes → %2 bytes)</source>
+        <translation>El resto de los datos del juego difiere (%1 bytes → %2 bytes)</translation>
+    </message>
+</context>
+<context>
     <name>ConditionPage</name>
     <message>
         <source>Mild (Green)</source>
@@ -462,6 +905,144 @@
     <message>
         <source>it does not fit in the backpack</source>
         <translation>no cabe en la mochila</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Experience</source>
+        <translation>Experiencia</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Might</source>
+        <translation>Fuerza</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Inteligencia</translation>
+    </message>
+    <message>
+        <source>Perception</source>
+        <translation>Percepción</translation>
+    </message>
+    <message>
+        <source>Endurance</source>
+        <translation>Aguante</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>AC modifier</source>
+        <translation>Modificador de CA</translation>
+    </message>
+    <message>
+        <source>Base level</source>
+        <translation>Nivel base</translation>
+    </message>
+    <message>
+        <source>Fire resistance</source>
+        <translation>Resistencia al fuego</translation>
+    </message>
+    <message>
+        <source>Air resistance</source>
+        <translation>Resistencia al aire</translation>
+    </message>
+    <message>
+        <source>Water resistance</source>
+        <translation>Resistencia al agua</translation>
+    </message>
+    <message>
+        <source>Earth resistance</source>
+        <translation>Resistencia a la tierra</translation>
+    </message>
+    <message>
+        <source>Mind resistance</source>
+        <translation>Resistencia de la mente</translation>
+    </message>
+    <message>
+        <source>Body resistance</source>
+        <translation>Resistencia del cuerpo</translation>
+    </message>
+    <message>
+        <source>Skill points</source>
+        <translation>Puntos de habilidad</translation>
+    </message>
+    <message>
+        <source>Current hit points</source>
+        <translation>Puntos de vida actuales</translation>
+    </message>
+    <message>
+        <source>Current spell points</source>
+        <translation>Puntos de hechizo actuales</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Portrait copy</source>
+        <translation>Copia del retrato</translation>
+    </message>
+    <message>
+        <source>Level bonus</source>
+        <translation>Bonificación de nivel</translation>
+    </message>
+    <message>
+        <source>Age bonus</source>
+        <translation>Bonificación de edad</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Año de nacimiento</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Comida</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Bank gold</source>
+        <translation>Oro en el banco</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>

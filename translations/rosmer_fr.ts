@@ -219,6 +219,450 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 (see rosmer --help)</source>
+        <translation>%1 (voir rosmer --help)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a save file</source>
+        <translation>%1 est un dossier, pas un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a save file</source>
+        <translation>%1 est un périphérique, un tube ou un socket, pas un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>no such save file: %1</source>
+        <translation>fichier de sauvegarde introuvable : %1</translation>
+    </message>
+    <message>
+        <source>diff takes two save files</source>
+        <translation>diff attend deux fichiers de sauvegarde</translation>
+    </message>
+    <message>
+        <source>show takes one save file</source>
+        <translation>show attend un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>apply takes a save file and a document (- for standard input)</source>
+        <translation>apply attend un fichier de sauvegarde et un document (- pour l&apos;entrée standard)</translation>
+    </message>
+    <message>
+        <source>--member takes a member number, 1 to 4</source>
+        <translation>--member attend un numéro de membre, de 1 à 4</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>option « %1 » inconnue pour %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option « %1 » inconnue</translation>
+    </message>
+    <message>
+        <source>only one save file can be opened at a time</source>
+        <translation>une seule sauvegarde peut être ouverte à la fois</translation>
+    </message>
+    <message>
+        <source>Usage: rosmer [SAVE-FILE]
+       rosmer diff [--json] SAVE-FILE SAVE-FILE
+       rosmer show [--member N] SAVE-FILE
+       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Edit the party and characters of a saved game.
+
+Without a file, rosmer lists the save slots of the game folder.
+With a file, it opens that save directly (a save named diff, show or
+apply is opened as rosmer ./diff).
+
+Commands, which open no window:
+  diff A B       list how save B differs from save A, one difference a
+                 line; exit status 0 when they are equal, 1 when they
+                 differ, 2 on an error. Writes nothing.
+  show SAVE      print every field of the save&apos;s party data as JSON.
+                 Writes nothing.
+  apply SAVE DOC write into SAVE what the JSON document DOC (- for
+                 standard input) says, in the shape show prints; any
+                 part of it will do. Every value is checked first: one
+                 that is refused writes nothing and gives a line naming
+                 it, and exit status 2. Otherwise SAVE is backed up and
+                 its party data written; the changes are listed as diff
+                 lists them. A document that changes nothing writes
+                 nothing. While the game runs, apply writes nothing
+                 and exits with status 2, as the game may save over
+                 the change.
+
+  --json         with diff: print the differences as a JSON list of
+                 objects with the field&apos;s path, its name and both values
+  --member N     with show: print member N (1 to 4) alone with the save&apos;s
+                 date, a character file; with apply: put the member of
+                 such a file into member N, its times kept relative
+  --dry-run      with apply: list what would change and write nothing
+  --force        with apply: write even while the game runs
+  -h, --help     show this help and exit (/? too, as on Windows)
+  -v, --version  show the version and exit
+
+</source>
+        <translation>Utilisation : rosmer [SAVE-FILE]
+              rosmer diff [--json] SAVE-FILE SAVE-FILE
+              rosmer show [--member N] SAVE-FILE
+              rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+Modifie le groupe et les personnages d&apos;une partie sauvegardée.
+
+Sans fichier, rosmer liste les emplacements de sauvegarde du dossier du jeu.
+Avec un fichier, il ouvre directement cette sauvegarde (une sauvegarde
+nommée diff, show ou apply s&apos;ouvre avec rosmer ./diff).
+
+Commandes, qui n&apos;ouvrent aucune fenêtre :
+  diff A B       liste en quoi la sauvegarde B diffère de la sauvegarde A,
+                 une différence par ligne ; code de sortie 0 si elles sont
+                 identiques, 1 si elles diffèrent, 2 en cas d&apos;erreur.
+                 N&apos;écrit rien.
+  show SAVE      affiche au format JSON chaque champ des données du groupe
+                 de la sauvegarde. N&apos;écrit rien.
+  apply SAVE DOC écrit dans SAVE ce qu&apos;indique le document JSON DOC (- pour
+                 l&apos;entrée standard), sous la forme qu&apos;affiche show ;
+                 n&apos;importe quelle partie suffit. Chaque valeur est d&apos;abord
+                 vérifiée : une valeur refusée n&apos;écrit rien, donne une ligne
+                 qui la nomme et le code de sortie 2. Sinon, SAVE est
+                 sauvegardé et ses données de groupe sont écrites ; les
+                 modifications sont listées comme diff les liste. Un
+                 document qui ne change rien n&apos;écrit rien. Pendant que le
+                 jeu tourne, apply n&apos;écrit rien et se termine avec le code
+                 de sortie 2, car le jeu pourrait écraser la modification.
+
+  --json         avec diff : affiche les différences sous forme de liste
+                 JSON d&apos;objets avec le chemin du champ, son nom et les deux
+                 valeurs
+  --member N     avec show : affiche le membre N (1 à 4) seul avec la date
+                 de la sauvegarde, un fichier de personnage ; avec apply :
+                 place le membre d&apos;un tel fichier dans le membre N, ses
+                 durées conservées par rapport à la date
+  --dry-run      avec apply : liste ce qui changerait et n&apos;écrit rien
+  --force        avec apply : écrit même pendant que le jeu tourne
+  -h, --help     affiche cette aide et quitte (/? aussi, comme sous Windows)
+  -v, --version  affiche la version et quitte
+
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+%APPDATA%\rosmer\backups; the save list&apos;s Backups... button compares
+and restores them.
+</source>
+        <translation>Avant que la première modification d&apos;une sauvegarde ne soit écrite, une
+copie en est conservée dans %APPDATA%\rosmer\backups ; le bouton Copies
+de sécurité... de la liste des sauvegardes les compare et les restaure.
+</translation>
+    </message>
+    <message>
+        <source>Before the first change to a save is written, a copy of it is kept in
+$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups); the save
+list&apos;s Backups... button compares and restores them.
+</source>
+        <translation>Avant que la première modification d&apos;une sauvegarde ne soit écrite, une
+copie en est conservée dans $XDG_DATA_HOME/rosmer/backups
+(~/.local/share/rosmer/backups) ; le bouton Copies de sécurité... de la
+liste des sauvegardes les compare et les restaure.
+</translation>
+    </message>
+    <message>
+        <source>rosmer: Thornreach VII is running and may overwrite this change when it next saves; nothing was written (--force writes anyway)</source>
+        <translation>rosmer: Thornreach VII est en cours d&apos;exécution et pourrait écraser cette modification à sa prochaine sauvegarde ; rien n&apos;a été écrit (--force écrit quand même)</translation>
+    </message>
+    <message>
+        <source>rosmer: %1; nothing was written</source>
+        <translation>rosmer: %1 ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>rosmer: cannot write the output: %1</source>
+        <translation>rosmer: impossible d&apos;écrire la sortie : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation>classe %1</translation>
+    </message>
+    <message>
+        <source>(mastery code %1)</source>
+        <translation>(code de maîtrise %1)</translation>
+    </message>
+    <message>
+        <source>skill %1</source>
+        <translation>maîtrise %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 restant</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>expiré</translation>
+    </message>
+    <message>
+        <source>expired %1 ago</source>
+        <translation>expiré depuis %1</translation>
+    </message>
+    <message>
+        <source>power %1</source>
+        <translation>puissance %1</translation>
+    </message>
+    <message>
+        <source>cast by member %1</source>
+        <translation>lancé par le membre %1</translation>
+    </message>
+    <message>
+        <source>caster %1</source>
+        <translation>lanceur %1</translation>
+    </message>
+    <message>
+        <source>set %1 ago</source>
+        <translation>depuis %1</translation>
+    </message>
+    <message>
+        <source>set %1 from now</source>
+        <translation>commence dans %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>slot %1, outside the grid</source>
+        <translation>emplacement %1, hors de la grille</translation>
+    </message>
+    <message>
+        <source>at column %1, row %2</source>
+        <translation>en colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>in slot %1, outside the grid</source>
+        <translation>à l&apos;emplacement %1, hors de la grille</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>identifié</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <translation>volé</translation>
+    </message>
+    <message>
+        <source>hardened</source>
+        <translation>durci</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>puissance</translation>
+    </message>
+    <message>
+        <source>enchantment 1</source>
+        <translation>enchantement 1</translation>
+    </message>
+    <message>
+        <source>enchantment 2</source>
+        <translation>enchantement 2</translation>
+    </message>
+    <message>
+        <source>modifier</source>
+        <translation>modificateur</translation>
+    </message>
+    <message>
+        <source>charges</source>
+        <translation>charges</translation>
+    </message>
+    <message>
+        <source>reserved word %1</source>
+        <translation>mot réservé %1</translation>
+    </message>
+    <message>
+        <source>flags %1</source>
+        <translation>indicateurs %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>other flags</source>
+        <translation>autres indicateurs</translation>
+    </message>
+    <message>
+        <source>Party: %1</source>
+        <translation>Groupe : %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>tick %1</source>
+        <translation>tic %1</translation>
+    </message>
+    <message>
+        <source>expiry %1</source>
+        <translation>expiration %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1</source>
+        <translation>Sort de groupe %1</translation>
+    </message>
+    <message>
+        <source>Party buff %1: %2 → %3</source>
+        <translation>Sort de groupe %1 : %2 → %3</translation>
+    </message>
+    <message>
+        <source>Member %1</source>
+        <translation>Membre %1</translation>
+    </message>
+    <message>
+        <source>Member %1 (%2)</source>
+        <translation>Membre %1 (%2)</translation>
+    </message>
+    <message>
+        <source>member %1</source>
+        <translation>membre %1</translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <translation>%1 retiré</translation>
+    </message>
+    <message>
+        <source>onset %1</source>
+        <translation>début %1</translation>
+    </message>
+    <message>
+        <source>bytes %1</source>
+        <translation>octets %1</translation>
+    </message>
+    <message>
+        <source>word %1</source>
+        <translation>mot %1</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>compétence %1</translation>
+    </message>
+    <message>
+        <source>Award</source>
+        <translation>Distinction</translation>
+    </message>
+    <message>
+        <source>%1: award added: %2</source>
+        <translation>%1 : distinction ajoutée : %2</translation>
+    </message>
+    <message>
+        <source>%1: award removed: %2</source>
+        <translation>%1 : distinction retirée : %2</translation>
+    </message>
+    <message>
+        <source>learned %1</source>
+        <translation>a appris %1</translation>
+    </message>
+    <message>
+        <source>forgot %1</source>
+        <translation>a oublié %1</translation>
+    </message>
+    <message>
+        <source>%1 stored %2 → %3</source>
+        <translation>%1 stocké %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 retiré de %2</translation>
+    </message>
+    <message>
+        <source>%1 added %2</source>
+        <translation>%1 ajouté %2</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 déplacé de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3; %4</source>
+        <translation>%1 déplacé de %2 à %3 ; %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: covered cells changed</source>
+        <translation>%1 %2 : cases occupées modifiées</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2 : %3</translation>
+    </message>
+    <message>
+        <source>Active spell %1</source>
+        <translation>Sort actif %1</translation>
+    </message>
+    <message>
+        <source>block byte %1</source>
+        <translation>octet de bloc %1</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2</source>
+        <translation>octets de bloc %1–%2</translation>
+    </message>
+    <message>
+        <source>block byte %1 differs</source>
+        <translation>l&apos;octet de bloc %1 diffère</translation>
+    </message>
+    <message>
+        <source>block bytes %1–%2 differ</source>
+        <translation>les octets de bloc %1–%2 diffèrent</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 more</source>
+        <translation>%1, %2 et %3 autres</translation>
+    </message>
+    <message>
+        <source>Save name</source>
+        <translation>Nom de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Save name &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Nom de la sauvegarde « %1 » → « %2 »</translation>
+    </message>
+    <message>
+        <source>Other game data</source>
+        <translation>Autres données de jeu</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (both %1 bytes)</source>
+        <translation>Le reste des données de jeu diffère (%1 octets chacun)</translation>
+    </message>
+    <message>
+        <source>The rest of the game data differs (%1 bytes → %2 bytes)</source>
+        <translation>Le reste des données de jeu diffère (%1 octets → %2 octets)</translation>
+    </message>
+</context>
+<context>
     <name>ConditionPage</name>
     <message>
         <source>Mild (Green)</source>
@@ -462,6 +906,144 @@
     <message>
         <source>it does not fit in the backpack</source>
         <translation>il ne tient pas dans le sac</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>%1 d</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Experience</source>
+        <translation>Expérience</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Might</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Intelligence</translation>
+    </message>
+    <message>
+        <source>Perception</source>
+        <translation>Perception</translation>
+    </message>
+    <message>
+        <source>Endurance</source>
+        <translation>Endurance</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>AC modifier</source>
+        <translation>Modificateur de CA</translation>
+    </message>
+    <message>
+        <source>Base level</source>
+        <translation>Niveau de base</translation>
+    </message>
+    <message>
+        <source>Fire resistance</source>
+        <translation>Résistance au feu</translation>
+    </message>
+    <message>
+        <source>Air resistance</source>
+        <translation>Résistance à l&apos;air</translation>
+    </message>
+    <message>
+        <source>Water resistance</source>
+        <translation>Résistance à l&apos;eau</translation>
+    </message>
+    <message>
+        <source>Earth resistance</source>
+        <translation>Résistance à la terre</translation>
+    </message>
+    <message>
+        <source>Mind resistance</source>
+        <translation>Résistance de l&apos;esprit</translation>
+    </message>
+    <message>
+        <source>Body resistance</source>
+        <translation>Résistance du corps</translation>
+    </message>
+    <message>
+        <source>Skill points</source>
+        <translation>Points de compétence</translation>
+    </message>
+    <message>
+        <source>Current hit points</source>
+        <translation>Points de vie actuels</translation>
+    </message>
+    <message>
+        <source>Current spell points</source>
+        <translation>Points de sort actuels</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Portrait copy</source>
+        <translation>Copie du portrait</translation>
+    </message>
+    <message>
+        <source>Level bonus</source>
+        <translation>Bonus de niveau</translation>
+    </message>
+    <message>
+        <source>Age bonus</source>
+        <translation>Bonus d&apos;âge</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Année de naissance</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Nourriture</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Bank gold</source>
+        <translation>Or en banque</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "TimeLeftMark.h"
 
+#include "TranslatedPhrasing.h"
 #include "Utf8Text.h"
 
 #include <QCoreApplication>
@@ -54,9 +55,9 @@ void showTimeLeft(QPushButton *button, const std::optional<Duration> &left) {
     font.setBold(left.has_value());
     button->setFont(font);
     button->setIcon(left ? hourglass(button->palette().color(QPalette::ButtonText)) : QIcon());
-    const QString text =
-        left ? QCoreApplication::translate("TimeLeftMark", "%1 left").arg(toQString(durationText(*left)))
-             : QString();
+    const QString text = left ? QCoreApplication::translate("TimeLeftMark", "%1 left")
+                                    .arg(toQString(durationText(*left, TranslatedPhrasing())))
+                              : QString();
     button->setToolTip(text);
     button->setAccessibleDescription(text);
 }

@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "ProgramTranslation.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -7,16 +9,7 @@
 Translations::Translations(const QLocale &locale)
     : m_program(std::make_unique<QTranslator>())
     , m_qt(std::make_unique<QTranslator>()) {
-    // The user's languages in the order of preference: the first that is English or has a
-    // translation wins, so "en:de" stays English. The .qm files are resources, rosmer_<language>.qm.
-    for (const QString &preferred : locale.uiLanguages()) {
-        const QString language = preferred.section(QLatin1Char('-'), 0, 0).toLower();
-        if (language == QStringLiteral("en"))
-            return;
-        if (m_program->load(QStringLiteral("rosmer_") + language, QStringLiteral(":/translations")))
-            break;
-    }
-    if (m_program->isEmpty())
+    if (!loadProgramTranslation(*m_program, locale))
         return;
     m_language = m_program->language();
     QCoreApplication::installTranslator(m_program.get());

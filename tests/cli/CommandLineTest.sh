@@ -7,7 +7,8 @@ version=$2 # as the build makes it from the project's one version
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 fail=0
-unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8 # the messages checked below are the English ones
 # A run that hangs fails (status 124) instead of holding up the tests.
 run() { # arguments...
     QT_QPA_PLATFORM=none timeout 60 "$rosmer" "$@"

@@ -35,11 +35,16 @@ struct Run {
 };
 
 // The program itself, as a script would run it: no display, and a platform that does not exist,
-// so constructing an application object would fail. Its standard output goes to outputFile when
-// one is given. One that hangs is ended, with status -1.
-Run rosmer(const QStringList &arguments, const fs::path &dataHome, const QString &outputFile = {}) {
+// so constructing an application object would fail; its language is that of `locale` (English
+// unless one is given). Its standard output goes to outputFile when one is given. One that hangs is
+// ended, with status -1.
+Run rosmer(const QStringList &arguments, const fs::path &dataHome, const QString &outputFile = {},
+           const QString &locale = "C.UTF-8") {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *setting : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(setting);
+    environment.insert("LANG", locale);
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.insert("QT_QPA_PLATFORM", "none");
@@ -95,6 +100,8 @@ private slots:
     void farFutureTimesAreShownWhole();
     void everyDifferencePathResolvesInShowsDocument();
     void showDiffAndTheMarksAgreeWhetherABuffRuns();
+    void whatPeopleReadIsInTheirLanguageWhatScriptsReadIsNot();
+    void helpAndRefusalsAreInTheUsersLanguage();
 
 private:
     TempDir m_dir;
@@ -540,6 +547,69 @@ void SaveCommandsTest::showDiffAndTheMarksAgreeWhetherABuffRuns() {
         const QPushButton *button = editor->buffButton(c.buff);
         QCOMPARE(shownTimeLeft(button, button->text()).isEmpty(), !c.running);
     }
+}
+
+// diff's lines follow the user's language (here German); diff --json and show print the same in
+// every language, so a script reads them anywhere.
+void SaveCommandsTest::whatPeopleReadIsInTheirLanguageWhatScriptsReadIsNot() {
+    const fs::path a = m_dir / "a.qel", b = m_dir / "b.qel", full = m_dir / "full.qel";
+    writeFile(a, partySave());
+    writeFile(b, partySave([](SaveDocument &d) {
+                  d.setGold(99999);
+                  d.setCharacterField(*MemberNumber::fromNumber(2), CharacterField::Might, 50);
+              }));
+    writeFile(full, fullSave());
+    const QString german = "de_DE.UTF-8";
+
+    const Run diff = rosmer({"diff", qs(a), qs(b)}, m_dataHome, {}, german);
+    QCOMPARE(diff.status, 1);
+    QCOMPARE(diff.out, QString("Gruppe: Gold 1234 → 99999\nMitglied 2 (Brisel): Kraft 11 → 50\n"));
+
+    for (const QStringList &command :
+         {QStringList{"diff", "--json", qs(a), qs(full)}, QStringList{"show", qs(full)},
+          QStringList{"show", "--member", "4", qs(full)}}) {
+        const Run english = rosmer(command, m_dataHome);
+        const Run translated = rosmer(command, m_dataHome, {}, german);
+        QVERIFY2(!english.out.isEmpty(), qPrintable(command.join(' ')));
+        QCOMPARE(translated.out, english.out);
+        QCOMPARE(translated.status, english.status);
+    }
+}
+
+// --help and the refusals of a command line in the user's language (here German); the commands,
+// options and files they name as they were typed.
+void SaveCommandsTest::helpAndRefusalsAreInTheUsersLanguage() {
+    const QString german = "de_DE.UTF-8";
+    const fs::path a = m_dir / "a.qel";
+    writeFile(a, partySave());
+    const struct {
+        QStringList arguments;
+        QString error;
+    } refusals[] = {
+        {{"--bogus"}, "rosmer: unbekannte Option „--bogus“ (siehe rosmer --help)"},
+        {{"show", "--bogus", qs(a)}, "rosmer: unbekannte Option „--bogus“ für show (siehe rosmer --help)"},
+        {{"diff", qs(a)}, "rosmer: diff erwartet zwei Spielstanddateien (siehe rosmer --help)"},
+        {{"show", "--member", "5", qs(a)},
+         "rosmer: --member erwartet die Nummer eines Mitglieds, 1 bis 4 (siehe rosmer --help)"},
+        {{qs(a), qs(a)},
+         "rosmer: es kann nur eine Spielstanddatei auf einmal geöffnet werden (siehe rosmer --help)"},
+        {{qs(m_dir.path())}, "rosmer: " + qs(m_dir.path()) + " ist ein Ordner, keine Spielstanddatei"},
+        {{qs(m_dir / "missing.qel")}, "rosmer: Spielstanddatei nicht gefunden: " + qs(m_dir / "missing.qel")},
+    };
+    for (const auto &refusal : refusals) {
+        const Run run = rosmer(refusal.arguments, m_dataHome, {}, german);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.errorLines, QStringList{refusal.error});
+        QCOMPARE(run.out, QString());
+    }
+
+    const Run help = rosmer({"--help"}, m_dataHome, {}, german);
+    QCOMPARE(help.status, 0);
+    QVERIFY2(
+        help.out.startsWith("Aufruf: rosmer [SAVE-FILE]\n        rosmer diff [--json] SAVE-FILE SAVE-FILE\n"),
+        qPrintable(help.out));
+    QVERIFY2(help.out.contains("Befehle, die kein Fenster öffnen:"), qPrintable(help.out));
+    QVERIFY2(help.out.contains("Sicherungen..."), qPrintable(help.out));
 }
 
 QTEST_MAIN(SaveCommandsTest)

@@ -2,13 +2,16 @@
 #include "AwardCatalogue.h"
 #include "FieldKey.h"
 #include "GameNames.h"
+#include "ItemCatalogue.h"
 #include "OpenedSave.h"
 #include "SaveComparison.h"
 #include "SaveSnapshot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <regex>
 
 namespace {
 
@@ -443,6 +446,103 @@ TEST(BlockComparison, AnItemOfAnotherKindInTheSameSlotIsRemovedAndAdded) {
     EXPECT_EQ(textsOf(compareBlocks(viewOf(base), viewOf(after))),
               (std::vector<std::string>{"Member 3 (Corwyn): Brass Ring removed from column 3, row 1",
                                         "Member 3 (Corwyn): Longsword added at column 3, row 1"}));
+}
+
+// A language that writes every word of the program in capitals, so that a word that escapes the
+// phrasing shows in small letters.
+class Capitals : public Phrasing {
+public:
+    std::string translated(const char * /*context*/, const char *english) const override {
+        std::string text = english;
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+        return text;
+    }
+};
+
+// What the game names itself, which stays as the game writes it in every language.
+std::vector<std::string> gameNames() {
+    std::vector<std::string> names = {"Ardan", "Brisel", "Bris", "Corwyn", "Dalia"};
+    const auto add = [&names](const auto &list) { names.insert(names.end(), list.begin(), list.end()); };
+    add(ItemCatalogue::instance().allNames());
+    add(kClassNames);
+    add(kSkillNames);
+    add(kMasteryNames);
+    add(kActiveSpellNames);
+    add(kPartyBuffNames);
+    add(kStandardEnchantments);
+    add(kSpecialEnchantments);
+    add(AwardCatalogue::instance().all());
+    for (const auto &school : kSpellNames)
+        add(school);
+    for (int k = 0; k < kConditionCount; ++k)
+        names.push_back(conditionName(static_cast<Condition>(k)));
+    for (int month = 0; month < 12; ++month)
+        names.push_back(monthName(month));
+    std::ranges::sort(names, [](const std::string &a, const std::string &b) { return a.size() > b.size(); });
+    return names;
+}
+
+// The text without the game's names and stored bytes: what is left is the program's words.
+std::string programWords(std::string text, const std::vector<std::string> &names) {
+    for (const std::string &name : names)
+        for (std::size_t at; !name.empty() && (at = text.find(name)) != std::string::npos;)
+            text.erase(at, name.size());
+    return std::regex_replace(text, std::regex(R"(0x[0-9A-F]+|\b[0-9a-f]{2}\b)"), "");
+}
+
+TEST(BlockComparison, EveryLineIsInTheGivenWordsAndWhatScriptsReadStaysEnglish) {
+    const Block base = baseBlock();
+    const std::vector<std::string> names = gameNames();
+    const Capitals capitals;
+    for (const EditCase &test : editCases()) {
+        SCOPED_TRACE(test.what);
+        Block edited = base;
+        test.edit(edited);
+        const auto english = compareBlocks(viewOf(base), viewOf(edited));
+        const auto phrased = compareBlocks(viewOf(base), viewOf(edited), capitals);
+        ASSERT_EQ(phrased.size(), english.size());
+        for (std::size_t i = 0; i < phrased.size(); ++i) {
+            EXPECT_EQ(phrased[i].path, english[i].path);
+            EXPECT_EQ(phrased[i].name, english[i].name);
+            EXPECT_EQ(phrased[i].before, english[i].before);
+            EXPECT_EQ(phrased[i].after, english[i].after);
+            EXPECT_NE(phrased[i].text, english[i].text);
+            for (const std::string &shown : {phrased[i].text, phrased[i].label}) {
+                const std::string left = programWords(shown, names);
+                EXPECT_TRUE(std::ranges::none_of(left, [](char c) { return c >= 'a' && c <= 'z'; }))
+                    << shown << " leaves " << left;
+            }
+        }
+    }
+}
+
+TEST(BlockComparison, TheSummaryIsInTheGivenWords) {
+    const Block base = baseBlock();
+    OpenedSave save(base);
+    save.document.setCharacterField(member(2), CharacterField::Might, 50);
+    save.document.setGold(7);
+    save.document.setSkill(member(1), Skill::Fire, SkillValue::compose(7, SkillValue::kMaster));
+    const Block after(save.document.block().begin(), save.document.block().end());
+    const Capitals capitals;
+    const auto differences = compareBlocks(viewOf(base), viewOf(after), capitals);
+    EXPECT_EQ(summarizeDifferences(differences, capitals), "GOLD, Fire SKILL OF Ardan AND 1 MORE");
+    EXPECT_EQ(summarizeDifferences({differences[0], differences[2]}, capitals), "GOLD AND MIGHT OF Brisel");
+}
+
+TEST(Phrasing, FillsInEachNumberedValueOnceWhereverThePatternPutsIt) {
+    const struct {
+        const char *pattern;
+        std::initializer_list<std::string_view> values;
+        const char *filled;
+    } cases[] = {
+        {"%1 %2 → %3", {"Might", "11", "50"}, "Might 11 → 50"},
+        {"%3 ← %2 : %1", {"Might", "11", "50"}, "50 ← 11 : Might"},
+        {"%1 and %1", {"Gold"}, "Gold and Gold"},
+        {"%1: %2", {"%2", "x"}, "%2: x"}, // a value is never filled in again
+        {"100% %1 %3", {"sure"}, "100% sure %3"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fillIn(c.pattern, c.values), c.filled) << c.pattern;
 }
 
 TEST(SaveSnapshot, FindsTheBlockInAWholeFileOrRefusesIt) {

@@ -8,16 +8,19 @@
 
 namespace {
 
-// A language of its own for the test: every pattern it knows reversed around its placeholders.
-std::string shouted(const char *context, const char *pattern) {
-    const std::map<std::string, std::string> known = {
-        {"%1: %2", "%2 <- %1"},
-        {"the name is taken", "NAME TAKEN"},
-        {"the file has %1 names", "%1 NAMES"},
-    };
-    const auto found = known.find(pattern);
-    return std::string(context) == "Test" && found != known.end() ? found->second : pattern;
-}
+// A language of its own for the test: the patterns it knows with their parts the other way round.
+class Shouted : public Phrasing {
+public:
+    std::string translated(const char *context, const char *pattern) const override {
+        const std::map<std::string, std::string> known = {
+            {"%1: %2", "%2 <- %1"},
+            {"the name is taken", "NAME TAKEN"},
+            {"the file has %1 names", "%1 NAMES"},
+        };
+        const auto found = known.find(pattern);
+        return std::string(context) == "Test" && found != known.end() ? found->second : pattern;
+    }
+};
 
 TEST(Sentence, FillsItsPlaceholdersOnceInEitherLanguage) {
     const Sentence described = ROSMER_SENTENCE("Test", "%1: %2");
@@ -46,7 +49,7 @@ TEST(Sentence, FillsItsPlaceholdersOnceInEitherLanguage) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.sentence.text(), c.english);
-        EXPECT_EQ(c.sentence.text(shouted), c.translated);
+        EXPECT_EQ(c.sentence.text(Shouted()), c.translated);
     }
 }
 

@@ -1,9 +1,11 @@
+#include "BackupsDialog.h"
 #include "BlockAddress.h"
 #include "CharacterSheet.h"
 #include "ControlFinder.h"
 #include "DocumentApplier.h"
 #include "FileBytes.h"
 #include "FolderHistory.h"
+#include "MemoryFile.h"
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "OpenedSave.h"
@@ -23,6 +25,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -91,10 +94,13 @@ template <typename T> T get(std::span<const std::uint8_t> bytes, std::size_t off
     return static_cast<T>(value);
 }
 
+// Noon of a day of year 1172, in ticks.
+constexpr std::int64_t kNoon = std::int64_t{4 * 483840 + 12 * 60} * 256;
+
 // A party block of noise with known money and a date of year 1172 at noon.
 std::vector<std::uint8_t> partyBlock() {
     std::vector<std::uint8_t> block = SaveFixture::pattern(SaveDocument::kBlockSize, 11);
-    OpenedSave::put<std::int64_t>(block, BlockAddress::kGameTime, std::int64_t{4 * 483840 + 12 * 60} * 256);
+    OpenedSave::put<std::int64_t>(block, BlockAddress::kGameTime, kNoon);
     OpenedSave::put<std::int32_t>(block, BlockAddress::kFood, 500);
     OpenedSave::put<std::int32_t>(block, kGold, 1234);
     OpenedSave::put<std::int32_t>(block, kBank, 99);
@@ -151,6 +157,7 @@ private slots:
     void fileErrorsSpeakTheLanguage_data();
     void fileErrorsSpeakTheLanguage();
     void documentProblemsSpeakTheLanguage();
+    void backupsCompareInTheLanguage();
 };
 
 void TranslatedDialogsTest::dialogsSpeakTheLanguage_data() {
@@ -442,6 +449,32 @@ void TranslatedDialogsTest::documentProblemsSpeakTheLanguage() {
              (QStringList{QStringLiteral("/party/gold: eine ganze Zahl wird erwartet, nicht ein Text"),
                           QStringLiteral("/members/0/name: \"Abcdefghijklmnop\" ist länger als 15 Zeichen"),
                           QStringLiteral("/members/0/might: 70000 passt nicht in ein 16-Bit-Feld")}));
+}
+
+// A backup's comparison in the dialogs' language, whole lines and the summary; the game's names and
+// the numbers as they are in every language.
+void TranslatedDialogsTest::backupsCompareInTheLanguage() {
+    const Translations translations{QLocale(QLocale::German, QLocale::Germany)};
+    TempSettings settings;
+    TempDir dir;
+    const fs::path save = dir / "Saves" / "save003.qel";
+    fs::create_directories(save.parent_path());
+    std::vector<std::uint8_t> block = partyBlock();
+    const std::size_t haste = BlockAddress::partyBuff(static_cast<int>(PartyBuff::Haste));
+    OpenedSave::put<std::int64_t>(block, haste + 8, 0); // no power, skill or caster
+    SaveFixture().setPartyData(block).writeTo(save);
+
+    OpenedSave::put<std::int32_t>(block, BlockAddress::kFood, 20);
+    OpenedSave::put<std::int64_t>(block, haste, kNoon + std::int64_t{2 * 60 + 5} * 256);
+    BackupStore store(dir / "backups");
+    MemoryFile copy(SaveFixture().setPartyData(block).bytes());
+    store.backUp(copy, save, std::chrono::system_clock::from_time_t(1'600'000'000));
+
+    const BackupsDialog dialog(save, store, FileSystem::native());
+    QCOMPARE(dialog.findChild<QPlainTextEdit *>("comparison")->toPlainText(),
+             QStringLiteral("Gruppe: Nahrung 500 → 20\nGruppenzauber Haste: keiner → noch 2 Std. 5 Min."));
+    QCOMPARE(dialog.findChild<QTreeWidget *>("backups")->topLevelItem(0)->text(1),
+             QStringLiteral("Nahrung und Gruppenzauber Haste"));
 }
 
 QTEST_MAIN(TranslatedDialogsTest)
