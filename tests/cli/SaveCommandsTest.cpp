@@ -582,6 +582,11 @@ void SaveCommandsTest::helpAndRefusalsAreInTheUsersLanguage() {
     const QString german = "de_DE.UTF-8";
     const fs::path a = m_dir / "a.qel";
     writeFile(a, partySave());
+    const fs::path notASave = m_dir / "notes.qel";
+    writeFile(notASave, std::vector<std::uint8_t>(64, 'x'));
+    const fs::path document = m_dir / "stronger.json";
+    const std::string stronger = R"({"members": [{"member": 2, "might": 70000}]})";
+    writeFile(document, std::vector<std::uint8_t>(stronger.begin(), stronger.end()));
     const struct {
         QStringList arguments;
         QString error;
@@ -595,6 +600,9 @@ void SaveCommandsTest::helpAndRefusalsAreInTheUsersLanguage() {
          "rosmer: es kann nur eine Spielstanddatei auf einmal geöffnet werden (siehe rosmer --help)"},
         {{qs(m_dir.path())}, "rosmer: " + qs(m_dir.path()) + " ist ein Ordner, keine Spielstanddatei"},
         {{qs(m_dir / "missing.qel")}, "rosmer: Spielstanddatei nicht gefunden: " + qs(m_dir / "missing.qel")},
+        // The file layer's and apply's sentences, made where no language is known.
+        {{"show", qs(notASave)}, "rosmer: " + qs(notASave) + ": Ungültige Spielstanddatei."},
+        {{"apply", qs(a), qs(document)}, "/members/0/might: 70000 passt nicht in ein 16-Bit-Feld"},
     };
     for (const auto &refusal : refusals) {
         const Run run = rosmer(refusal.arguments, m_dataHome, {}, german);
