@@ -348,7 +348,8 @@ struct Rule {
 
     // Why the value may not be stored, or nothing.
     std::optional<Sentence> operator()(std::int64_t value) const {
-        const std::string number = std::to_string(value);
+        // Spelled only for a refusal: most values pass.
+        const auto number = [value] { return std::to_string(value); };
         switch (kind) {
         case Kind::None:
             return std::nullopt;
@@ -356,7 +357,7 @@ struct Rule {
             if (range.contains(value))
                 return std::nullopt;
             return ROSMER_SENTENCE("DocumentProblem", "%1 is not %2 (%3 to %4)")
-                .arg(number)
+                .arg(number())
                 .arg(what)
                 .arg(std::to_string(range.min))
                 .arg(std::to_string(range.max));
@@ -371,13 +372,13 @@ struct Rule {
                         : ROSMER_SENTENCE(
                               "DocumentProblem",
                               "%1 lies further from the save's date than a duration the dialogs store"))
-                .arg(number);
+                .arg(number());
         }
         case Kind::Portrait:
             if (FieldRule::isPortrait(value))
                 return std::nullopt;
             return ROSMER_SENTENCE("DocumentProblem", "%1 is not a portrait (0 to 24, without 22)")
-                .arg(number);
+                .arg(number());
         case Kind::SkillWord: {
             const SkillValue skill{static_cast<std::int32_t>(value)};
             const auto &codes = FieldRule::kMasteryCodes;
@@ -388,17 +389,17 @@ struct Rule {
                        "DocumentProblem",
                        "%1 is no skill word the Skills page writes (a level of 0 to 63 in bits 0 to "
                        "5, a mastery in bits 6 to 8)")
-                .arg(number);
+                .arg(number());
         }
         case Kind::Onset:
             if (value == 0)
                 return ROSMER_SENTENCE("DocumentProblem", "%1 would clear the condition; give null for that")
-                    .arg(number);
+                    .arg(number());
             if (FieldRule::kStorableMinutes.contains(clampedDifference(now, value) >> 8))
                 return std::nullopt;
             return ROSMER_SENTENCE("DocumentProblem",
                                    "%1 lies further from the save's date than the Condition page stores")
-                .arg(number);
+                .arg(number());
         }
         return std::nullopt;
     }
