@@ -192,7 +192,7 @@ TEST(GameProcesses, FindsAProgramStartedFromTheGameFolder) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
                                nullptr, &startup, &process));
     EXPECT_TRUE(isGameRunning(game));
     // The folder in other letters is the same folder.
