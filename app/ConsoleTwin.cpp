@@ -5,6 +5,9 @@
 #include "CommandLine.h"
 #include "Printout.h"
 #include "SaveCommands.h"
+#include "UserWords.h"
+
+#include <QtGlobal>
 
 #include <windows.h>
 
@@ -21,7 +24,9 @@ int startWindowedTwin() {
     std::wstring program(self.data(), length);
     const std::size_t dot = program.find_last_of(L'.');
     if (length == 0 || length >= self.size() || dot == std::wstring::npos) {
-        std::cerr << "rosmer: cannot find rosmer.exe beside this program\n";
+        std::cerr << commandLineText(QT_TRANSLATE_NOOP("CommandLine",
+                                                       "rosmer: cannot find rosmer.exe beside this program"))
+                  << '\n';
         return kTroubleStatus;
     }
     program.replace(dot, std::wstring::npos, L".exe");
@@ -31,8 +36,12 @@ int startWindowedTwin() {
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &started)) {
-        std::cerr << "rosmer: rosmer.exe could not be started (error " << GetLastError()
-                  << "); start it from its folder instead\n";
+        const DWORD error = GetLastError(); // before finding the words, which may set another
+        std::cerr << commandLineText(QT_TRANSLATE_NOOP("CommandLine",
+                                                       "rosmer: rosmer.exe could not be started "
+                                                       "(error %1); start it from its folder instead"),
+                                     {std::to_string(error)})
+                  << '\n';
         return kTroubleStatus;
     }
     CloseHandle(started.hThread);

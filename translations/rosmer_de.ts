@@ -381,6 +381,14 @@ die Kopien mit dem Spielstand und stellt sie wieder her.
         <source>rosmer: cannot write the output: %1</source>
         <translation>rosmer: die Ausgabe kann nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>rosmer: cannot find rosmer.exe beside this program</source>
+        <translation>rosmer: rosmer.exe wurde neben diesem Programm nicht gefunden</translation>
+    </message>
+    <message>
+        <source>rosmer: rosmer.exe could not be started (error %1); start it from its folder instead</source>
+        <translation>rosmer: rosmer.exe konnte nicht gestartet werden (Fehler %1); starten Sie es aus seinem Ordner</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>

@@ -377,6 +377,14 @@ restaura.
         <source>rosmer: cannot write the output: %1</source>
         <translation>rosmer: no se puede escribir la salida: %1</translation>
     </message>
+    <message>
+        <source>rosmer: cannot find rosmer.exe beside this program</source>
+        <translation>rosmer: no se encuentra rosmer.exe junto a este programa</translation>
+    </message>
+    <message>
+        <source>rosmer: rosmer.exe could not be started (error %1); start it from its folder instead</source>
+        <translation>rosmer: no se ha podido iniciar rosmer.exe (error %1); inícielo desde su carpeta</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>

@@ -378,6 +378,14 @@ liste des sauvegardes les compare et les restaure.
         <source>rosmer: cannot write the output: %1</source>
         <translation>rosmer: impossible d&apos;écrire la sortie : %1</translation>
     </message>
+    <message>
+        <source>rosmer: cannot find rosmer.exe beside this program</source>
+        <translation>rosmer: rosmer.exe est introuvable à côté de ce programme</translation>
+    </message>
+    <message>
+        <source>rosmer: rosmer.exe could not be started (error %1); start it from its folder instead</source>
+        <translation>rosmer: impossible de démarrer rosmer.exe (erreur %1)&#xa0;; démarrez-le depuis son dossier</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>
