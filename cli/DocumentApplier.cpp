@@ -345,6 +345,7 @@ struct Rule {
     // The time a timed entry may end at: 0 (never set), or a duration from now that its boxes store.
     static Rule expiry(GameTime now, const IntegerRange &minutes) { return {Kind::Expiry, minutes, "", now}; }
     static Rule onset(GameTime now) { return {Kind::Onset, {0, 0}, "", now}; }
+    static Rule skillWord() { return {Kind::SkillWord, {0, 0}, "", 0}; }
 
     // Why the value may not be stored, or nothing.
     std::optional<Sentence> operator()(std::int64_t value) const {
@@ -856,7 +857,7 @@ private:
             if (given.has(Entry::Word)) {
                 const auto word =
                     number(given.ref(Entry::Word), skillAt / Key::Word, RecordAddress::skillWord(skill),
-                           m_doc.skill(member, skill).word, {Rule::Kind::SkillWord});
+                           m_doc.skill(member, skill).word, Rule::skillWord());
                 if (word)
                     m_doc.setSkill(member, skill, SkillValue{static_cast<std::int32_t>(*word)});
             }
