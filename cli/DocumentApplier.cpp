@@ -345,6 +345,7 @@ struct Rule {
     // The time a timed entry may end at: 0 (never set), or a duration from now that its boxes store.
     static Rule expiry(GameTime now, const IntegerRange &minutes) { return {Kind::Expiry, minutes, "", now}; }
     static Rule onset(GameTime now) { return {Kind::Onset, {0, 0}, "", now}; }
+    static Rule portrait() { return {Kind::Portrait, {0, 0}, "", 0}; }
     static Rule skillWord() { return {Kind::SkillWord, {0, 0}, "", 0}; }
 
     // Why the value may not be stored, or nothing.
@@ -822,7 +823,7 @@ private:
                 rule = Rule::within({0, static_cast<std::int64_t>(kClassNames.size()) - 1},
                                     ROSMER_SENTENCE("DocumentProblem", "a class"));
             else if (field == AnyField(CharacterInternal::Portrait))
-                rule.kind = Rule::Kind::Portrait;
+                rule = Rule::portrait();
             const auto stored = number(fields.ref(entry), at / m_keys.member[entry].text, field,
                                        m_doc.characterField(member, field), rule);
             if (!stored)

@@ -29,6 +29,11 @@ namespace {
 constexpr int kEqual = 0;
 constexpr int kDifferent = 1;
 
+// A file that could not be read or written, as one line for the user.
+void tellFileError(std::ostream &errors, const FileError &error) {
+    errors << "rosmer: " << error.message().text(userWords()) << '\n';
+}
+
 SaveSnapshot readSave(const std::filesystem::path &path) {
     return SaveSnapshot::read(FileSystem::native(), path);
 }
@@ -64,7 +69,7 @@ int runDiff(const std::filesystem::path &before, const std::filesystem::path &af
         }
         return differences.empty() ? kEqual : kDifferent;
     } catch (const FileError &error) {
-        errors << "rosmer: " << error.message().text(userWords()) << '\n';
+        tellFileError(errors, error);
         return kTroubleStatus;
     }
 }
@@ -76,7 +81,7 @@ int runShow(const std::filesystem::path &save, std::optional<MemberNumber> membe
         print(out, QJsonDocument(member ? characterJson(snapshot.block(), *member) : saveJson(snapshot)));
         return kEqual;
     } catch (const FileError &error) {
-        errors << "rosmer: " << error.message().text(userWords()) << '\n';
+        tellFileError(errors, error);
         return kTroubleStatus;
     }
 }
@@ -124,7 +129,7 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
             out << difference.text << '\n';
         return kEqual;
     } catch (const FileError &error) {
-        errors << "rosmer: " << error.message().text(userWords()) << '\n';
+        tellFileError(errors, error);
         return kTroubleStatus;
     }
 }

@@ -5,6 +5,10 @@
 #include "PathText.h"
 #include "SaveArchive.h"
 
+namespace {
+const Sentence kNoSaveOpen = ROSMER_SENTENCE("FileError", "No save file is open.");
+} // namespace
+
 SaveDocument::SaveDocument(FileSystem &fileSystem, BackupStore backups)
     : m_fileSystem(fileSystem)
     , m_backups(std::move(backups)) {}
@@ -58,7 +62,7 @@ void SaveDocument::checkUnchangedOnDisk() {
 
 bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure) {
     if (!m_file)
-        throw FileError(ROSMER_SENTENCE("FileError", "No save file is open."));
+        throw FileError(kNoSaveOpen);
     checkUnchangedOnDisk();
     // A damaged save may keep its directory inside the party data; a write that changed where the
     // game finds its entries would leave a save that opens on other data, or not at all.
@@ -87,7 +91,7 @@ bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure) {
 
 void SaveDocument::readAgain() {
     if (!m_file)
-        throw FileError(ROSMER_SENTENCE("FileError", "No save file is open."));
+        throw FileError(kNoSaveOpen);
     // Read aside first: a file that became shorter leaves the block in memory as it was.
     std::array<std::uint8_t, kBlockSize> read;
     readBlock(read);
