@@ -147,7 +147,7 @@ void measure(const fs::path &save, const fs::path &backups, const std::vector<st
         SaveDocument doc(FileSystem::native(), BackupStore(backups));
         doc.open(save);
         edit(doc);
-        doc.writeBack([](const std::string &) { return true; });
+        doc.writeBack([](const Sentence &) { return true; });
         std::ostringstream out, errors;
         if (runShow(save, std::nullopt, out, errors) != 0)
             std::abort();
@@ -169,7 +169,7 @@ void measure(const fs::path &save, const fs::path &backups, const std::vector<st
             document.open(save) != OpenResult::Opened)
             std::abort();
         const auto opened = Clock::now();
-        document.writeBack([](const std::string &) { return true; });
+        document.writeBack([](const Sentence &) { return true; });
         const auto applyStart = Clock::now();
         const std::vector<std::uint8_t> was(document.block().begin(), document.block().end());
         ApplyOptions options;
@@ -216,7 +216,7 @@ int main(int argc, char **argv) {
         SaveDocument doc(FileSystem::native(), BackupStore(backups));
         doc.open(save);
         play(doc);
-        doc.writeBack([](const std::string &) { return true; });
+        doc.writeBack([](const Sentence &) { return true; });
     }
     const std::vector<std::uint8_t> before = readBytes(save);
 

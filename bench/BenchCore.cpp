@@ -98,7 +98,7 @@ int main(int argc, char **argv) {
             const auto start = Clock::now();
             doc.open(save);
             const auto opened = Clock::now();
-            doc.writeBack([](const std::string &) { return true; });
+            doc.writeBack([](const Sentence &) { return true; });
             doc.setFood(doc.food() + 1);
             const auto writeStart = Clock::now();
             doc.writeBack();
@@ -129,7 +129,7 @@ int main(int argc, char **argv) {
             doc.setCharacterField(member, CharacterField::Might, 99);
             doc.setSkill(member, Skill::Fire, SkillValue::compose(9, SkillValue::kMaster));
             doc.removeItemAtCell(member, 0);
-            doc.writeBack([](const std::string &) { return true; });
+            doc.writeBack([](const Sentence &) { return true; });
         }
         std::size_t found = 0;
         const double ours = medianSeconds(51, [&] {
