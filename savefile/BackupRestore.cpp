@@ -76,6 +76,11 @@ RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, 
 
     try {
         writeFileAtomically(fileSystem, save, contents, WriteMode::Replace, kTemporarySuffix);
+    } catch (const UnconfirmedWriteError &error) {
+        // The copy is in place: the safety copy is the only way back and stays.
+        return {RestoreOutcome::Refused,
+                ROSMER_SENTENCE("FileError", "The copy was restored, but it may not be on the disk yet: %1.")
+                    .arg(error.message())};
     } catch (const FileError &error) {
         // The save is as it was, so the copy of it made a moment ago goes again: a failed restore
         // leaves the backups as they were.
