@@ -3,8 +3,10 @@
 #include "PathText.h"
 #include "SaveArchive.h"
 #include "SaveSnapshot.h"
+#include "SaveWriterLock.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +39,13 @@ SaveOnDisk SaveOnDisk::read(FileSystem &fileSystem, const fs::path &save) {
 RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, const fs::path &save,
                             const fs::path &copy, const SaveOnDisk &asCompared,
                             std::chrono::system_clock::time_point now) {
+    // The safety copy and the replacement are one turn: no other rosmer writes the save between them.
+    std::optional<SaveWriterLock> turn;
+    try {
+        turn.emplace(save);
+    } catch (const SaveBusyError &busy) {
+        return {RestoreOutcome::Refused, busy.message()};
+    }
     std::vector<std::uint8_t> contents;
     try {
         const auto file = fileSystem.openForReading(copy, kSaveSizeLimit);

@@ -1,6 +1,7 @@
 #include "File.h"
 
 #include "PathText.h"
+#include "SaveWriterLock.h"
 
 #include <algorithm>
 #include <array>
@@ -695,6 +696,12 @@ void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, const Byt
             describe(target, ROSMER_SENTENCE("FileError", "not a regular file, so it was left as it was")));
     }
 
+    // A file named by the player has one writer at a time among rosmer processes, so a temporary
+    // of its name is another's only while that one holds the turn: then this waits. A new file (a
+    // backup copy) has a name of its own, under its save's turn.
+    std::optional<SaveWriterLock> turn;
+    if (mode == WriteMode::Replace)
+        turn.emplace(target);
     // What an earlier run left behind (a crash, a power cut) is ours to clear.
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
         const fs::path stale = temporaryName(target, temporarySuffix, attempt);

@@ -4,6 +4,7 @@
 #include "ItemCatalogue.h"
 #include "PathText.h"
 #include "SaveArchive.h"
+#include "SaveWriterLock.h"
 
 namespace {
 const Sentence kNoSaveOpen = ROSMER_SENTENCE("FileError", "No save file is open.");
@@ -114,6 +115,8 @@ void SaveDocument::putBack(std::span<const std::uint8_t, kBlockSize> old) {
 bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure) {
     if (!m_file)
         throw FileError(kNoSaveOpen);
+    // Another rosmer writing the same save finishes first; then the check below sees its bytes.
+    const SaveWriterLock turn(m_path);
     const std::array<std::uint8_t, kBlockSize> old = checkUnchangedOnDisk();
     // A damaged save may keep its directory inside the party data; a write that changed where the
     // game finds its entries would leave a save that opens on other data, or not at all.
