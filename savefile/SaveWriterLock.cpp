@@ -4,6 +4,7 @@
 #include "PathText.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <system_error>
