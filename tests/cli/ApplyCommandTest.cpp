@@ -347,7 +347,7 @@ private slots:
         const auto before = readFile(m_save);
         auto running =
             std::make_unique<StandInProcess>(std::vector<std::string>{"Thornreach.exe", "30"},
-                                             StandInProcess::copySleeperInto(m_dir / "bin"), m_dir.path());
+                                             StandInProcess::copySleeperInto(m_dir.path()), m_dir.path());
         QVERIFY(running->started());
         const QString save = QString::fromStdString(m_save.string());
         const auto run = [&](const QStringList &arguments, const QByteArray &document) {
