@@ -1,9 +1,11 @@
 #include "GameFolderLookup.h"
 
+#include "File.h"
 #include "PathText.h"
 #include "Utf8.h"
 #include "WineRegistry.h"
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -42,6 +44,32 @@ std::optional<fs::path> findEntryIgnoringCase(const fs::path &directory, std::st
             return it->path();
     }
     return std::nullopt;
+}
+
+bool holdsWindowsProgram(const fs::path &folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (isWindowsProgram(utf8FromPath(it->path().filename())) && it->is_regular_file(ignored))
+            return true;
+    }
+    return false;
+}
+
+bool sameFolder(const fs::path &a, const std::string &b) {
+    if (b.empty())
+        return false;
+    try {
+        FileSystem &files = FileSystem::native();
+#ifdef _WIN32
+        return equalsIgnoringCase(utf8FromPath(files.finalPath(a)),
+                                  utf8FromPath(files.finalPath(pathFromUtf8(b))));
+#else
+        return files.finalPath(a) == files.finalPath(pathFromUtf8(b));
+#endif
+    } catch (const FileError &) {
+        return false;
+    }
 }
 
 #ifdef _WIN32
@@ -124,4 +152,23 @@ std::optional<fs::path> unixPathInPrefix(const fs::path &prefix, std::string_vie
         trail.push_back(std::move(*entry));
     }
     return trail.back();
+}
+
+bool isWindowsProgram(std::string_view name) {
+    constexpr std::string_view kProgram = ".exe";
+    return name.size() > kProgram.size() &&
+           equalsIgnoringCase(name.substr(name.size() - kProgram.size()), kProgram);
+}
+
+bool isGameFolder(const fs::path &folder, const std::vector<std::string> &prefixes) {
+    if (holdsWindowsProgram(folder))
+        return true;
+#ifdef _WIN32
+    (void)prefixes;
+    return sameFolder(folder, findGameFolder());
+#else
+    return std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string &prefix) {
+        return sameFolder(folder, findGameFolderInPrefix(pathFromUtf8(prefix)));
+    });
+#endif
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #ifdef _WIN32
 // The game folder as the game's installer recorded it in the registry, UTF-8, as the registry answers
@@ -22,3 +23,13 @@ std::string findGameFolderInPrefix(const std::filesystem::path &prefix);
 // then matching each component without regard to case. Empty when some part is missing.
 std::optional<std::filesystem::path> unixPathInPrefix(const std::filesystem::path &prefix,
                                                       std::string_view windowsPath);
+
+// Whether a file name (or path) is a Windows program's: it ends in ".exe", in any case.
+bool isWindowsProgram(std::string_view name);
+
+// Whether a program run from `folder` may be the game: the folder holds a Windows program of its
+// own, not in a subfolder, or the registry records
+// it as the game's folder (on Windows the system's; elsewhere that of one of the Wine prefixes
+// given). Folders are compared as they really are, through links. A folder that merely holds a
+// Saves folder, such as a home folder, is none.
+bool isGameFolder(const std::filesystem::path &folder, const std::vector<std::string> &prefixes);

@@ -68,9 +68,18 @@ std::filesystem::path savesFolder(const std::filesystem::path &folder) {
 }
 
 std::optional<std::filesystem::path> gameFolderOfSave(const std::filesystem::path &save) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(save, error).lexically_normal();
-    if (error || !absolute.has_filename())
+    // The folder the file really lies in, whatever link it was reached through; a save that is
+    // not there (yet) is taken as typed.
+    std::filesystem::path absolute;
+    try {
+        absolute = FileSystem::native().finalPath(save);
+    } catch (const FileError &) {
+        std::error_code error;
+        absolute = std::filesystem::absolute(save, error).lexically_normal();
+        if (error)
+            return std::nullopt;
+    }
+    if (!absolute.has_filename())
         return std::nullopt;
     const std::filesystem::path saves = absolute.parent_path();
     // A game folder that is a whole drive would take in every program on it.

@@ -28,7 +28,9 @@ std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder,
 // The folder's Saves subfolder as listSaveSlots picks it; "Saves" itself when there is none.
 std::filesystem::path savesFolder(const std::filesystem::path &folder);
 
-// The game folder a save belongs to: the folder holding the save's folder when that is named
-// Saves in any case, as the game keeps its saves; nothing for a save kept anywhere else. The
-// result is absolute, so that it names the same folder from any working folder.
+// The folder a save would belong to as the game keeps its saves: the folder holding the save's
+// folder when that is named Saves in any case; nothing for a save kept anywhere else. The save is
+// taken where it really lies, through any link to it or to a folder on its way, and the result is
+// absolute, so that it names the same folder from any working folder. Whether that folder is a
+// game folder at all is the game-folder lookup's to say.
 std::optional<std::filesystem::path> gameFolderOfSave(const std::filesystem::path &save);

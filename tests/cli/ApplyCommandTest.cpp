@@ -391,7 +391,7 @@ private slots:
         const auto before = readFile(m_save);
         auto running =
             std::make_unique<StandInProcess>(std::vector<std::string>{"Thornreach.exe", "30"},
-                                             StandInProcess::copySleeperInto(m_dir / "bin"), m_dir.path());
+                                             StandInProcess::copySleeperInto(m_dir.path()), m_dir.path());
         QVERIFY(running->started());
         const QString save = QString::fromStdString(m_save.string());
         const auto run = [&](const QStringList &arguments, const QByteArray &document) {
@@ -416,6 +416,14 @@ private slots:
                              "it next saves; nothing was written (--force writes anyway)\n"));
         QVERIFY(readFile(m_save) == before);
         QCOMPARE(backups(), std::size_t(0));
+        // Through a link to its Saves folder or to itself, it is the same save of the same game.
+        fs::create_directory_symlink(m_dir / "Saves", m_dir / "mysaves");
+        fs::create_symlink(m_save, m_dir / "mine.qel");
+        for (const fs::path &link : {m_dir / "mysaves" / "save003.qel", m_dir / "mine.qel"}) {
+            outcome = run({"apply", QString::fromStdString(link.string()), "-"}, R"({"party": {"food": 7}})");
+            QCOMPARE(outcome.status, 2);
+            QVERIFY(readFile(m_save) == before);
+        }
 
         outcome = run({"apply", "--dry-run", save, "-"}, R"({"party": {"food": 7}})");
         QCOMPARE(outcome.status, 0);

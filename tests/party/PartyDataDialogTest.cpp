@@ -1153,7 +1153,7 @@ void PartyDataDialogTest::writingWhileTheGameRunsAsksFirst() {
     for (const bool yes : {false, true}) {
         Party party(partyBlock(), FileSystem::native(), save);
         const std::filesystem::path game = party.dir / "Thornreach VII";
-        StandInProcess running({"Thornreach.exe", "30"}, StandInProcess::copySleeperInto(game / "bin"),
+        StandInProcess running({"Thornreach.exe", "30"}, StandInProcess::copySleeperInto(game),
                                party.dir.path());
         QVERIFY(running.started());
         party.type("Food:", "777");

@@ -101,6 +101,35 @@ TEST(SaveSlotList, GameFolderOfASaveIsTheFolderAboveItsSavesFolder) {
         EXPECT_EQ(gameFolderOfSave(c.save), c.game) << c.save;
 }
 
+#ifndef _WIN32
+// A save reached through a link belongs to the folder it really lies in: a link to its Saves folder,
+// to the save itself, or to the game folder on the way.
+TEST(SaveSlotList, GameFolderOfASaveIsFoundWhereTheSaveReallyLies) {
+    TempDir dir;
+    const fs::path game = dir / "disk" / "Thornreach VII";
+    writeSave(game / "Saves" / "save001.qel", "Real");
+    fs::create_directory_symlink(game / "Saves", dir / "mysaves");
+    fs::create_symlink(game / "Saves" / "save001.qel", dir / "mine.qel");
+    fs::create_directories(dir / "Games");
+    fs::create_directory_symlink(game, dir / "Games" / "TR7");
+    // A save kept in a folder named Saves that is a link to a copy elsewhere belongs to no game.
+    writeSave(dir / "copies" / "save002.qel", "Copy");
+    fs::create_directories(dir / "other");
+    fs::create_directory_symlink(dir / "copies", dir / "other" / "Saves");
+    const struct {
+        fs::path save;
+        std::optional<fs::path> game;
+    } cases[] = {
+        {dir / "mysaves" / "save001.qel", fs::canonical(game)},
+        {dir / "mine.qel", fs::canonical(game)},
+        {dir / "Games" / "TR7" / "Saves" / "save001.qel", fs::canonical(game)},
+        {dir / "other" / "Saves" / "save002.qel", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(gameFolderOfSave(c.save), c.game) << c.save;
+}
+#endif
+
 #ifdef _WIN32
 // A save that another program holds open is left out: the list's exclusive open is refused.
 TEST(SaveSlotList, LeavesOutASaveAnotherProgramHasOpen) {

@@ -324,7 +324,7 @@ void BackupsDialogTest::restoringWhileTheGameRunsAsksFirst() {
     const auto copy = partySave([](SaveDocument &d) { d.setGold(7); });
     slot.backUp(copy, 0);
     const auto before = readFile(slot.save);
-    StandInProcess running({"Thornreach.exe", "30"}, StandInProcess::copySleeperInto(slot.dir / "bin"),
+    StandInProcess running({"Thornreach.exe", "30"}, StandInProcess::copySleeperInto(slot.dir.path()),
                            slot.dir.path());
     QVERIFY(running.started());
     BackupsDialog dialog(slot.save, slot.store, FileSystem::native());

@@ -738,7 +738,7 @@ void SaveSelectDialogTest::aLineSaysWhileTheGameRuns() {
     TempDir dir;
     const fs::path game = dir / "Thornreach VII";
     writeSave(game / "Saves" / "save000.qel", "Start");
-    const fs::path program = StandInProcess::copySleeperInto(game / "bin");
+    const fs::path program = StandInProcess::copySleeperInto(game);
     auto running = std::make_unique<StandInProcess>(std::vector<std::string>{"Thornreach.exe", "30"}, program,
                                                     dir.path());
     QVERIFY(running->started());

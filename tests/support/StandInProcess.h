@@ -17,10 +17,12 @@
 
 class StandInProcess {
 public:
-    // Runs program with the given arguments (the first is its argv[0]) in workingFolder, and waits
-    // until /proc shows it running that program.
+    // Runs program with the given arguments (the first is its argv[0]) in workingFolder, with our
+    // environment and the given variables ("NAME=value") before it, and waits until /proc shows it
+    // running that program.
     StandInProcess(const std::vector<std::string> &arguments, const std::filesystem::path &program,
-                   const std::filesystem::path &workingFolder) {
+                   const std::filesystem::path &workingFolder,
+                   const std::vector<std::string> &variables = {}) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
@@ -28,7 +30,14 @@ public:
         for (const std::string &argument : arguments)
             argv.push_back(const_cast<char *>(argument.c_str()));
         argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        // The first of a name's values is the one a program reads.
+        std::vector<char *> environment;
+        for (const std::string &variable : variables)
+            environment.push_back(const_cast<char *>(variable.c_str()));
+        for (char **variable = environ; *variable; ++variable)
+            environment.push_back(*variable);
+        environment.push_back(nullptr);
+        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environment.data()) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         // The kernel names the new program a moment before it shows the new command line, so both
@@ -60,7 +69,15 @@ public:
         return std::filesystem::exists("/usr/bin/sleep") ? "/usr/bin/sleep" : "/bin/sleep";
     }
 
-    // A stand-in for the game: a copy of sleeper run from inside the game folder.
+    // The system's dynamic loader, which run as a program maps the program it is given and runs it.
+    static std::filesystem::path systemLoader() {
+        for (const char *loader : {"/lib64/ld-linux-x86-64.so.2", "/lib/ld-linux-aarch64.so.1"})
+            if (std::filesystem::exists(loader))
+                return loader;
+        return {};
+    }
+
+    // A stand-in for the game: a copy of sleeper that is the game folder's Windows program.
     static std::filesystem::path copySleeperInto(const std::filesystem::path &folder) {
         std::filesystem::create_directories(folder);
         const std::filesystem::path copy = folder / "Thornreach.exe";
