@@ -199,6 +199,18 @@
         <source>The copy of %1 was restored.</source>
         <translation>Die Kopie vom %1 wurde wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>first copy</source>
+        <translation>erste Kopie</translation>
+    </message>
+    <message>
+        <source>start of day</source>
+        <translation>Tagesbeginn</translation>
+    </message>
+    <message>
+        <source>Kept as</source>
+        <translation>Aufbewahrt als</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -1197,6 +1209,10 @@ die Kopien mit dem Spielstand und stellt sie wieder her.
     <message>
         <source>%1: the document is no object of show&apos;s shape</source>
         <translation>%1: das Dokument ist kein Objekt in der Form, die show ausgibt</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: no home folder was found to keep it in</source>
+        <translation>Die Sicherungskopie konnte nicht geschrieben werden: es wurde kein persönlicher Ordner gefunden, in dem sie aufbewahrt werden kann</translation>
     </message>
 </context>
 <context>

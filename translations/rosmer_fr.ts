@@ -199,6 +199,18 @@
         <source>The copy of %1 was restored.</source>
         <translation>La copie du %1 a été restaurée.</translation>
     </message>
+    <message>
+        <source>first copy</source>
+        <translation>première copie</translation>
+    </message>
+    <message>
+        <source>start of day</source>
+        <translation>début de journée</translation>
+    </message>
+    <message>
+        <source>Kept as</source>
+        <translation>Conservée comme</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -1194,6 +1206,10 @@ liste des sauvegardes les compare et les restaure.
     <message>
         <source>%1: the document is no object of show&apos;s shape</source>
         <translation>%1&#xa0;: le document n&apos;est pas un objet de la forme qu&apos;affiche show</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: no home folder was found to keep it in</source>
+        <translation>La copie de secours n&apos;a pas pu être écrite : aucun dossier personnel n&apos;a été trouvé pour la conserver</translation>
     </message>
 </context>
 <context>
