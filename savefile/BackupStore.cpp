@@ -370,8 +370,19 @@ fs::path BackupStore::backUp(File &file, const fs::path &save,
     // Named as the first only when the store holds no copy of the save at all: a clock that was wrong
     // may name a later copy older, but never makes it the first.
     const bool first = copiesOf(save, now).empty();
+    // A copy sorts after every copy of the same second, also after one whose lower counter was
+    // pruned since.
+    int firstFree = 1;
+    eachFile(folder, [&](const fs::path &, const std::string &name) {
+        if (name.size() <= saveName.size() + 1 ||
+            !sameName(std::string_view(name).substr(0, saveName.size()), saveName) || name[saveName.size()] != '.')
+            return;
+        if (const auto parsed = parseStamp(std::string_view(name).substr(saveName.size() + 1));
+            parsed && utcStamp(parsed->takenAt) == stamp)
+            firstFree = std::max(firstFree, parsed->counter + 1);
+    });
     fs::path target;
-    for (int counter = 1;; ++counter) {
+    for (int counter = firstFree;; ++counter) {
         if (counter > kMaxCounter)
             fail(folder, ROSMER_SENTENCE("FileError", "too many copies taken within one second"));
         target = folder / pathFromUtf8(copyName(saveName, stamp, counter, first));
@@ -468,9 +479,11 @@ void BackupStore::prune(const fs::path &save, const fs::path &justMade,
     const auto kept = static_cast<std::size_t>(kKeptPerSave);
     if (copies.size() <= kept)
         return;
-    // The oldest go first. A copy named after the present was taken while the clock was ahead: its
-    // place among the others cannot be told, so it counts as older than every copy named in the
-    // past, and a clock that was wrong once never makes the newest copies the first to go.
+    // The oldest go first; of copies taken within one second, the lowest counter. A copy named after
+    // the present was taken while the clock was ahead: its place among the others cannot be told, so
+    // it counts as older than every copy named in the past, and a clock that was wrong once never
+    // makes the newest copies the first to go.
+    std::reverse(copies.begin(), copies.end());
     std::stable_sort(copies.begin(), copies.end(), [now](const BackupCopy &a, const BackupCopy &b) {
         const bool aAhead = a.takenAt > now;
         const bool bAhead = b.takenAt > now;

@@ -475,6 +475,8 @@ TEST(BackupKeeping, TheNewestTheFirstOfEachRecentDayAndTheFirstCopyStay) {
          range(0, 1) + range(3, 23), {0}, {0}},
         {"three copies within one second, none in another's place", series(at(15, 9h), 3, 0s), at(15, 10h),
          range(0, 3), {0}, {0}},
+        {"23 copies within one second: the newest by their counters stay", series(at(15, 9h), 23, 0s),
+         at(15, 10h), range(0, 1) + range(3, 23), {0}, {0}},
         {"25 copies on each of two days after a first one a month before",
          joined({{at(-20, 12h)}, series(at(20, 8h), 25, 60s), series(at(21, 8h), 25, 60s)}), at(21, 9h),
          std::set<std::size_t>{0, 1, 26} + range(31, 51), {0}, {1, 26}},
