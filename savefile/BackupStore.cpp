@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
-#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -156,6 +156,14 @@ std::optional<ParsedName> parseStamp(std::string_view text) {
     parsed.takenAt = time_point_cast<system_clock::duration>(sys_days(date) + hours(*hour) +
                                                              minutes(*minute) + seconds(*second));
     return parsed;
+}
+
+// A name of a copy of the save named saveName; nothing for any other name.
+std::optional<ParsedName> parseCopyName(std::string_view name, std::string_view saveName) {
+    if (name.size() <= saveName.size() + 1 || !sameName(name.substr(0, saveName.size()), saveName) ||
+        name[saveName.size()] != '.')
+        return std::nullopt;
+    return parseStamp(name.substr(saveName.size() + 1));
 }
 
 // The day in the local time zone, counted from 1970-01-01.
@@ -374,11 +382,7 @@ fs::path BackupStore::backUp(File &file, const fs::path &save,
     // pruned since.
     int firstFree = 1;
     eachFile(folder, [&](const fs::path &, const std::string &name) {
-        if (name.size() <= saveName.size() + 1 ||
-            !sameName(std::string_view(name).substr(0, saveName.size()), saveName) || name[saveName.size()] != '.')
-            return;
-        if (const auto parsed = parseStamp(std::string_view(name).substr(saveName.size() + 1));
-            parsed && utcStamp(parsed->takenAt) == stamp)
+        if (const auto parsed = parseCopyName(name, saveName); parsed && utcStamp(parsed->takenAt) == stamp)
             firstFree = std::max(firstFree, parsed->counter + 1);
     });
     fs::path target;
@@ -388,8 +392,8 @@ fs::path BackupStore::backUp(File &file, const fs::path &save,
         target = folder / pathFromUtf8(copyName(saveName, stamp, counter, first));
         // A stamp and counter name one copy, marked or not, so that copies sort one way.
         try {
-            if (m_fileSystem->status(folder / pathFromUtf8(copyName(saveName, stamp, counter, !first))).kind !=
-                EntryStatus::Kind::Missing)
+            if (m_fileSystem->status(folder / pathFromUtf8(copyName(saveName, stamp, counter, !first)))
+                    .kind != EntryStatus::Kind::Missing)
                 continue;
         } catch (const FileError &failure) {
             fail(folder, failure.message());
@@ -433,13 +437,8 @@ std::vector<BackupCopy> BackupStore::copiesOf(const fs::path &save,
                                               std::chrono::system_clock::time_point now) const {
     std::vector<FoundCopy> found;
     for (const Place &place : placesOf(save)) {
-        const std::string &saveName = place.saveName;
         eachFile(place.folder, [&](const fs::path &path, const std::string &name) {
-            if (name.size() <= saveName.size() + 1 ||
-                !sameName(std::string_view(name).substr(0, saveName.size()), saveName) ||
-                name[saveName.size()] != '.')
-                return;
-            if (const auto parsed = parseStamp(std::string_view(name).substr(saveName.size() + 1)))
+            if (const auto parsed = parseCopyName(name, place.saveName))
                 found.push_back({{path, parsed->takenAt, parsed->first}, parsed->counter});
         });
     }

@@ -194,8 +194,9 @@ void BackupsDialog::reload() {
     for (const Entry &entry : m_entries) {
         const QString taken = tr("taken %1").arg(localTime(entry.copy.takenAt));
         const QString where = whereThePartyWas(m_fileSystem, entry.copy.path);
-        m_list->addTopLevelItem(new QTreeWidgetItem(
-            {where.isEmpty() ? taken : where + QStringLiteral(" · ") + taken, entry.summary, keptAs(entry.copy)}));
+        m_list->addTopLevelItem(
+            new QTreeWidgetItem({where.isEmpty() ? taken : where + QStringLiteral(" · ") + taken,
+                                 entry.summary, keptAs(entry.copy)}));
     }
     m_list->resizeColumnToContents(0);
     m_list->setVisible(!m_entries.empty());

@@ -170,14 +170,15 @@ private slots:
         QVERIFY(copies.size() >= std::size_t(BackupStore::kKeptPerSave) + 2);
         QVERIFY(readFile(copies.back().path) == SaveFixture().bytes());
         QVERIFY(copies.back().firstCopy);
-        const auto fromBeforeTheSeries = std::find_if(copies.begin(), copies.end(), [&](const BackupCopy &copy) {
-            return readFile(copy.path) == before;
-        });
+        const auto fromBeforeTheSeries =
+            std::find_if(copies.begin(), copies.end(),
+                         [&](const BackupCopy &copy) { return readFile(copy.path) == before; });
         QVERIFY(fromBeforeTheSeries != copies.end());
         QVERIFY(fromBeforeTheSeries->startOfDay);
         // The newest twenty are the last twenty runs'.
-        QVERIFY(std::all_of(copies.begin(), copies.begin() + BackupStore::kKeptPerSave,
-                            [&](const BackupCopy &copy) { return copy.takenAt > longAgo + std::chrono::hours(1); }));
+        QVERIFY(std::all_of(
+            copies.begin(), copies.begin() + BackupStore::kKeptPerSave,
+            [&](const BackupCopy &copy) { return copy.takenAt > longAgo + std::chrono::hours(1); }));
     }
 
     void aDryRunListsTheChangesAndWritesNothing() {

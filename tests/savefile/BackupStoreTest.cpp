@@ -158,7 +158,8 @@ TEST(BackupStoreAmongHostileNeighbours, NoCopyIsEverLostAndNoFailureIsReportedAs
              EXPECT_TRUE(fs::is_fifo(f / "save003.qel.2000-01-03T00-00-00Z.bak"));
 #endif
              const auto copies = s.store.copiesOf(s.save);
-             EXPECT_EQ(copies.size(), static_cast<std::size_t>(BackupStore::kKeptPerSave) + 1); // and the first
+             EXPECT_EQ(copies.size(),
+                       static_cast<std::size_t>(BackupStore::kKeptPerSave) + 1); // and the first
              EXPECT_EQ(copies.front().path, made);
          }},
         {"a full disk while copying", [](Scene &s) { s.faulty.newFilesFullAfter = 1000; }, true},
@@ -471,24 +472,48 @@ TEST(BackupKeeping, TheNewestTheFirstOfEachRecentDayAndTheFirstCopyStay) {
     using namespace std::chrono;
     const TimeZone zone("XYZ-10");
     const std::vector<KeepingCase> cases = {
-        {"23 copies a second apart in one morning", series(at(15, 9h), 23, 1s), at(15, 10h),
-         range(0, 1) + range(3, 23), {0}, {0}},
-        {"three copies within one second, none in another's place", series(at(15, 9h), 3, 0s), at(15, 10h),
-         range(0, 3), {0}, {0}},
-        {"23 copies within one second: the newest by their counters stay", series(at(15, 9h), 23, 0s),
-         at(15, 10h), range(0, 1) + range(3, 23), {0}, {0}},
+        {"23 copies a second apart in one morning",
+         series(at(15, 9h), 23, 1s),
+         at(15, 10h),
+         range(0, 1) + range(3, 23),
+         {0},
+         {0}},
+        {"three copies within one second, none in another's place",
+         series(at(15, 9h), 3, 0s),
+         at(15, 10h),
+         range(0, 3),
+         {0},
+         {0}},
+        {"23 copies within one second: the newest by their counters stay",
+         series(at(15, 9h), 23, 0s),
+         at(15, 10h),
+         range(0, 1) + range(3, 23),
+         {0},
+         {0}},
         {"25 copies on each of two days after a first one a month before",
-         joined({{at(-20, 12h)}, series(at(20, 8h), 25, 60s), series(at(21, 8h), 25, 60s)}), at(21, 9h),
-         std::set<std::size_t>{0, 1, 26} + range(31, 51), {0}, {1, 26}},
+         joined({{at(-20, 12h)}, series(at(20, 8h), 25, 60s), series(at(21, 8h), 25, 60s)}),
+         at(21, 9h),
+         std::set<std::size_t>{0, 1, 26} + range(31, 51),
+         {0},
+         {1, 26}},
         {"a copy a day for 45 days: the first, and the last 30 days",
-         series(at(1, 8h), 45, hours(24)), at(45, 9h), std::set<std::size_t>{0} + range(15, 45), {0},
+         series(at(1, 8h), 45, hours(24)),
+         at(45, 9h),
+         std::set<std::size_t>{0} + range(15, 45),
+         {0},
          range(15, 45)},
         {"days on the player's clock: 23:30 and 00:30 are two days, though one in UTC",
          joined({{at(-20, 12h)}, {at(20, 23h + 30min)}, {at(21, 30min)}, series(at(21, 1h), 25, 1s)}),
-         at(21, 2h), std::set<std::size_t>{0, 1, 2} + range(8, 28), {0}, {1, 2}},
+         at(21, 2h),
+         std::set<std::size_t>{0, 1, 2} + range(8, 28),
+         {0},
+         {1, 2}},
         {"a copy taken while the clock was a year behind does not take the first copy's place",
-         joined({{at(1, 8h)}, series(at(1, 9h), 22, 1s), {at(1, 9h) - hours(24 * 365)}}), at(1, 10h),
-         std::set<std::size_t>{0} + range(4, 24), {0}, {0}},
+         joined({{at(1, 8h)}, series(at(1, 9h), 22, 1s), {at(1, 9h) - hours(24 * 365)}}),
+         at(1, 10h),
+         std::set<std::size_t>{0} + range(4, 24),
+         {0},
+         {0}},
     };
     for (const KeepingCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -559,7 +584,9 @@ public:
     std::unique_ptr<File> openForReading(const fs::path &path, std::uint64_t sizeLimit) override {
         return native().openForReading(path, sizeLimit);
     }
-    std::optional<FileIdentity> identityOf(const fs::path &path) override { return native().identityOf(path); }
+    std::optional<FileIdentity> identityOf(const fs::path &path) override {
+        return native().identityOf(path);
+    }
     EntryStatus status(const fs::path &path) override { return native().status(path); }
     fs::path finalPath(const fs::path &path) override { return native().finalPath(path); }
     std::unique_ptr<File> createNew(const fs::path &path, const fs::path &permissionsOf) override {
@@ -630,8 +657,8 @@ TEST(BackupFolders, ASaveReachedThroughALinkIsFiledUnderItsRealPath) {
     }
 
     // Where an earlier version put the link's copies: under its own name, in its folder's place.
-    const fs::path earlier =
-        BackupStore(dir / "backups").folderFor(dir / "mine" / "other.qel") / "quick.qel.2026-01-01T00-00-00Z.bak";
+    const fs::path earlier = BackupStore(dir / "backups").folderFor(dir / "mine" / "other.qel") /
+                             "quick.qel.2026-01-01T00-00-00Z.bak";
     fs::create_directories(earlier.parent_path());
     writeFile(earlier, {3});
     EXPECT_EQ(pathsOf(store.copiesOf(dir / "mine" / "quick.qel")), std::vector<fs::path>{earlier});

@@ -375,7 +375,7 @@ void BackupsDialogTest::marksTheCopiesKeptByAge() {
     };
     const std::vector<Taken> taken = {
         {localMidnight(-20) + 12h, "first copy"},
-        {localMidnight(-20) + 13h, ""},     // a start of day more than 30 days ago
+        {localMidnight(-20) + 13h, ""},           // a start of day more than 30 days ago
         {localMidnight(-8) + 8h, "start of day"}, // the 30th day
         {localMidnight(20) + 23h + 30min, "start of day"},
         {localMidnight(20) + 23h + 45min, ""},
