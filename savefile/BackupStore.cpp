@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -25,6 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::string_view kCopyExtension = ".bak";
+// After the stamp of the first copy the store took of a save, which it keeps for good.
+constexpr std::string_view kFirstCopyMark = "-first";
 constexpr std::string_view kTemporarySuffix = ".partial";
 // A copy's counter, for copies taken within one second; more would be no copy of ours.
 constexpr int kMaxCounter = 9999;
@@ -53,7 +57,7 @@ std::string utcStamp(std::chrono::system_clock::time_point now) {
     return text;
 }
 
-std::string copyName(const std::string &saveName, const std::string &stamp, int counter) {
+std::string copyName(const std::string &saveName, const std::string &stamp, int counter, bool first) {
     std::string name = saveName + "." + stamp;
     // A second copy within the same second gets a counter that still sorts after the first.
     if (counter > 1) {
@@ -61,6 +65,8 @@ std::string copyName(const std::string &saveName, const std::string &stamp, int 
         std::snprintf(suffix, sizeof suffix, "~%02d", counter);
         name += suffix;
     }
+    if (first)
+        name += kFirstCopyMark;
     return name + std::string(kCopyExtension);
 }
 
@@ -111,9 +117,10 @@ bool take(std::string_view &text, std::string_view expected) {
 struct ParsedName {
     std::chrono::system_clock::time_point takenAt;
     int counter = 1;
+    bool first = false;
 };
 
-// "<stamp>[~<counter>].bak" after the save's name and its dot; nothing for any other name.
+// "<stamp>[~<counter>][-first].bak" after the save's name and its dot; nothing for any other name.
 std::optional<ParsedName> parseStamp(std::string_view text) {
     using namespace std::chrono;
     const auto year = takeDigits(text, 4);
@@ -139,6 +146,7 @@ std::optional<ParsedName> parseStamp(std::string_view text) {
         if (parsed.counter < 2 || parsed.counter > kMaxCounter)
             return std::nullopt;
     }
+    parsed.first = take(text, kFirstCopyMark);
     if (text != kCopyExtension)
         return std::nullopt;
     const year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
@@ -148,6 +156,52 @@ std::optional<ParsedName> parseStamp(std::string_view text) {
     parsed.takenAt = time_point_cast<system_clock::duration>(sys_days(date) + hours(*hour) +
                                                              minutes(*minute) + seconds(*second));
     return parsed;
+}
+
+// A name of a copy of the save named saveName; nothing for any other name.
+std::optional<ParsedName> parseCopyName(std::string_view name, std::string_view saveName) {
+    if (name.size() <= saveName.size() + 1 || !sameName(name.substr(0, saveName.size()), saveName) ||
+        name[saveName.size()] != '.')
+        return std::nullopt;
+    return parseStamp(name.substr(saveName.size() + 1));
+}
+
+// The day in the local time zone, counted from 1970-01-01.
+std::int64_t localDay(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+#ifdef _WIN32
+    if (localtime_s(&local, &seconds) != 0)
+        return 0;
+#else
+    if (!localtime_r(&seconds, &local))
+        return 0;
+#endif
+    const std::chrono::year_month_day date{std::chrono::year{local.tm_year + 1900},
+                                           std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                           std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+    return static_cast<std::int64_t>(std::chrono::sys_days(date).time_since_epoch().count());
+}
+
+// Marks what the keeping rules hold beyond the newest copies: the first copy, the state from before
+// every edit the store saw (named so; the oldest when the player deleted it, or an earlier version
+// took it), and the first copy of each recent day, the state before that day's first change. Copies
+// come newest first.
+void markKept(std::vector<BackupCopy> &copies, std::chrono::system_clock::time_point now) {
+    if (copies.empty())
+        return;
+    if (std::none_of(copies.begin(), copies.end(), [](const BackupCopy &copy) { return copy.firstCopy; }))
+        copies.back().firstCopy = true;
+    const std::int64_t today = localDay(now);
+    std::map<std::int64_t, BackupCopy *> firstOfDay;
+    for (BackupCopy &copy : copies) {
+        const std::int64_t day = localDay(copy.takenAt);
+        // A day ahead of the clock is not a past day; a copy named so was taken while it was wrong.
+        if (day <= today && day > today - BackupStore::kDaysKept)
+            firstOfDay[day] = &copy; // the later in the list, the older
+    }
+    for (const auto &[day, copy] : firstOfDay)
+        copy->startOfDay = true;
 }
 
 struct FoundCopy {
@@ -216,89 +270,138 @@ std::vector<fs::path> usualSpellings(const fs::path &folder) {
 }
 } // namespace
 
-BackupStore::BackupStore(fs::path root, FileSystem &fileSystem)
+BackupStore::BackupStore(fs::path root, FileSystem &fileSystem, Clock clock)
     : m_root(std::move(root))
-    , m_fileSystem(&fileSystem) {}
+    , m_fileSystem(&fileSystem)
+    , m_clock(std::move(clock)) {}
 
 BackupStore BackupStore::forCurrentUser() {
+    // Only an absolute folder counts: a relative one would file the copies under whatever folder
+    // rosmer happened to be started in.
 #ifdef _WIN32
-    if (const wchar_t *appData = _wgetenv(L"APPDATA"); appData && *appData)
+    if (const wchar_t *appData = _wgetenv(L"APPDATA"); appData && fs::path(appData).is_absolute())
         return BackupStore(fs::path(appData) / "rosmer" / "backups");
     fs::path roaming;
     if (PWSTR known = nullptr; SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known) == S_OK) {
         roaming = known;
         CoTaskMemFree(known);
     }
-    return BackupStore(roaming / "rosmer" / "backups");
+    return BackupStore(roaming.is_absolute() ? roaming / "rosmer" / "backups" : fs::path());
 #else
-    const char *dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome)
+    if (const char *dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute())
         return BackupStore(fs::path(dataHome) / "rosmer" / "backups");
-    const char *home = std::getenv("HOME");
-    return BackupStore(fs::path(home ? home : ".") / ".local" / "share" / "rosmer" / "backups");
+    if (const char *home = std::getenv("HOME"); home && fs::path(home).is_absolute())
+        return BackupStore(fs::path(home) / ".local" / "share" / "rosmer" / "backups");
+    return BackupStore(fs::path());
 #endif
 }
 
-fs::path BackupStore::folderFor(const fs::path &save) const {
+fs::path BackupStore::realPathOf(const fs::path &save) const {
     std::error_code error;
-    const fs::path given = fs::absolute(save, error).parent_path();
+    const fs::path given = fs::absolute(save, error);
+    try {
+        return m_fileSystem->finalPath(given);
+    } catch (const FileError &) {
+    }
     fs::path folder;
     try {
-        folder = m_fileSystem->finalPath(given);
+        folder = m_fileSystem->finalPath(given.parent_path());
     } catch (const FileError &) {
         // A folder that is gone keeps the name its path gives.
-        folder = given.lexically_normal();
+        folder = given.parent_path().lexically_normal();
         if (folder.has_parent_path() && !folder.has_filename())
             folder = folder.parent_path();
     }
-    const std::string name =
-        folder.filename().empty() ? std::string("saves") : utf8FromPath(folder.filename());
-    return m_root / pathFromUtf8(name + "-" + shortHash(caseKey(utf8FromPath(folder))));
+    return folder / given.filename();
 }
 
-std::vector<fs::path> BackupStore::foldersOf(const fs::path &save) const {
-    const fs::path current = folderFor(save);
-    std::vector<fs::path> folders{current};
-    std::set<std::string> seen{caseKey(utf8FromPath(current))};
+fs::path BackupStore::folderForReal(const fs::path &realFolder) const {
+    const std::string name =
+        realFolder.filename().empty() ? std::string("saves") : utf8FromPath(realFolder.filename());
+    return m_root / pathFromUtf8(name + "-" + shortHash(caseKey(utf8FromPath(realFolder))));
+}
+
+fs::path BackupStore::folderFor(const fs::path &save) const {
+    return folderForReal(realPathOf(save).parent_path());
+}
+
+std::vector<BackupStore::Place> BackupStore::placesOf(const fs::path &save) const {
+    if (m_root.empty())
+        return {};
+    const fs::path real = realPathOf(save);
+    std::vector<Place> places{{folderForReal(real.parent_path()), utf8FromPath(real.filename())}};
+    const auto add = [&](fs::path folder, const std::string &saveName) {
+        for (const Place &place : places)
+            if (caseKey(utf8FromPath(place.folder)) == caseKey(utf8FromPath(folder)) &&
+                sameName(place.saveName, saveName))
+                return;
+        try {
+            if (m_fileSystem->status(folder).kind == EntryStatus::Kind::Folder)
+                places.push_back({std::move(folder), saveName});
+        } catch (const FileError &) {
+        }
+    };
+    // Earlier versions filed a save reached through a link under the link's name, in the store
+    // folder of the folder holding the link.
+    const std::string givenName = utf8FromPath(save.filename());
     std::error_code error;
     std::vector<fs::path> spellings{fs::absolute(save, error).parent_path()};
     try {
         const fs::path finalFolder = m_fileSystem->finalPath(spellings.front());
+        add(folderForReal(finalFolder), givenName);
         for (fs::path &spelling : usualSpellings(finalFolder))
             spellings.push_back(std::move(spelling));
     } catch (const FileError &) {
     }
-    for (const fs::path &spelling : spellings) {
-        fs::path legacy = legacyFolder(m_root, spelling);
-        if (!seen.insert(caseKey(utf8FromPath(legacy))).second)
-            continue;
-        try {
-            if (m_fileSystem->status(legacy).kind == EntryStatus::Kind::Folder)
-                folders.push_back(std::move(legacy));
-        } catch (const FileError &) {
-        }
-    }
-    return folders;
+    for (const fs::path &spelling : spellings)
+        add(legacyFolder(m_root, spelling), givenName);
+    return places;
 }
 
-fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::system_clock::time_point now,
+fs::path BackupStore::backUp(File &file, const fs::path &save,
+                             std::optional<std::chrono::system_clock::time_point> givenNow,
                              Pruning pruning) const {
-    const fs::path folder = folderFor(save);
+    if (m_root.empty())
+        throw FileError(ROSMER_SENTENCE("FileError", "The backup could not be written: no home folder was "
+                                                     "found to keep it in"));
+    const auto now = givenNow ? *givenNow : m_clock();
+    const fs::path real = realPathOf(save);
+    const fs::path folder = folderForReal(real.parent_path());
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
         fail(folder, error.message());
 
-    const std::string saveName = utf8FromPath(save.filename());
+    const std::string saveName = utf8FromPath(real.filename());
     removeStaleTemporaries(folder, saveName);
     const std::string stamp = utcStamp(now);
+    // Named as the first only when the store holds no copy of the save at all: a clock that was wrong
+    // may name a later copy older, but never makes it the first.
+    const bool first = copiesOf(save, now).empty();
+    // A copy sorts after every copy of the same second, also after one whose lower counter was
+    // pruned since.
+    int firstFree = 1;
+    eachFile(folder, [&](const fs::path &, const std::string &name) {
+        if (const auto parsed = parseCopyName(name, saveName); parsed && utcStamp(parsed->takenAt) == stamp)
+            firstFree = std::max(firstFree, parsed->counter + 1);
+    });
     fs::path target;
-    for (int counter = 1;; ++counter) {
+    for (int counter = firstFree;; ++counter) {
         if (counter > kMaxCounter)
             fail(folder, ROSMER_SENTENCE("FileError", "too many copies taken within one second"));
-        target = folder / pathFromUtf8(copyName(saveName, stamp, counter));
+        target = folder / pathFromUtf8(copyName(saveName, stamp, counter, first));
+        // A stamp and counter name one copy, marked or not, so that copies sort one way.
+        try {
+            if (m_fileSystem->status(folder / pathFromUtf8(copyName(saveName, stamp, counter, !first)))
+                    .kind != EntryStatus::Kind::Missing)
+                continue;
+        } catch (const FileError &failure) {
+            fail(folder, failure.message());
+        }
         std::uint64_t at = 0;
         try {
+            // Refused when the name is taken, also by another rosmer in the same instant; the next
+            // counter is tried then.
             writeFileAtomically(
                 *m_fileSystem, target,
                 [&](std::span<std::uint8_t> buffer) {
@@ -327,30 +430,34 @@ fs::path BackupStore::backUp(File &file, const fs::path &save, std::chrono::syst
 }
 
 std::vector<BackupCopy> BackupStore::copiesOf(const fs::path &save) const {
-    const std::string saveName = utf8FromPath(save.filename());
+    return copiesOf(save, m_clock());
+}
+
+std::vector<BackupCopy> BackupStore::copiesOf(const fs::path &save,
+                                              std::chrono::system_clock::time_point now) const {
     std::vector<FoundCopy> found;
-    for (const fs::path &folder : foldersOf(save)) {
-        eachFile(folder, [&](const fs::path &path, const std::string &name) {
-            if (name.size() <= saveName.size() + 1 ||
-                !sameName(std::string_view(name).substr(0, saveName.size()), saveName) ||
-                name[saveName.size()] != '.')
-                return;
-            if (const auto parsed = parseStamp(std::string_view(name).substr(saveName.size() + 1)))
-                found.push_back({{path, parsed->takenAt}, parsed->counter});
+    for (const Place &place : placesOf(save)) {
+        eachFile(place.folder, [&](const fs::path &path, const std::string &name) {
+            if (const auto parsed = parseCopyName(name, place.saveName))
+                found.push_back({{path, parsed->takenAt, parsed->first}, parsed->counter});
         });
     }
     std::sort(found.begin(), found.end(), newerFirst);
     std::vector<BackupCopy> copies;
     for (FoundCopy &each : found)
         copies.push_back(std::move(each.copy));
+    markKept(copies, now);
     return copies;
 }
 
 std::vector<std::string> BackupStore::savesWithCopies(const fs::path &savesFolder) const {
     // Any save's name gives the folder; a name no save has is only a key.
     std::set<std::string> names;
-    for (const fs::path &folder : foldersOf(savesFolder / "save000.qel")) {
-        eachFile(folder, [&](const fs::path &, const std::string &name) {
+    std::set<std::string> folders;
+    for (const Place &place : placesOf(savesFolder / "save000.qel")) {
+        if (!folders.insert(caseKey(utf8FromPath(place.folder))).second)
+            continue;
+        eachFile(place.folder, [&](const fs::path &, const std::string &name) {
             // "<save>.<stamp>.bak": the stamp is the last dot's part but one.
             const std::size_t extension = name.rfind('.');
             if (extension == std::string::npos || extension == 0)
@@ -367,13 +474,15 @@ std::vector<std::string> BackupStore::savesWithCopies(const fs::path &savesFolde
 
 void BackupStore::prune(const fs::path &save, const fs::path &justMade,
                         std::chrono::system_clock::time_point now) const {
-    std::vector<BackupCopy> copies = copiesOf(save);
+    std::vector<BackupCopy> copies = copiesOf(save, now);
     const auto kept = static_cast<std::size_t>(kKeptPerSave);
     if (copies.size() <= kept)
         return;
-    // The oldest go first. A copy named after the present was taken while the clock was ahead: its
-    // place among the others cannot be told, so it counts as older than every copy named in the
-    // past, and a clock that was wrong once never makes the newest copies the first to go.
+    // The oldest go first; of copies taken within one second, the lowest counter. A copy named after
+    // the present was taken while the clock was ahead: its place among the others cannot be told, so
+    // it counts as older than every copy named in the past, and a clock that was wrong once never
+    // makes the newest copies the first to go.
+    std::reverse(copies.begin(), copies.end());
     std::stable_sort(copies.begin(), copies.end(), [now](const BackupCopy &a, const BackupCopy &b) {
         const bool aAhead = a.takenAt > now;
         const bool bAhead = b.takenAt > now;
@@ -381,11 +490,16 @@ void BackupStore::prune(const fs::path &save, const fs::path &justMade,
             return aAhead;
         return a.takenAt < b.takenAt;
     });
-    std::size_t excess = copies.size() - kept;
+    // The copy just made is one of the newest unless the clock went back; either way it stays.
+    const auto stays = [&](const BackupCopy &copy) {
+        return copy.firstCopy || copy.startOfDay || copy.path == justMade;
+    };
+    const auto older = copies.begin() + static_cast<std::ptrdiff_t>(copies.size() - kept);
+    auto excess = static_cast<std::size_t>(std::count_if(copies.begin(), older, std::not_fn(stays)));
     for (const BackupCopy &copy : copies) {
         if (excess == 0)
             break;
-        if (copy.path == justMade)
+        if (stays(copy))
             continue;
         try {
             m_fileSystem->removeFile(copy.path);

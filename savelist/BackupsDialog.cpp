@@ -48,6 +48,15 @@ QString whereThePartyWas(FileSystem &fileSystem, const std::filesystem::path &co
 }
 } // namespace
 
+QString BackupsDialog::keptAs(const BackupCopy &copy) {
+    QStringList marks;
+    if (copy.firstCopy)
+        marks << tr("first copy");
+    if (copy.startOfDay)
+        marks << tr("start of day");
+    return marks.join(QStringLiteral(", "));
+}
+
 BackupsDialog::BackupsDialog(std::filesystem::path save, BackupStore backups, FileSystem &fileSystem,
                              QWidget *parent)
     : QDialog(parent)
@@ -78,12 +87,14 @@ BackupsDialog::BackupsDialog(std::filesystem::path save, BackupStore backups, Fi
     auto *listLabel = new QLabel(tr("&Backups, newest first:"), this);
     labelControl(listLabel, m_list);
     m_list->setObjectName("backups");
-    m_list->setColumnCount(2);
-    m_list->setHeaderLabels({tr("Copy"), tr("Differences from the save now")});
+    m_list->setColumnCount(3);
+    m_list->setHeaderLabels({tr("Copy"), tr("Differences from the save now"), tr("Kept as")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->header()->setStretchLastSection(true);
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_list->setMinimumWidth(760);
     m_none->setObjectName("none");
 
@@ -183,8 +194,9 @@ void BackupsDialog::reload() {
     for (const Entry &entry : m_entries) {
         const QString taken = tr("taken %1").arg(localTime(entry.copy.takenAt));
         const QString where = whereThePartyWas(m_fileSystem, entry.copy.path);
-        m_list->addTopLevelItem(new QTreeWidgetItem(
-            {where.isEmpty() ? taken : where + QStringLiteral(" · ") + taken, entry.summary}));
+        m_list->addTopLevelItem(
+            new QTreeWidgetItem({where.isEmpty() ? taken : where + QStringLiteral(" · ") + taken,
+                                 entry.summary, keptAs(entry.copy)}));
     }
     m_list->resizeColumnToContents(0);
     m_list->setVisible(!m_entries.empty());

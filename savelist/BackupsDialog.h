@@ -17,7 +17,8 @@ class QPushButton;
 class QTreeWidget;
 
 // The backups of one save, newest first, each with the local time it was taken and a line on
-// how it differs from the save as it is now; the selected one's whole comparison; and Restore,
+// how it differs from the save as it is now and what keeps it (the first copy, the start of a day);
+// the selected one's whole comparison; and Restore,
 // which puts it back after asking. The Save box switches to any other save of the same folder
 // that has copies, also one whose file is gone. The dialog never deletes a backup.
 class BackupsDialog : public QDialog {
@@ -28,6 +29,9 @@ public:
     BackupsDialog(std::filesystem::path save, BackupStore backups, FileSystem &fileSystem,
                   QWidget *parent = nullptr);
     ~BackupsDialog() override;
+
+    // Why the store keeps a copy beyond the newest ones: "first copy", "start of day", both or nothing.
+    static QString keptAs(const BackupCopy &copy);
 
     // "2026-12-12 11:15:03" in the local time zone.
     static QString localTime(std::chrono::system_clock::time_point time);

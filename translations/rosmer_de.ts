@@ -199,6 +199,18 @@
         <source>The copy of %1 was restored.</source>
         <translation>Die Kopie vom %1 wurde wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>first copy</source>
+        <translation>erste Kopie</translation>
+    </message>
+    <message>
+        <source>start of day</source>
+        <translation>Tagesbeginn</translation>
+    </message>
+    <message>
+        <source>Kept as</source>
+        <translation>Aufbewahrt als</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -1217,6 +1229,10 @@ die Kopien mit dem Spielstand und stellt sie wieder her.
     <message>
         <source>Another rosmer (process %1) is writing %2. Nothing was written; try again when it has finished.</source>
         <translation>Ein anderes rosmer (Prozess %1) schreibt gerade %2. Es wurde nichts geschrieben; versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: no home folder was found to keep it in</source>
+        <translation>Die Sicherungskopie konnte nicht geschrieben werden: es wurde kein persönlicher Ordner gefunden, in dem sie aufbewahrt werden kann</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,18 @@
         <source>The copy of %1 was restored.</source>
         <translation>Se ha restaurado la copia del %1.</translation>
     </message>
+    <message>
+        <source>first copy</source>
+        <translation>primera copia</translation>
+    </message>
+    <message>
+        <source>start of day</source>
+        <translation>inicio del día</translation>
+    </message>
+    <message>
+        <source>Kept as</source>
+        <translation>Conservada como</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -1213,6 +1225,10 @@ restaura.
     <message>
         <source>Another rosmer (process %1) is writing %2. Nothing was written; try again when it has finished.</source>
         <translation>Otro rosmer (proceso %1) está escribiendo %2. No se escribió nada; inténtelo de nuevo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: no home folder was found to keep it in</source>
+        <translation>No se pudo escribir la copia de seguridad: no se encontró ninguna carpeta personal donde guardarla</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,18 @@
         <source>The copy of %1 was restored.</source>
         <translation>La copie du %1 a été restaurée.</translation>
     </message>
+    <message>
+        <source>first copy</source>
+        <translation>première copie</translation>
+    </message>
+    <message>
+        <source>start of day</source>
+        <translation>début de journée</translation>
+    </message>
+    <message>
+        <source>Kept as</source>
+        <translation>Conservée comme</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -1214,6 +1226,10 @@ liste des sauvegardes les compare et les restaure.
     <message>
         <source>Another rosmer (process %1) is writing %2. Nothing was written; try again when it has finished.</source>
         <translation>Un autre rosmer (processus %1) écrit %2. Rien n&apos;a été écrit&#xa0;; réessayez quand il aura fini.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: no home folder was found to keep it in</source>
+        <translation>La copie de secours n&apos;a pas pu être écrite : aucun dossier personnel n&apos;a été trouvé pour la conserver</translation>
     </message>
 </context>
 <context>

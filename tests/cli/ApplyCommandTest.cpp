@@ -3,6 +3,7 @@
 #include "BlockComparison.h"
 #include "FieldKey.h"
 #include "ItemCatalogue.h"
+#include "MemoryFile.h"
 #include "PartySave.h"
 #include "SaveCommands.h"
 #include "SaveSnapshot.h"
@@ -149,6 +150,37 @@ private slots:
         // Written once, the same document changes nothing more and takes no second backup.
         QCOMPARE(apply(R"({"party": {"gold": 99999}})").out, std::string());
         QCOMPARE(backups(), std::size_t(1));
+    }
+
+    // A series of scripted edits never outlives the copy from before it: 23 runs, each taking a copy
+    // of its own, keep the one the first run took beside the newest twenty, as the first of its day;
+    // the save's first copy, from long before, stays too.
+    void aSeriesOfRunsKeepsTheCopyFromBeforeTheFirst() {
+        writeSave(richSave());
+        const auto before = readFile(m_save);
+        const auto longAgo = std::chrono::system_clock::now() - std::chrono::hours(24 * 60);
+        MemoryFile old(SaveFixture().bytes());
+        for (int i = 0; i < BackupStore::kKeptPerSave + 5; ++i)
+            BackupStore(m_backups).backUp(old, m_save, longAgo + std::chrono::seconds(i),
+                                          BackupStore::Pruning::None);
+
+        constexpr int kRuns = 23;
+        for (int run = 0; run < kRuns; ++run)
+            QCOMPARE(apply(R"({"party": {"gold": )" + std::to_string(100 + run) + "}}").status, 0);
+
+        const std::vector<BackupCopy> copies = BackupStore(m_backups).copiesOf(m_save);
+        QVERIFY(copies.size() >= std::size_t(BackupStore::kKeptPerSave) + 2);
+        QVERIFY(readFile(copies.back().path) == SaveFixture().bytes());
+        QVERIFY(copies.back().firstCopy);
+        const auto fromBeforeTheSeries =
+            std::find_if(copies.begin(), copies.end(),
+                         [&](const BackupCopy &copy) { return readFile(copy.path) == before; });
+        QVERIFY(fromBeforeTheSeries != copies.end());
+        QVERIFY(fromBeforeTheSeries->startOfDay);
+        // The newest twenty are the last twenty runs'.
+        QVERIFY(std::all_of(
+            copies.begin(), copies.begin() + BackupStore::kKeptPerSave,
+            [&](const BackupCopy &copy) { return copy.takenAt > longAgo + std::chrono::hours(1); }));
     }
 
     void aDryRunListsTheChangesAndWritesNothing() {

@@ -19,8 +19,12 @@
 #endif
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -95,15 +99,17 @@ struct BackupCase {
 
 TEST(BackupStoreAmongHostileNeighbours, NoCopyIsEverLostAndNoFailureIsReportedAsDone) {
     const std::vector<BackupCase> cases = {
-        {"twenty copies named in the future (the clock was ahead)",
+        {"twenty-one copies named in the future (the clock was ahead)",
          [](Scene &s) {
-             for (int i = 0; i < BackupStore::kKeptPerSave; ++i)
+             for (int i = 0; i <= BackupStore::kKeptPerSave; ++i)
                  s.copyAt(kNow + std::chrono::hours(24 * 365) + std::chrono::seconds(i));
          },
          false,
          [](Scene &s, const fs::path &made) {
+             // The newest twenty and the save's first copy, the first of those named in the future.
              const auto copies = s.store.copiesOf(s.save);
-             EXPECT_EQ(copies.size(), static_cast<std::size_t>(BackupStore::kKeptPerSave));
+             EXPECT_EQ(copies.size(), static_cast<std::size_t>(BackupStore::kKeptPerSave) + 1);
+             EXPECT_TRUE(copies[copies.size() - 2].firstCopy);
              EXPECT_EQ(readFile(made), saveBytes(5));
              EXPECT_EQ(copies.back().path, made); // named in the past of the others, and kept
          }},
@@ -152,7 +158,8 @@ TEST(BackupStoreAmongHostileNeighbours, NoCopyIsEverLostAndNoFailureIsReportedAs
              EXPECT_TRUE(fs::is_fifo(f / "save003.qel.2000-01-03T00-00-00Z.bak"));
 #endif
              const auto copies = s.store.copiesOf(s.save);
-             EXPECT_EQ(copies.size(), static_cast<std::size_t>(BackupStore::kKeptPerSave));
+             EXPECT_EQ(copies.size(),
+                       static_cast<std::size_t>(BackupStore::kKeptPerSave) + 1); // and the first
              EXPECT_EQ(copies.front().path, made);
          }},
         {"a full disk while copying", [](Scene &s) { s.faulty.newFilesFullAfter = 1000; }, true},
@@ -378,5 +385,363 @@ TEST(BackupFolders, EverySpellingOfOneSaveReachesOneFolderAndTheCopiesKeptUnderE
     EXPECT_EQ(store.savesWithCopies(game / "Saves"), std::vector<std::string>{"save003.qel"});
     EXPECT_EQ(store.copiesOf(spellings.front()).size(), fromUsual.size());
 }
+
+using TimePoint = std::chrono::system_clock::time_point;
+
+// Midnight of a day of January 2027 on the player's clock (day 0 is 31 December, -20 is 11 December).
+TimePoint localMidnight(int dayOfJanuary) {
+    std::tm date{};
+    date.tm_year = 2027 - 1900;
+    date.tm_mday = dayOfJanuary;
+    date.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&date));
+}
+
+TimePoint at(int dayOfJanuary, std::chrono::seconds timeOfDay) {
+    return localMidnight(dayOfJanuary) + timeOfDay;
+}
+
+// `count` times `step` apart from `start`.
+std::vector<TimePoint> series(TimePoint start, int count, std::chrono::seconds step) {
+    std::vector<TimePoint> times;
+    for (int i = 0; i < count; ++i)
+        times.push_back(start + i * step);
+    return times;
+}
+
+std::vector<TimePoint> joined(std::initializer_list<std::vector<TimePoint>> parts) {
+    std::vector<TimePoint> all;
+    for (const auto &part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+std::set<std::size_t> range(std::size_t from, std::size_t to) {
+    std::set<std::size_t> indices;
+    for (std::size_t i = from; i < to; ++i)
+        indices.insert(i);
+    return indices;
+}
+
+std::set<std::size_t> operator+(std::set<std::size_t> a, const std::set<std::size_t> &b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+// The process's time zone for a while: ten hours east of UTC where the zone can be named, so a local
+// day and a UTC day part at 10:00 in the morning.
+class TimeZone {
+public:
+    explicit TimeZone(const char *zone) {
+        if (const char *old = std::getenv("TZ"))
+            m_old = old;
+        set(zone);
+    }
+    ~TimeZone() { set(m_old ? m_old->c_str() : nullptr); }
+    TimeZone(const TimeZone &) = delete;
+    TimeZone &operator=(const TimeZone &) = delete;
+
+private:
+    static void set(const char *zone) {
+#ifdef _WIN32
+        _putenv_s("TZ", zone ? zone : "");
+        _tzset();
+#else
+        if (zone)
+            setenv("TZ", zone, 1);
+        else
+            unsetenv("TZ");
+        tzset();
+#endif
+    }
+    std::optional<std::string> m_old;
+};
+
+struct KeepingCase {
+    const char *what;
+    std::vector<TimePoint> taken; // a copy at each time, in this order, each pruned as it is made
+    TimePoint now;                // the clock when the copies are listed
+    std::set<std::size_t> kept;   // which copies stay
+    std::set<std::size_t> firstCopy;
+    std::set<std::size_t> startOfDay;
+};
+
+// What the store keeps of a save, by count and by age, over a clock the test sets: the newest 20,
+// the first copy of each of the last 30 days on the player's clock, and the oldest copy.
+TEST(BackupKeeping, TheNewestTheFirstOfEachRecentDayAndTheFirstCopyStay) {
+    using namespace std::chrono;
+    const TimeZone zone("XYZ-10");
+    const std::vector<KeepingCase> cases = {
+        {"23 copies a second apart in one morning",
+         series(at(15, 9h), 23, 1s),
+         at(15, 10h),
+         range(0, 1) + range(3, 23),
+         {0},
+         {0}},
+        {"three copies within one second, none in another's place",
+         series(at(15, 9h), 3, 0s),
+         at(15, 10h),
+         range(0, 3),
+         {0},
+         {0}},
+        {"23 copies within one second: the newest by their counters stay",
+         series(at(15, 9h), 23, 0s),
+         at(15, 10h),
+         range(0, 1) + range(3, 23),
+         {0},
+         {0}},
+        {"25 copies on each of two days after a first one a month before",
+         joined({{at(-20, 12h)}, series(at(20, 8h), 25, 60s), series(at(21, 8h), 25, 60s)}),
+         at(21, 9h),
+         std::set<std::size_t>{0, 1, 26} + range(31, 51),
+         {0},
+         {1, 26}},
+        {"a copy a day for 45 days: the first, and the last 30 days",
+         series(at(1, 8h), 45, hours(24)),
+         at(45, 9h),
+         std::set<std::size_t>{0} + range(15, 45),
+         {0},
+         range(15, 45)},
+        {"days on the player's clock: 23:30 and 00:30 are two days, though one in UTC",
+         joined({{at(-20, 12h)}, {at(20, 23h + 30min)}, {at(21, 30min)}, series(at(21, 1h), 25, 1s)}),
+         at(21, 2h),
+         std::set<std::size_t>{0, 1, 2} + range(8, 28),
+         {0},
+         {1, 2}},
+        {"a copy taken while the clock was a year behind does not take the first copy's place",
+         joined({{at(1, 8h)}, series(at(1, 9h), 22, 1s), {at(1, 9h) - hours(24 * 365)}}),
+         at(1, 10h),
+         std::set<std::size_t>{0} + range(4, 24),
+         {0},
+         {0}},
+    };
+    for (const KeepingCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path save = dir / "Saves" / "save003.qel";
+        fs::create_directories(save.parent_path());
+        writeFile(save, {1});
+        TimePoint clock;
+        const BackupStore store(dir / "backups", FileSystem::native(), [&clock] { return clock; });
+        std::vector<fs::path> made;
+        for (std::size_t i = 0; i < c.taken.size(); ++i) {
+            clock = c.taken[i];
+            MemoryFile file({static_cast<std::uint8_t>(i)});
+            made.push_back(store.backUp(file, save));
+        }
+        clock = c.now;
+        std::set<fs::path> listed, first, startOfDay;
+        for (const BackupCopy &copy : store.copiesOf(save)) {
+            listed.insert(copy.path);
+            if (copy.firstCopy)
+                first.insert(copy.path);
+            if (copy.startOfDay)
+                startOfDay.insert(copy.path);
+        }
+        const auto paths = [&made](const std::set<std::size_t> &indices) {
+            std::set<fs::path> chosen;
+            for (const std::size_t i : indices)
+                chosen.insert(made.at(i));
+            return chosen;
+        };
+        EXPECT_EQ(listed, paths(c.kept));
+        EXPECT_EQ(first, paths(c.firstCopy));
+        EXPECT_EQ(startOfDay, paths(c.startOfDay));
+        // Every copy left holds what it was given.
+        for (const std::size_t i : c.kept)
+            EXPECT_EQ(readFile(made[i]), std::vector<std::uint8_t>{static_cast<std::uint8_t>(i)});
+    }
+}
+
+// The first copy is kept until the player deletes it; then the oldest left takes its place.
+TEST(BackupKeeping, AFirstCopyThePlayerDeletedIsFollowedByTheOldestLeft) {
+    using namespace std::chrono;
+    TempDir dir;
+    const fs::path save = dir / "Saves" / "save003.qel";
+    fs::create_directories(save.parent_path());
+    writeFile(save, {1});
+    const BackupStore store(dir / "backups");
+    MemoryFile file({1});
+    const fs::path first = store.backUp(file, save, at(1, 8h));
+    const fs::path second = store.backUp(file, save, at(60, 8h));
+    fs::remove(first);
+    for (const TimePoint time : series(at(90, 8h), BackupStore::kKeptPerSave + 5, 1s))
+        store.backUp(file, save, time);
+    const auto copies = store.copiesOf(save);
+    // The newest twenty, the first of their day, and the oldest left.
+    ASSERT_EQ(copies.size(), static_cast<std::size_t>(BackupStore::kKeptPerSave) + 2);
+    EXPECT_EQ(copies.back().path, second);
+    EXPECT_TRUE(copies.back().firstCopy);
+}
+
+// A file system on which another rosmer's copy lands under the same name in the instant between the
+// store's look at the folder and its rename.
+class RacingFileSystem final : public FileSystem {
+public:
+    std::unique_ptr<File> openExisting(const fs::path &path, FileSharing sharing) override {
+        return native().openExisting(path, sharing);
+    }
+    std::unique_ptr<File> openForReading(const fs::path &path, std::uint64_t sizeLimit) override {
+        return native().openForReading(path, sizeLimit);
+    }
+    std::optional<FileIdentity> identityOf(const fs::path &path) override {
+        return native().identityOf(path);
+    }
+    EntryStatus status(const fs::path &path) override { return native().status(path); }
+    fs::path finalPath(const fs::path &path) override { return native().finalPath(path); }
+    std::unique_ptr<File> createNew(const fs::path &path, const fs::path &permissionsOf) override {
+        return native().createNew(path, permissionsOf);
+    }
+    void rename(const fs::path &from, const fs::path &to, bool replaceExisting) override {
+        if (races > 0 && to.extension() == ".bak") {
+            --races;
+            writeFile(to, {0xEE});
+            landed.push_back(to);
+        }
+        native().rename(from, to, replaceExisting);
+    }
+    void removeFile(const fs::path &path) override { native().removeFile(path); }
+
+    int races = 0;
+    std::vector<fs::path> landed;
+};
+
+TEST(BackupKeeping, TwoCopiesTakenInOneSecondNeverTakeEachOthersPlace) {
+    TempDir dir;
+    const fs::path save = dir / "Saves" / "save003.qel";
+    fs::create_directories(save.parent_path());
+    writeFile(save, {1});
+    MemoryFile file({7, 7});
+    const fs::path first = BackupStore(dir / "backups").backUp(file, save, kNow - std::chrono::hours(1));
+    RacingFileSystem racing;
+    racing.races = 2;
+    const BackupStore store(dir / "backups", racing);
+    const fs::path made = store.backUp(file, save, kNow);
+    EXPECT_EQ(made.filename(), "save003.qel.2027-01-15T08-00-00Z~03.bak");
+    EXPECT_EQ(readFile(made), (std::vector<std::uint8_t>{7, 7}));
+    ASSERT_EQ(racing.landed.size(), 2u);
+    for (const fs::path &other : racing.landed)
+        EXPECT_EQ(readFile(other), std::vector<std::uint8_t>{0xEE}) << other;
+    EXPECT_EQ(store.copiesOf(save).size(), 4u);
+    // No temporary is left behind by the two attempts that lost.
+    std::size_t files = 0;
+    for (const auto &entry : fs::directory_iterator(made.parent_path()))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 4u);
+    EXPECT_EQ(first.filename(), "save003.qel.2027-01-15T07-00-00Z-first.bak");
+}
+
+#ifndef _WIN32
+// A save reached through a link is one save: its copies are filed under the file the link names,
+// so the Backups dialog of either path lists them; copies an earlier version filed under the link's
+// name are still listed from the link.
+TEST(BackupFolders, ASaveReachedThroughALinkIsFiledUnderItsRealPath) {
+    TempDir dir;
+    const fs::path real = dir / "Game" / "Saves" / "save003.qel";
+    fs::create_directories(real.parent_path());
+    writeFile(real, {1});
+    fs::create_directories(dir / "mine");
+    fs::create_symlink(real, dir / "mine" / "quick.qel");
+    fs::create_directory_symlink(real.parent_path(), dir / "mysaves");
+    const BackupStore store(dir / "backups");
+
+    for (const fs::path &link : {dir / "mine" / "quick.qel", dir / "mysaves" / "save003.qel"}) {
+        SCOPED_TRACE(link);
+        MemoryFile file({2});
+        const fs::path made = store.backUp(file, link, kNow);
+        EXPECT_EQ(made.parent_path(), store.folderFor(real));
+        EXPECT_TRUE(made.filename().string().starts_with("save003.qel.")) << made;
+        EXPECT_EQ(pathsOf(store.copiesOf(real)), std::vector<fs::path>{made});
+        EXPECT_EQ(pathsOf(store.copiesOf(link)), std::vector<fs::path>{made});
+        fs::remove(made);
+    }
+
+    // Where an earlier version put the link's copies: under its own name, in its folder's place.
+    const fs::path earlier = BackupStore(dir / "backups").folderFor(dir / "mine" / "other.qel") /
+                             "quick.qel.2026-01-01T00-00-00Z.bak";
+    fs::create_directories(earlier.parent_path());
+    writeFile(earlier, {3});
+    EXPECT_EQ(pathsOf(store.copiesOf(dir / "mine" / "quick.qel")), std::vector<fs::path>{earlier});
+}
+
+// Where the current user's copies go, from the environment: a relative XDG_DATA_HOME is no folder
+// by the XDG rules and is passed over; with no home at all, nothing is written, not even in the
+// folder rosmer was started in, and the message says why.
+TEST(BackupFolders, TheUsersFolderNeverFallsBackToTheWorkingFolder) {
+    struct Case {
+        const char *what;
+        std::optional<std::string> dataHome, home;
+        std::optional<std::string> root; // under the test's folder; none: refused
+    };
+    const std::vector<Case> cases = {
+        {"XDG_DATA_HOME", "/data", "/home/ann", "/data/rosmer/backups"},
+        {"XDG_DATA_HOME without HOME", "/data", std::nullopt, "/data/rosmer/backups"},
+        {"HOME", std::nullopt, "/home/ann", "/home/ann/.local/share/rosmer/backups"},
+        {"an empty XDG_DATA_HOME", "", "/home/ann", "/home/ann/.local/share/rosmer/backups"},
+        {"a relative XDG_DATA_HOME", "data", "/home/ann", "/home/ann/.local/share/rosmer/backups"},
+        {"a relative XDG_DATA_HOME without HOME", "data", std::nullopt, std::nullopt},
+        {"neither", std::nullopt, std::nullopt, std::nullopt},
+        {"an empty HOME", std::nullopt, "", std::nullopt},
+        {"a relative HOME", std::nullopt, "ann", std::nullopt},
+    };
+    const auto saved = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto put = [](const char *name, const std::optional<std::string> &value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    const std::optional<std::string> dataHomeBefore = saved("XDG_DATA_HOME"), homeBefore = saved("HOME");
+    const fs::path workingBefore = fs::current_path();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path save = dir / "Saves" / "save003.qel";
+        fs::create_directories(save.parent_path());
+        writeFile(save, {1});
+        fs::create_directories(dir / "working");
+        fs::current_path(dir / "working");
+        const auto under = [&dir](const std::optional<std::string> &value) {
+            return value && value->starts_with('/') ? std::optional((dir.path().string() + *value)) : value;
+        };
+        put("XDG_DATA_HOME", under(c.dataHome));
+        put("HOME", under(c.home));
+        const BackupStore store = BackupStore::forCurrentUser();
+        MemoryFile file({1});
+        if (c.root) {
+            EXPECT_EQ(store.root(), dir.path() / fs::path(*c.root).relative_path());
+            EXPECT_EQ(store.backUp(file, save, kNow).parent_path().parent_path(), store.root());
+        } else {
+            EXPECT_TRUE(store.root().empty()) << store.root();
+            try {
+                store.backUp(file, save, kNow);
+                ADD_FAILURE() << "a copy was reported as taken";
+            } catch (const FileError &error) {
+                EXPECT_EQ(std::string(error.what()),
+                          "The backup could not be written: no home folder was found to keep it in");
+            }
+            EXPECT_TRUE(store.copiesOf(save).empty());
+        }
+        EXPECT_TRUE(fs::is_empty(dir / "working"));
+        fs::current_path(workingBefore);
+    }
+    put("XDG_DATA_HOME", dataHomeBefore);
+    put("HOME", homeBefore);
+}
+#else
+// On Windows: a relative APPDATA is passed over for the user's own roaming folder.
+TEST(BackupFolders, ARelativeAppDataIsPassedOver) {
+    const wchar_t *saved = _wgetenv(L"APPDATA");
+    const std::optional<std::wstring> before = saved ? std::optional<std::wstring>(saved) : std::nullopt;
+    _wputenv_s(L"APPDATA", L"data");
+    const BackupStore store = BackupStore::forCurrentUser();
+    _wputenv_s(L"APPDATA", before ? before->c_str() : L"");
+    EXPECT_TRUE(store.root().is_absolute()) << store.root();
+    EXPECT_EQ(store.root().filename(), "backups");
+}
+#endif
 
 } // namespace

@@ -61,7 +61,7 @@ TEST(SaveBackups, AFailedBackupAsksAndNoLeavesTheSaveAlone) {
     EXPECT_NE(save.fileBytes(), before);
 }
 
-TEST(SaveBackups, PruningKeepsTheNewestTwentyOfOneSaveOnly) {
+TEST(SaveBackups, PruningKeepsTheNewestTwentyAndTheFirstOfOneSaveOnly) {
     TempDir dir;
     BackupStore store(dir / "backups");
     const auto save = dir / "game" / "Saves" / "save001.qel";
@@ -87,8 +87,10 @@ TEST(SaveBackups, PruningKeepsTheNewestTwentyOfOneSaveOnly) {
         if (entry.path().filename().string().starts_with("save001.qel."))
             kept.push_back(entry.path());
     std::sort(kept.begin(), kept.end());
-    ASSERT_EQ(kept.size(), 20u);
-    EXPECT_EQ(kept.front(), made[6]);
+    // The newest twenty, and the first copy, which the store keeps for good.
+    ASSERT_EQ(kept.size(), 21u);
+    EXPECT_EQ(kept.front(), made[0]);
+    EXPECT_EQ(kept[1], made[6]);
     EXPECT_EQ(kept.back(), made[25]);
     EXPECT_TRUE(fs::exists(folder / "save002.qel.2020-01-01T00-00-00Z.bak"));
     EXPECT_TRUE(fs::exists(folder / "notes.txt"));
@@ -137,7 +139,7 @@ TEST(SaveBackups, GoToTheUsersDataFolderUnderAnyName) {
         last = store.backUp(file, save, start + std::chrono::seconds(i));
 
     const auto copies = filesIn(root);
-    ASSERT_EQ(copies.size(), std::size_t{BackupStore::kKeptPerSave});
+    ASSERT_EQ(copies.size(), std::size_t{BackupStore::kKeptPerSave} + 1); // and the first
     EXPECT_EQ(copies.back(), last);
     EXPECT_EQ(last.parent_path().parent_path(), root);
     EXPECT_EQ(last.filename(), fs::path(u8"spielstand \u00fc.qel.2027-01-15T08-00-20Z.bak"));

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <ctime>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -110,6 +112,7 @@ private slots:
     void aSingleCopyIsChosenAtOnce();
     void theSaveBoxReachesSavesWhoseFilesAreGone();
     void restoringWhileTheGameRunsAsksFirst();
+    void marksTheCopiesKeptByAge();
 };
 
 void BackupsDialogTest::saysWhenThereAreNone() {
@@ -346,6 +349,62 @@ void BackupsDialogTest::restoringWhileTheGameRunsAsksFirst() {
     QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
     QCOMPARE(recorder.texts(), (QStringList{question(slot.taken(0)), runs}));
     QVERIFY(readFile(slot.save) == copy);
+}
+
+namespace {
+// Midnight of a day of January 2027 on the player's clock (day -20 is 11 December).
+std::chrono::system_clock::time_point localMidnight(int dayOfJanuary) {
+    std::tm date{};
+    date.tm_year = 2027 - 1900;
+    date.tm_mday = dayOfJanuary;
+    date.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&date));
+}
+} // namespace
+
+// The column "Kept as" names what keeps a copy beyond the newest twenty, as of the store's clock:
+// the first copy for good, the first of each day for 30 days.
+void BackupsDialogTest::marksTheCopiesKeptByAge() {
+    using namespace std::chrono;
+    Slot slot;
+    system_clock::time_point clock;
+    const BackupStore store(slot.dir / "backups", FileSystem::native(), [&clock] { return clock; });
+    struct Taken {
+        system_clock::time_point at;
+        QString keptAs; // as listed with the clock at day 21, 9:00
+    };
+    const std::vector<Taken> taken = {
+        {localMidnight(-20) + 12h, "first copy"},
+        {localMidnight(-20) + 13h, ""},           // a start of day more than 30 days ago
+        {localMidnight(-8) + 8h, "start of day"}, // the 30th day
+        {localMidnight(20) + 23h + 30min, "start of day"},
+        {localMidnight(20) + 23h + 45min, ""},
+        {localMidnight(21) + 30min, "start of day"},
+        {localMidnight(21) + 31min, ""},
+    };
+    for (const Taken &copy : taken) {
+        clock = copy.at;
+        MemoryFile file(partySave());
+        store.backUp(file, slot.save);
+    }
+    clock = localMidnight(21) + 9h;
+    BackupsDialog dialog(slot.save, store, FileSystem::native());
+    QCOMPARE(backupList(dialog)->headerItem()->text(2), QString("Kept as"));
+    QStringList expected, shown;
+    for (auto copy = taken.rbegin(); copy != taken.rend(); ++copy)
+        expected << copy->keptAs;
+    for (int row = 0; row < backupList(dialog)->topLevelItemCount(); ++row)
+        shown << backupList(dialog)->topLevelItem(row)->text(2);
+    QCOMPARE(shown, expected);
+
+    // A first copy taken on a recent day is both.
+    Slot recent;
+    clock = localMidnight(21) + 8h;
+    MemoryFile file(partySave());
+    const BackupStore recentStore(recent.dir / "backups", FileSystem::native(), [&clock] { return clock; });
+    recentStore.backUp(file, recent.save);
+    const BackupsDialog recentDialog(recent.save, recentStore, FileSystem::native());
+    QCOMPARE(backupList(recentDialog)->topLevelItem(0)->text(2), QString("first copy, start of day"));
 }
 
 QTEST_MAIN(BackupsDialogTest)

@@ -158,6 +158,8 @@ private slots:
     void fileErrorsSpeakTheLanguage();
     void documentProblemsSpeakTheLanguage();
     void backupsCompareInTheLanguage();
+    void keptBackupsSpeakTheLanguage_data();
+    void keptBackupsSpeakTheLanguage();
 };
 
 void TranslatedDialogsTest::dialogsSpeakTheLanguage_data() {
@@ -475,6 +477,49 @@ void TranslatedDialogsTest::backupsCompareInTheLanguage() {
              QStringLiteral("Gruppe: Nahrung 500 → 20\nGruppenzauber Haste: keiner → noch 2 Std. 5 Min."));
     QCOMPARE(dialog.findChild<QTreeWidget *>("backups")->topLevelItem(0)->text(1),
              QStringLiteral("Nahrung und Gruppenzauber Haste"));
+}
+
+void TranslatedDialogsTest::keptBackupsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("keptAs"); // the column, then a first copy taken today
+    QTest::addColumn<QString>("noHome");
+    QTest::newRow("German") << "de_DE" << QStringList{"Aufbewahrt als", "erste Kopie, Tagesbeginn"}
+                            << "Die Sicherungskopie konnte nicht geschrieben werden: es wurde kein "
+                               "persönlicher Ordner gefunden, in dem sie aufbewahrt werden kann";
+    QTest::newRow("French") << "fr_FR" << QStringList{"Conservée comme", "première copie, début de journée"}
+                            << "La copie de secours n'a pas pu être écrite\u00a0: aucun dossier personnel "
+                               "n'a été trouvé pour la conserver";
+    QTest::newRow("Spanish") << "es_ES" << QStringList{"Conservada como", "primera copia, inicio del día"}
+                             << "No se pudo escribir la copia de seguridad: no se encontró ninguna carpeta "
+                                "personal donde guardarla";
+    QTest::newRow("English") << "en_GB" << QStringList{"Kept as", "first copy, start of day"}
+                             << "The backup could not be written: no home folder was found to keep it in";
+}
+
+// What keeps a backup, and why none can be taken without a home folder, in the language.
+void TranslatedDialogsTest::keptBackupsSpeakTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, keptAs);
+    QFETCH(QString, noHome);
+    const Translations translations{QLocale(locale)};
+    TempSettings settings;
+    TempDir dir;
+    const fs::path save = dir / "Saves" / "save003.qel";
+    fs::create_directories(save.parent_path());
+    SaveFixture().writeTo(save);
+    BackupStore store(dir / "backups");
+    MemoryFile copy(SaveFixture().bytes());
+    store.backUp(copy, save);
+    const BackupsDialog dialog(save, store, FileSystem::native());
+    const auto *list = dialog.findChild<QTreeWidget *>("backups");
+    QCOMPARE((QStringList{list->headerItem()->text(2), list->topLevelItem(0)->text(2)}), keptAs);
+
+    try {
+        BackupStore(fs::path()).backUp(copy, save);
+        QFAIL("a copy was taken without a home folder");
+    } catch (const FileError &error) {
+        QCOMPARE(shownText(error.message()), noHome);
+    }
 }
 
 QTEST_MAIN(TranslatedDialogsTest)
