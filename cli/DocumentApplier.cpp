@@ -30,6 +30,7 @@ namespace Key = DocumentKey;
 const Sentence kProblemAt = ROSMER_SENTENCE("DocumentProblem", "%1: %2");
 const Sentence kCastingSkill = ROSMER_SENTENCE("DocumentProblem", "a casting skill");
 const Sentence kNoFreeSlot = ROSMER_SENTENCE("DocumentProblem", "no free slot is left for it");
+const Sentence kCalendarTime = ROSMER_SENTENCE("DocumentProblem", "a time the game's calendar holds");
 
 QString qs(std::string_view text) {
     return toQString(text);
@@ -530,6 +531,10 @@ private:
             problem(at, doesNotFit(*given, field));
             return std::nullopt;
         }
+        // A character file carries what a save stored, values no dialog would write among them: it
+        // travels as it is when the target's field holds it.
+        if (m_options.intoMember)
+            return given;
         if (std::optional<Sentence> why = rule(*given)) {
             problem(at, std::move(*why));
             return std::nullopt;
@@ -561,7 +566,12 @@ private:
                                         "a character file needs its save's date, for the times it carries"));
             return;
         }
-        m_sourceNow = integer(date.toObject().value(ticks), at / Key::Ticks);
+        const Where ticksAt = at / Key::Ticks;
+        const std::optional<std::int64_t> sourceNow = integer(date.toObject().value(ticks), ticksAt);
+        if (sourceNow && FieldRule::kDateTicks.contains(*sourceNow))
+            m_sourceNow = sourceNow;
+        else if (sourceNow)
+            problem(ticksAt, Rule::within(FieldRule::kDateTicks, kCalendarTime)(*sourceNow).value());
         const QJsonArray members = input.value(m_keys.root[Entry::Members].key).toArray();
         if (members.size() != 1)
             problem(root / Key::Members,
@@ -613,8 +623,7 @@ private:
         if (date->contains(ticksKey)) {
             const auto ticks =
                 number(date->value(ticksKey), at / Key::Ticks, PartyField::GameTime, m_doc.gameTime(),
-                       Rule::within(FieldRule::kDateTicks,
-                                    ROSMER_SENTENCE("DocumentProblem", "a time the game's calendar holds")));
+                       Rule::within(FieldRule::kDateTicks, kCalendarTime));
             if (ticks)
                 m_doc.setGameTime(*ticks);
         }
@@ -766,8 +775,11 @@ private:
             member.insert(conditionsKey, conditions);
         const QString birthYear = qs(fieldKey(CharacterInternal::BirthYear.name));
         const QJsonValue year = member.value(birthYear);
-        if (year.isDouble() && year.toInteger(0) == year.toInteger(1))
-            member.insert(birthYear, qint64{year.toInteger() + dateFromTime(now).year -
+        // A year its field cannot hold is refused as the file gives it; any other moves by less than
+        // the calendar's span and stays a 64-bit number.
+        if (year.isDouble() && year.toInteger(0) == year.toInteger(1) &&
+            fitsField(CharacterInternal::BirthYear, year.toInteger()))
+            member.insert(birthYear, qint64{year.toInteger() + std::int64_t{dateFromTime(now).year} -
                                             dateFromTime(*m_sourceNow).year});
         return member;
     }
@@ -833,9 +845,18 @@ private:
             else
                 m_doc.setCharacterField(member, field, *stored);
         }
-        if (copy)
-            readOnly(fields[*copy], at / m_keys.member[*copy].text,
-                     qint64{m_doc.characterField(member, AnyField(CharacterInternal::PortraitCopy))});
+        if (!copy)
+            return;
+        const AnyField copyField(CharacterInternal::PortraitCopy);
+        const Where copyAt = at / m_keys.member[*copy].text;
+        // A character file's copy is a number its save stored, which may differ from the portrait.
+        if (m_options.intoMember) {
+            if (const auto stored =
+                    number(fields.ref(*copy), copyAt, copyField, m_doc.characterField(member, copyField)))
+                m_doc.setCharacterField(member, copyField, *stored);
+        } else {
+            readOnly(fields[*copy], copyAt, qint64{m_doc.characterField(member, copyField)});
+        }
     }
 
     void applySkills(const QJsonValue &value, const Where &at, MemberNumber member) {
@@ -1115,6 +1136,9 @@ private:
                         .arg(std::to_string(item.kind)));
             return false;
         }
+        // A character file's item is as a save stored it: its words and flags travel as they are.
+        if (m_options.intoMember)
+            return true;
         if (!ItemCatalogue::isPotion(item.kind) &&
             !(item.enchantment1 >= 0 &&
               static_cast<std::size_t>(item.enchantment1) < kStandardEnchantments.size())) {
