@@ -1380,13 +1380,52 @@ private:
 
 } // namespace
 
-QJsonObject parseDocument(const QByteArray &text, const std::string &name) {
+const Sentence kStandardInput = ROSMER_SENTENCE("FileError", "standard input");
+
+// Why text is no JSON, in words of the program's own (Qt's are English only).
+Sentence jsonParseReason(const QJsonParseError &parsing) {
+    switch (parsing.error) {
+    case QJsonParseError::UnterminatedObject:
+        return ROSMER_SENTENCE("FileError", "unterminated object");
+    case QJsonParseError::MissingNameSeparator:
+        return ROSMER_SENTENCE("FileError", "missing name separator");
+    case QJsonParseError::UnterminatedArray:
+        return ROSMER_SENTENCE("FileError", "unterminated array");
+    case QJsonParseError::MissingValueSeparator:
+        return ROSMER_SENTENCE("FileError", "missing value separator");
+    case QJsonParseError::IllegalValue:
+        return ROSMER_SENTENCE("FileError", "illegal value");
+    case QJsonParseError::TerminationByNumber:
+        return ROSMER_SENTENCE("FileError", "invalid termination by number");
+    case QJsonParseError::IllegalNumber:
+        return ROSMER_SENTENCE("FileError", "illegal number");
+    case QJsonParseError::IllegalEscapeSequence:
+        return ROSMER_SENTENCE("FileError", "invalid escape sequence");
+    case QJsonParseError::IllegalUTF8String:
+        return ROSMER_SENTENCE("FileError", "invalid UTF8 string");
+    case QJsonParseError::UnterminatedString:
+        return ROSMER_SENTENCE("FileError", "unterminated string");
+    case QJsonParseError::MissingObject:
+        return ROSMER_SENTENCE("FileError", "object is missing after a comma");
+    case QJsonParseError::DeepNesting:
+        return ROSMER_SENTENCE("FileError", "too deeply nested document");
+    case QJsonParseError::DocumentTooLarge:
+        return ROSMER_SENTENCE("FileError", "too large document");
+    case QJsonParseError::GarbageAtEnd:
+        return ROSMER_SENTENCE("FileError", "garbage at the end of the document");
+    case QJsonParseError::NoError:
+        break;
+    }
+    return parsing.errorString().toStdString();
+}
+
+QJsonObject parseDocument(const QByteArray &text, const Sentence &name) {
     QJsonParseError parsing{};
     const QJsonDocument json = QJsonDocument::fromJson(text, &parsing);
     if (parsing.error != QJsonParseError::NoError)
         throw FileError(ROSMER_SENTENCE("FileError", "%1: not a JSON document (%2 at byte %3)")
                             .arg(name)
-                            .arg(parsing.errorString().toStdString())
+                            .arg(jsonParseReason(parsing))
                             .arg(std::to_string(parsing.offset)));
     if (!json.isObject())
         throw FileError(
