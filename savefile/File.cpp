@@ -516,10 +516,11 @@ public:
         }
         auto file = std::make_unique<PosixFile>(fd, path);
         if (like) {
+            // Only a superuser may hand the file to its old owner; anyone else already is it. A change
+            // of owner clears the set-user and set-group bits, so the mode is set after it.
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
             if (::fchmod(fd, mode) != 0)
                 failWith(path, errno);
-            // Only a superuser may hand the file to its old owner; anyone else already is it.
-            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
         }
         return file;
     }

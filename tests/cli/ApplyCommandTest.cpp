@@ -189,6 +189,9 @@ private slots:
         QTest::newRow("a name the code page cannot hold")
             << R"({"members": [{"member": 1, "name": "Łukasz"}]})"
             << "/members/0/name: \"Łukasz\" holds a character";
+        QTest::newRow("a name the game would cut at its NUL")
+            << R"({"members": [{"member": 1, "name": "Al\u0000x"}]})"
+            << "/members/0/name: \"Al";
         QTest::newRow("a date the calendar does not hold")
             << R"({"party": {"date": {"ticks": -256}}})"
             << "/party/date/ticks: -256 is not a time the game's calendar holds";

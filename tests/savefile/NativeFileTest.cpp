@@ -311,4 +311,26 @@ TEST(NativeFile, FailedOpensSayWhyInTheProgramsWords) {
     }
 }
 
+#ifndef _WIN32
+// A replaced file keeps every permission bit it had, the set-ID and sticky bits included; the new
+// file's own defaults (the umask) take nothing away.
+TEST(NativeFile, AReplacedFileKeepsItsModeBits) {
+    for (const mode_t mode : {0600, 0640, 0755, 0777, 04711, 02750, 01644, 07777}) {
+        TempDir dir;
+        const fs::path path = dir / "save000.qel";
+        writeFile(path, counting(16));
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        const mode_t umaskBefore = ::umask(077);
+        writeFileAtomically(FileSystem::native(), path, counting(32), WriteMode::Replace, ".partial");
+        ::umask(umaskBefore);
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777) << std::oct << mode;
+        EXPECT_EQ(readFile(path), counting(32)) << std::oct << mode;
+    }
+}
+#endif
+
 } // namespace
