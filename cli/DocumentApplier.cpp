@@ -621,9 +621,8 @@ private:
             return;
         const QString &ticksKey = m_keys.date[Entry::Ticks].key;
         if (date->contains(ticksKey)) {
-            const auto ticks =
-                number(date->value(ticksKey), at / Key::Ticks, PartyField::GameTime, m_doc.gameTime(),
-                       Rule::within(FieldRule::kDateTicks, kCalendarTime));
+            const auto ticks = number(date->value(ticksKey), at / Key::Ticks, PartyField::GameTime,
+                                      m_doc.gameTime(), Rule::within(FieldRule::kDateTicks, kCalendarTime));
             if (ticks)
                 m_doc.setGameTime(*ticks);
         }
@@ -1381,6 +1380,12 @@ private:
 } // namespace
 
 const Sentence kStandardInput = ROSMER_SENTENCE("FileError", "standard input");
+
+Sentence documentTooLarge(const Sentence &name) {
+    return ROSMER_SENTENCE("FileError", "%1: the document is larger than %2 MiB")
+        .arg(name)
+        .arg(std::to_string(kDocumentSizeLimit >> 20));
+}
 
 // Why text is no JSON, in words of the program's own (Qt's are English only).
 Sentence jsonParseReason(const QJsonParseError &parsing) {

@@ -22,6 +22,8 @@ constexpr std::uint64_t kDocumentSizeLimit = std::uint64_t{64} << 20;
 // FileError naming the document by `name` ("wren.json: not a JSON document (...)").
 // "standard input", as a document read from it is named.
 extern const Sentence kStandardInput;
+// "<name>: the document is larger than 64 MiB".
+Sentence documentTooLarge(const Sentence &name);
 QJsonObject parseDocument(const QByteArray &text, const Sentence &name);
 // Why text is no JSON, in the program's words.
 Sentence jsonParseReason(const QJsonParseError &parsing);

@@ -50,9 +50,7 @@ QJsonObject readDocument(const std::filesystem::path &path, std::istream &input)
     while (input.read(chunk.data(), chunk.size()) || input.gcount() > 0) {
         text.append(chunk.data(), static_cast<qsizetype>(input.gcount()));
         if (static_cast<std::uint64_t>(text.size()) > kDocumentSizeLimit)
-            throw FileError(ROSMER_SENTENCE("FileError", "%1: the document is larger than %2 MiB")
-                                .arg(kStandardInput)
-                                .arg(std::to_string(kDocumentSizeLimit >> 20)));
+            throw FileError(documentTooLarge(kStandardInput));
     }
     return parseDocument(text, kStandardInput);
 }

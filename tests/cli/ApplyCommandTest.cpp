@@ -378,8 +378,8 @@ private slots:
         QTest::newRow("a date past the calendar")
             << "ticks" << (qint64{1} << 62)
             << "/party/date/ticks: 4611686018427387904 is not a time the game's calendar holds";
-        QTest::newRow("a date before it") << "ticks" << qint64{-1}
-                                          << "/party/date/ticks: -1 is not a time the game's calendar holds";
+        QTest::newRow("a date before it")
+            << "ticks" << qint64{-1} << "/party/date/ticks: -1 is not a time the game's calendar holds";
         QTest::newRow("the largest birth year")
             << "birthYear" << std::numeric_limits<qint64>::max()
             << "/members/0/birthYear: 9223372036854775807 does not fit a 32-bit field";
@@ -395,7 +395,8 @@ private slots:
         writeSave(partySave([](SaveDocument &d) { d.setGameTime(*timeFromDate({0, 0, 0, 0, 1300})); }));
         const fs::path source = m_dir / "source.qel";
         writeFile(source, richSave());
-        QJsonObject character = QJsonDocument::fromJson(QByteArray::fromStdString(shown(member(2), source))).object();
+        QJsonObject character =
+            QJsonDocument::fromJson(QByteArray::fromStdString(shown(member(2), source))).object();
         if (key == "ticks") {
             character["party"] = QJsonObject{{"date", QJsonObject{{"ticks", value}}}};
         } else {

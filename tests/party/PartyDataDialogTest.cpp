@@ -1073,7 +1073,8 @@ void PartyDataDialogTest::importTakesWhatTheGameStored() {
     party.selectMember(3);
     QTest::mouseClick(party.named("Import Character"), Qt::LeftButton);
     QCOMPARE(messages.messages().size(), 1);
-    QVERIFY2(messages.messages()[0].kind == MessageBox::Recorder::Kind::Question, qPrintable(messages.texts()[0]));
+    QVERIFY2(messages.messages()[0].kind == MessageBox::Recorder::Kind::Question,
+             qPrintable(messages.texts()[0]));
     const SaveDocument &document = party.dialog->document();
     QCOMPARE(document.characterField(member(3), AnyField(CharacterField::Class)), std::int64_t{50});
     QCOMPARE(ActiveSpellField::Skill.read(document.view().activeSpellEntry(member(3), ActiveSpell::AirRes)),

@@ -1,6 +1,6 @@
 #include "File.h"
-#include "FileErrorText.h"
 #include "FileBytes.h"
+#include "FileErrorText.h"
 #include "HeldByAnotherProgram.h"
 #include "PathText.h"
 #include "TempDir.h"
@@ -263,7 +263,8 @@ TEST(NativeFile, FileErrorsHaveWordsOfTheirOwn) {
         {{ENOENT, std::generic_category()}, "no such file or folder"},
         {{EACCES, std::generic_category()}, "access denied; check that you may use this file and its folder"},
         {{ENOSPC, std::generic_category()}, "the disk is full"},
-        {{EROFS, std::generic_category()}, "the disk or folder is read-only, so nothing can be written there"},
+        {{EROFS, std::generic_category()},
+         "the disk or folder is read-only, so nothing can be written there"},
         {{EISDIR, std::generic_category()}, "this is a folder, not a file"},
         {{ELOOP, std::generic_category()}, "the links on the way lead in a circle"},
         {{EFBIG, std::generic_category()}, "the file is too large for the disk it is on"},

@@ -460,17 +460,19 @@ void TranslatedDialogsTest::fileReasonsSpeakTheLanguage_data() {
     QTest::addColumn<QString>("missing");
     QTest::addColumn<QString>("notJson");
     QTest::addColumn<QString>("exportRefused"); // %1: the save
-    QTest::newRow("German") << "de_DE"
-                            << "Datei oder Ordner nicht vorhanden"
-                            << "Standardeingabe: kein JSON-Dokument (nicht abgeschlossene Liste bei Byte 13)"
-                            << "%1 ist ein Spielstand und wurde nicht geschrieben: Eine Charakterdatei ersetzt "
-                               "nie einen Spielstand. Wählen Sie eine andere Datei.";
-    QTest::newRow("French") << "fr_FR"
-                            << "fichier ou dossier introuvable"
-                            << "entrée standard\u00a0: ce n'est pas un document JSON (liste non terminée à "
-                               "l'octet 13)"
-                            << "%1 est une sauvegarde et n'a pas été écrit\u00a0: un fichier de personnage ne "
-                               "remplace jamais une sauvegarde. Choisissez un autre fichier.";
+    QTest::newRow("German")
+        << "de_DE"
+        << "Datei oder Ordner nicht vorhanden"
+        << "Standardeingabe: kein JSON-Dokument (nicht abgeschlossene Liste bei Byte 13)"
+        << "%1 ist ein Spielstand und wurde nicht geschrieben: Eine Charakterdatei ersetzt "
+           "nie einen Spielstand. Wählen Sie eine andere Datei.";
+    QTest::newRow("French")
+        << "fr_FR"
+        << "fichier ou dossier introuvable"
+        << "entrée standard\u00a0: ce n'est pas un document JSON (liste non terminée à "
+           "l'octet 13)"
+        << "%1 est une sauvegarde et n'a pas été écrit\u00a0: un fichier de personnage ne "
+           "remplace jamais une sauvegarde. Choisissez un autre fichier.";
     QTest::newRow("Spanish") << "es_ES"
                              << "no existe el archivo o la carpeta"
                              << "entrada estándar: no es un documento JSON (lista sin terminar en el byte 13)"
@@ -495,11 +497,11 @@ void TranslatedDialogsTest::fileReasonsSpeakTheLanguage() {
     }
 
     // Every reason with words of its own is told in the language.
-    std::vector<Sentence> reasons = {FileErrorReason::kNotFound,     FileErrorReason::kAccessDenied,
-                                     FileErrorReason::kDiskFull,     FileErrorReason::kReadOnly,
-                                     FileErrorReason::kFolderNotFile, FileErrorReason::kLinkLoop,
-                                     FileErrorReason::kTooLarge,     FileErrorReason::kNotRegular,
-                                     kStandardInput};
+    std::vector<Sentence> reasons = {
+        FileErrorReason::kNotFound,      FileErrorReason::kAccessDenied,  FileErrorReason::kDiskFull,
+        FileErrorReason::kReadOnly,      FileErrorReason::kFolderNotFile, FileErrorReason::kLinkLoop,
+        FileErrorReason::kTooLarge,      FileErrorReason::kNotRegular,    kStandardInput,
+        documentTooLarge(kStandardInput)};
     for (int error = QJsonParseError::UnterminatedObject; error <= QJsonParseError::GarbageAtEnd; ++error) {
         QJsonParseError parsing{};
         parsing.error = static_cast<QJsonParseError::ParseError>(error);

@@ -620,12 +620,18 @@ void UiKitTest::searchableListChoosesWhatItsTextNames_data() {
     QTest::addColumn<bool>("typed"); // or set by assistive technology
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("added"); // empty: the button is disabled and adds nothing
-    QTest::newRow("a name set by a screen reader") << false << "Poleaxe" << "Poleaxe";
-    QTest::newRow("a name typed, then a click") << true << "Leather Belt" << "Leather Belt";
-    QTest::newRow("a part of a name set by a screen reader") << false << "Pole" << "";
-    QTest::newRow("a part of a name typed, then a click") << true << "Leather" << "";
-    QTest::newRow("a name in other letters' case") << false << "poleaxe" << "";
-    QTest::newRow("no name at all") << false << "" << "";
+    QTest::newRow("a name set by a screen reader") << false << "Poleaxe"
+                                                   << "Poleaxe";
+    QTest::newRow("a name typed, then a click") << true << "Leather Belt"
+                                                << "Leather Belt";
+    QTest::newRow("a part of a name set by a screen reader") << false << "Pole"
+                                                             << "";
+    QTest::newRow("a part of a name typed, then a click") << true << "Leather"
+                                                          << "";
+    QTest::newRow("a name in other letters' case") << false << "poleaxe"
+                                                   << "";
+    QTest::newRow("no name at all") << false << ""
+                                    << "";
 }
 
 // Whatever puts a text into the box, the button acts on the entry the text names, and on none while
