@@ -32,7 +32,7 @@ AwardsPage::AwardsPage(SaveDocument &document, MemberNumber member, QWidget *par
     m_awards->setCurrentIndex(0);
     m_awards->setMaxVisibleItems(20);
     m_awards->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    makeSearchable(m_awards);
+    makeSearchable(m_awards, m_add);
 
     m_held->setColumnCount(1);
     m_held->setHeaderLabels({tr("Quests")});

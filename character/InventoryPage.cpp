@@ -71,7 +71,7 @@ void InventoryPage::fillLists() {
         if (!names[position].empty())
             m_item->addItem(toQString(names[position]), static_cast<int>(position) + 1);
     m_item->setMaxVisibleItems(20);
-    makeSearchable(m_item);
+    makeSearchable(m_item, m_add);
     fill(m_enchantment1, kStandardEnchantments);
     fill(m_enchantment2, kSpecialEnchantments);
     m_enchantment2->setMaxVisibleItems(20);

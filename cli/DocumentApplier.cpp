@@ -30,6 +30,7 @@ namespace Key = DocumentKey;
 const Sentence kProblemAt = ROSMER_SENTENCE("DocumentProblem", "%1: %2");
 const Sentence kCastingSkill = ROSMER_SENTENCE("DocumentProblem", "a casting skill");
 const Sentence kNoFreeSlot = ROSMER_SENTENCE("DocumentProblem", "no free slot is left for it");
+const Sentence kCalendarTime = ROSMER_SENTENCE("DocumentProblem", "a time the game's calendar holds");
 
 QString qs(std::string_view text) {
     return toQString(text);
@@ -530,6 +531,10 @@ private:
             problem(at, doesNotFit(*given, field));
             return std::nullopt;
         }
+        // A character file carries what a save stored, values no dialog would write among them: it
+        // travels as it is when the target's field holds it.
+        if (m_options.intoMember)
+            return given;
         if (std::optional<Sentence> why = rule(*given)) {
             problem(at, std::move(*why));
             return std::nullopt;
@@ -561,7 +566,12 @@ private:
                                         "a character file needs its save's date, for the times it carries"));
             return;
         }
-        m_sourceNow = integer(date.toObject().value(ticks), at / Key::Ticks);
+        const Where ticksAt = at / Key::Ticks;
+        const std::optional<std::int64_t> sourceNow = integer(date.toObject().value(ticks), ticksAt);
+        if (sourceNow && FieldRule::kDateTicks.contains(*sourceNow))
+            m_sourceNow = sourceNow;
+        else if (sourceNow)
+            problem(ticksAt, Rule::within(FieldRule::kDateTicks, kCalendarTime)(*sourceNow).value());
         const QJsonArray members = input.value(m_keys.root[Entry::Members].key).toArray();
         if (members.size() != 1)
             problem(root / Key::Members,
@@ -611,10 +621,8 @@ private:
             return;
         const QString &ticksKey = m_keys.date[Entry::Ticks].key;
         if (date->contains(ticksKey)) {
-            const auto ticks =
-                number(date->value(ticksKey), at / Key::Ticks, PartyField::GameTime, m_doc.gameTime(),
-                       Rule::within(FieldRule::kDateTicks,
-                                    ROSMER_SENTENCE("DocumentProblem", "a time the game's calendar holds")));
+            const auto ticks = number(date->value(ticksKey), at / Key::Ticks, PartyField::GameTime,
+                                      m_doc.gameTime(), Rule::within(FieldRule::kDateTicks, kCalendarTime));
             if (ticks)
                 m_doc.setGameTime(*ticks);
         }
@@ -766,8 +774,11 @@ private:
             member.insert(conditionsKey, conditions);
         const QString birthYear = qs(fieldKey(CharacterInternal::BirthYear.name));
         const QJsonValue year = member.value(birthYear);
-        if (year.isDouble() && year.toInteger(0) == year.toInteger(1))
-            member.insert(birthYear, qint64{year.toInteger() + dateFromTime(now).year -
+        // A year its field cannot hold is refused as the file gives it; any other moves by less than
+        // the calendar's span and stays a 64-bit number.
+        if (year.isDouble() && year.toInteger(0) == year.toInteger(1) &&
+            fitsField(CharacterInternal::BirthYear, year.toInteger()))
+            member.insert(birthYear, qint64{year.toInteger() + std::int64_t{dateFromTime(now).year} -
                                             dateFromTime(*m_sourceNow).year});
         return member;
     }
@@ -833,9 +844,18 @@ private:
             else
                 m_doc.setCharacterField(member, field, *stored);
         }
-        if (copy)
-            readOnly(fields[*copy], at / m_keys.member[*copy].text,
-                     qint64{m_doc.characterField(member, AnyField(CharacterInternal::PortraitCopy))});
+        if (!copy)
+            return;
+        const AnyField copyField(CharacterInternal::PortraitCopy);
+        const Where copyAt = at / m_keys.member[*copy].text;
+        // A character file's copy is a number its save stored, which may differ from the portrait.
+        if (m_options.intoMember) {
+            if (const auto stored =
+                    number(fields.ref(*copy), copyAt, copyField, m_doc.characterField(member, copyField)))
+                m_doc.setCharacterField(member, copyField, *stored);
+        } else {
+            readOnly(fields[*copy], copyAt, qint64{m_doc.characterField(member, copyField)});
+        }
     }
 
     void applySkills(const QJsonValue &value, const Where &at, MemberNumber member) {
@@ -1115,6 +1135,9 @@ private:
                         .arg(std::to_string(item.kind)));
             return false;
         }
+        // A character file's item is as a save stored it: its words and flags travel as they are.
+        if (m_options.intoMember)
+            return true;
         if (!ItemCatalogue::isPotion(item.kind) &&
             !(item.enchantment1 >= 0 &&
               static_cast<std::size_t>(item.enchantment1) < kStandardEnchantments.size())) {
@@ -1356,13 +1379,58 @@ private:
 
 } // namespace
 
-QJsonObject parseDocument(const QByteArray &text, const std::string &name) {
+const Sentence kStandardInput = ROSMER_SENTENCE("FileError", "standard input");
+
+Sentence documentTooLarge(const Sentence &name) {
+    return ROSMER_SENTENCE("FileError", "%1: the document is larger than %2 MiB")
+        .arg(name)
+        .arg(std::to_string(kDocumentSizeLimit >> 20));
+}
+
+// Why text is no JSON, in words of the program's own (Qt's are English only).
+Sentence jsonParseReason(const QJsonParseError &parsing) {
+    switch (parsing.error) {
+    case QJsonParseError::UnterminatedObject:
+        return ROSMER_SENTENCE("FileError", "unterminated object");
+    case QJsonParseError::MissingNameSeparator:
+        return ROSMER_SENTENCE("FileError", "missing name separator");
+    case QJsonParseError::UnterminatedArray:
+        return ROSMER_SENTENCE("FileError", "unterminated array");
+    case QJsonParseError::MissingValueSeparator:
+        return ROSMER_SENTENCE("FileError", "missing value separator");
+    case QJsonParseError::IllegalValue:
+        return ROSMER_SENTENCE("FileError", "illegal value");
+    case QJsonParseError::TerminationByNumber:
+        return ROSMER_SENTENCE("FileError", "invalid termination by number");
+    case QJsonParseError::IllegalNumber:
+        return ROSMER_SENTENCE("FileError", "illegal number");
+    case QJsonParseError::IllegalEscapeSequence:
+        return ROSMER_SENTENCE("FileError", "invalid escape sequence");
+    case QJsonParseError::IllegalUTF8String:
+        return ROSMER_SENTENCE("FileError", "invalid UTF8 string");
+    case QJsonParseError::UnterminatedString:
+        return ROSMER_SENTENCE("FileError", "unterminated string");
+    case QJsonParseError::MissingObject:
+        return ROSMER_SENTENCE("FileError", "object is missing after a comma");
+    case QJsonParseError::DeepNesting:
+        return ROSMER_SENTENCE("FileError", "too deeply nested document");
+    case QJsonParseError::DocumentTooLarge:
+        return ROSMER_SENTENCE("FileError", "too large document");
+    case QJsonParseError::GarbageAtEnd:
+        return ROSMER_SENTENCE("FileError", "garbage at the end of the document");
+    case QJsonParseError::NoError:
+        break;
+    }
+    return parsing.errorString().toStdString();
+}
+
+QJsonObject parseDocument(const QByteArray &text, const Sentence &name) {
     QJsonParseError parsing{};
     const QJsonDocument json = QJsonDocument::fromJson(text, &parsing);
     if (parsing.error != QJsonParseError::NoError)
         throw FileError(ROSMER_SENTENCE("FileError", "%1: not a JSON document (%2 at byte %3)")
                             .arg(name)
-                            .arg(parsing.errorString().toStdString())
+                            .arg(jsonParseReason(parsing))
                             .arg(std::to_string(parsing.offset)));
     if (!json.isObject())
         throw FileError(

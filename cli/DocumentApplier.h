@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonParseError>
 
 #include <cstdint>
 #include <filesystem>
@@ -19,7 +20,13 @@ constexpr std::uint64_t kDocumentSizeLimit = std::uint64_t{64} << 20;
 
 // A document's text as JSON: its object. Text that is no JSON, or JSON that is no object, throws a
 // FileError naming the document by `name` ("wren.json: not a JSON document (...)").
-QJsonObject parseDocument(const QByteArray &text, const std::string &name);
+// "standard input", as a document read from it is named.
+extern const Sentence kStandardInput;
+// "<name>: the document is larger than 64 MiB".
+Sentence documentTooLarge(const Sentence &name);
+QJsonObject parseDocument(const QByteArray &text, const Sentence &name);
+// Why text is no JSON, in the program's words.
+Sentence jsonParseReason(const QJsonParseError &parsing);
 // The document in a file, read whole and parsed as above; throws FileError when it cannot be read.
 QJsonObject readDocumentFile(const std::filesystem::path &path);
 

@@ -1,6 +1,7 @@
 #include "Printout.h"
 
 #include "ConsoleOutput.h"
+#include "FileErrorText.h"
 #include "SaveCommands.h"
 #include "UserWords.h"
 
@@ -16,7 +17,7 @@ int Printout::deliver(const ShowElsewhere &showElsewhere) const {
         } else if (const std::error_code failure = writeText(stdout, output)) {
             errorText +=
                 commandLineText(QT_TRANSLATE_NOOP("CommandLine", "rosmer: cannot write the output: %1"),
-                                {failure.message()}) +
+                                {fileErrorReason(failure).text(userWords())}) +
                 '\n';
             exitStatus = kTroubleStatus;
         }

@@ -52,9 +52,9 @@ QJsonObject readDocument(const std::filesystem::path &path, std::istream &input)
     while (input.read(chunk.data(), chunk.size()) || input.gcount() > 0) {
         text.append(chunk.data(), static_cast<qsizetype>(input.gcount()));
         if (static_cast<std::uint64_t>(text.size()) > kDocumentSizeLimit)
-            throw FileError("standard input: the document is larger than 64 MiB");
+            throw FileError(documentTooLarge(kStandardInput));
     }
-    return parseDocument(text, "standard input");
+    return parseDocument(text, kStandardInput);
 }
 } // namespace
 

@@ -433,7 +433,9 @@ void requireNamed(const std::vector<Difference> &differences, const QJsonObject 
             require(fields->contains(qs(Key::Items)) || fields->contains(qs(Key::UnplacedItems)),
                     "an apply changed items of a member whose document names none");
         } else if (key == fieldKey(CharacterInternal::PortraitCopy.name)) {
-            require(fields->contains(qs(fieldKey(CharacterInternal::Portrait.name))),
+            // A character file gives the copy as its save stored it.
+            require(fields->contains(qs(fieldKey(CharacterInternal::Portrait.name))) ||
+                        (into && fields->contains(qs(key))),
                     "an apply changed the portrait's copy without the document naming the portrait");
         } else if (key == Key::Skills) {
             require(
@@ -463,12 +465,38 @@ bool newItemAllowed(const ItemSlot &item) {
            (item.flags & ~kKnownItemFlags) == 0 && item.reserved == std::array<std::int32_t, 3>{};
 }
 
+// Items: each one written is one the member had, or one the Inventory page adds (from a character
+// file, `asStored`, any item of a kind the catalogue names); the grid gains no damage.
+void requireItemsFit(const Backpack &before, const Backpack &after, bool asStored) {
+    if (before.cells() == after.cells() && before.itemSlots() == after.itemSlots())
+        return;
+    for (int slot = 1; slot <= kItemSlotCount; ++slot) {
+        const ItemSlot &item = after.slot(slot);
+        if (item == before.slot(slot))
+            continue;
+        if (item.kind == 0) {
+            require(item == ItemSlot{}, "an apply left words of a removed item behind");
+            continue;
+        }
+        const auto &had = before.itemSlots();
+        require(std::find(had.begin(), had.end(), item) != had.end() ||
+                    (asStored ? !ItemCatalogue::instance().name(item.kind).empty() : newItemAllowed(item)),
+                "an apply wrote an item the Inventory page does not add");
+    }
+    std::set<std::pair<int, BackpackProblem>> damage;
+    for (const CellProblem &problem : before.problems())
+        damage.insert({problem.cell, problem.problem});
+    for (const CellProblem &problem : after.problems())
+        require(damage.count({problem.cell, problem.problem}) > 0, "an apply damaged the backpack's grid");
+}
+
 bool expiryAllowed(GameTime expiry, GameTime now, const IntegerRange &minutes) {
     return expiry == 0 || minutes.contains(clampedDifference(expiry, now) >> 8);
 }
 
-// Every field that changed holds a value the dialogs write.
-void requireRules(const PartyBlockView &was, const PartyBlockView &now) {
+// Every field that changed holds a value the dialogs write; from a character file (`asStored`), what
+// its save stored travels as it is, and only what a field cannot hold is refused.
+void requireRules(const PartyBlockView &was, const PartyBlockView &now, bool asStored) {
     const GameTime time = now.gameTime();
     if (was.gameTime() != time)
         require(FieldRule::kDateTicks.contains(time), "an apply wrote a date the calendar does not hold");
@@ -489,6 +517,10 @@ void requireRules(const PartyBlockView &was, const PartyBlockView &now) {
         const auto nameBefore = was.nameBytes(m);
         if (!std::equal(nameBefore.begin(), nameBefore.end(), now.nameBytes(m).begin()))
             require(!nameProblem(now.name(m)), "an apply wrote a name the Stats page refuses");
+        if (asStored) {
+            requireItemsFit(was.backpack(m), now.backpack(m), true);
+            continue;
+        }
         if (was.characterField(m, CharacterField::Class) != now.characterField(m, CharacterField::Class))
             require(now.characterField(m, CharacterField::Class) >= 0 &&
                         static_cast<std::size_t>(now.characterField(m, CharacterField::Class)) <
@@ -542,30 +574,7 @@ void requireRules(const PartyBlockView &was, const PartyBlockView &now) {
                 require(AwardCatalogue::instance().label(award).has_value(),
                         "an apply gave an award the catalogue lacks");
 
-        // Items: each one written is one the member had, or one the Inventory page adds; the grid gains
-        // no damage.
-        const Backpack before = was.backpack(m);
-        const Backpack after = now.backpack(m);
-        if (before.cells() == after.cells() && before.itemSlots() == after.itemSlots())
-            continue;
-        for (int slot = 1; slot <= kItemSlotCount; ++slot) {
-            const ItemSlot &item = after.slot(slot);
-            if (item == before.slot(slot))
-                continue;
-            if (item.kind == 0) {
-                require(item == ItemSlot{}, "an apply left words of a removed item behind");
-                continue;
-            }
-            const auto &had = before.itemSlots();
-            require(std::find(had.begin(), had.end(), item) != had.end() || newItemAllowed(item),
-                    "an apply wrote an item the Inventory page does not add");
-        }
-        std::set<std::pair<int, BackpackProblem>> damage;
-        for (const CellProblem &problem : before.problems())
-            damage.insert({problem.cell, problem.problem});
-        for (const CellProblem &problem : after.problems())
-            require(damage.count({problem.cell, problem.problem}) > 0,
-                    "an apply damaged the backpack's grid");
+        requireItemsFit(was.backpack(m), now.backpack(m), false);
     }
 }
 
@@ -598,7 +607,7 @@ Engine runEngine(const QJsonObject &input, const Block &block, std::optional<Mem
     const PartyBlockView was(block);
     const PartyBlockView now(result.after);
     requireNamed(compareBlocks(was, now), input, into);
-    requireRules(was, now);
+    requireRules(was, now, into.has_value());
     const std::vector<Sentence> again = applyDocument(input, document, options);
     require(again.empty(), "a document applied once is refused the second time");
     require(std::equal(result.after.begin(), result.after.end(), document.block().begin()),

@@ -6,6 +6,7 @@
 #include "FilePicker.h"
 #include "MessageBox.h"
 #include "ProgramSettings.h"
+#include "SaveArchive.h"
 #include "SaveDocument.h"
 #include "SaveJson.h"
 #include "SentenceText.h"
@@ -87,6 +88,24 @@ QStringList linesOf(const std::vector<Sentence> &sentences) {
     return lines;
 }
 
+// Whether the file is a save: the one open here (by its identity, whatever path names it) or any
+// file holding a party block. A character file written over one would cost the player that save.
+bool isSave(const std::filesystem::path &file, const SaveDocument &document) {
+    FileSystem &files = FileSystem::native();
+    const std::optional<FileIdentity> identity = files.identityOf(file);
+    if (!identity)
+        return false;
+    if (identity == files.identityOf(document.path()))
+        return true;
+    try {
+        const auto opened = files.openForReading(file, kSaveSizeLimit);
+        return findEntry(*opened, kPartyEntryName).has_value();
+    } catch (const FileError &) {
+        // No regular file that can be read: the write says what keeps it from being replaced.
+        return false;
+    }
+}
+
 } // namespace
 
 void exportCharacter(QWidget *parent, const SaveDocument &document, MemberNumber member) {
@@ -95,6 +114,12 @@ void exportCharacter(QWidget *parent, const SaveDocument &document, MemberNumber
     if (file.isEmpty())
         return;
     rememberFolderOf(file);
+    if (isSave(pathOf(file), document)) {
+        MessageBox::warning(parent, QObject::tr("%1 is a save and was not written: a character file never "
+                                                "takes the place of a save. Pick another file.")
+                                        .arg(file));
+        return;
+    }
     // The text `rosmer show --member` prints.
     const QByteArray text =
         QJsonDocument(characterJson(document.view(), member)).toJson(QJsonDocument::Indented);

@@ -1,5 +1,6 @@
 #include "BackupStore.h"
 
+#include "FileErrorText.h"
 #include "PathText.h"
 #include "Utf8.h"
 
@@ -370,7 +371,7 @@ fs::path BackupStore::backUp(File &file, const fs::path &save,
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        fail(folder, error.message());
+        fail(folder, fileErrorReason(error));
 
     const std::string saveName = utf8FromPath(real.filename());
     removeStaleTemporaries(folder, saveName);

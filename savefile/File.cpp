@@ -1,5 +1,6 @@
 #include "File.h"
 
+#include "FileErrorText.h"
 #include "PathText.h"
 #include "SaveWriterLock.h"
 
@@ -31,9 +32,8 @@ Sentence describe(const fs::path &path, Sentence reason) {
     return ROSMER_SENTENCE("FileError", "%1: %2").arg(utf8FromPath(path)).arg(std::move(reason));
 }
 
-const Sentence kFolderNotFile = ROSMER_SENTENCE("FileError", "this is a folder, not a file");
-const Sentence kNotRegular =
-    ROSMER_SENTENCE("FileError", "not a regular file (a device, a pipe or a socket), so it was not read");
+using FileErrorReason::kFolderNotFile;
+using FileErrorReason::kNotRegular;
 const Sentence kNameTaken = ROSMER_SENTENCE("FileError", "the name is taken");
 const Sentence kWrittenIncompletely =
     ROSMER_SENTENCE("FileError", "the file could not be written completely");
@@ -64,14 +64,6 @@ std::wstring longForm(const fs::path &path) {
     return L"\\\\?\\" + native;
 }
 
-std::string systemText(DWORD code) {
-    std::string text = std::system_category().message(static_cast<int>(code));
-    while (!text.empty() &&
-           (text.back() == '\n' || text.back() == '\r' || text.back() == '.' || text.back() == ' '))
-        text.pop_back();
-    return text;
-}
-
 Sentence reasonFor(DWORD code, const fs::path &path) {
     switch (code) {
     case ERROR_SHARING_VIOLATION:
@@ -79,9 +71,6 @@ Sentence reasonFor(DWORD code, const fs::path &path) {
         return ROSMER_SENTENCE(
             "FileError",
             "the file is in use by another program, most likely the game; close it and try again");
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return ROSMER_SENTENCE("FileError", "no such file or folder");
     case ERROR_ACCESS_DENIED: {
         const DWORD attributes = GetFileAttributesW(longForm(path).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -89,14 +78,10 @@ Sentence reasonFor(DWORD code, const fs::path &path) {
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
             return ROSMER_SENTENCE(
                 "FileError", "the file is read-only; clear \"Read-only\" in its Properties and try again");
-        return ROSMER_SENTENCE("FileError",
-                               "access denied; check that you may change this file and its folder");
+        return FileErrorReason::kAccessDenied;
     }
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return ROSMER_SENTENCE("FileError", "the disk is full");
     default:
-        return systemText(code);
+        return fileErrorReason({static_cast<int>(code), std::system_category()});
     }
 }
 
@@ -370,9 +355,7 @@ public:
 };
 #else
 Sentence errnoText(int error) {
-    if (error == EISDIR)
-        return kFolderNotFile;
-    return std::generic_category().message(error);
+    return fileErrorReason({error, std::generic_category()});
 }
 
 [[noreturn]] void failWith(const fs::path &path, int error) {
@@ -574,10 +557,11 @@ public:
         }
         auto file = std::make_unique<PosixFile>(fd, path);
         if (like) {
+            // Only a superuser may hand the file to its old owner; anyone else already is it. A change
+            // of owner clears the set-user and set-group bits, so the mode is set after it.
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
             if (::fchmod(fd, mode) != 0)
                 failWith(path, errno);
-            // Only a superuser may hand the file to its old owner; anyone else already is it.
-            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
         }
         return file;
     }

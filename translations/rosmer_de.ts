@@ -1159,10 +1159,6 @@ die Kopien mit dem Spielstand und stellt sie wieder her.
         <translation>die Datei ist schreibgeschützt; deaktivieren Sie „Schreibgeschützt“ in ihren Eigenschaften und versuchen Sie es erneut</translation>
     </message>
     <message>
-        <source>access denied; check that you may change this file and its folder</source>
-        <translation>Zugriff verweigert; prüfen Sie, ob Sie diese Datei und ihren Ordner ändern dürfen</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>
@@ -1233,6 +1229,86 @@ die Kopien mit dem Spielstand und stellt sie wieder her.
     <message>
         <source>The backup could not be written: no home folder was found to keep it in</source>
         <translation>Die Sicherungskopie konnte nicht geschrieben werden: es wurde kein persönlicher Ordner gefunden, in dem sie aufbewahrt werden kann</translation>
+    </message>
+    <message>
+        <source>access denied; check that you may use this file and its folder</source>
+        <translation>Zugriff verweigert; prüfen Sie, ob Sie diese Datei und ihren Ordner verwenden dürfen</translation>
+    </message>
+    <message>
+        <source>the disk or folder is read-only, so nothing can be written there</source>
+        <translation>der Datenträger oder Ordner ist schreibgeschützt, daher kann dort nichts geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the links on the way lead in a circle</source>
+        <translation>die Verknüpfungen auf dem Weg führen im Kreis</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk it is on</source>
+        <translation>die Datei ist zu groß für den Datenträger, auf dem sie liegt</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation>nicht abgeschlossenes Objekt</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>fehlendes Trennzeichen nach dem Namen</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>nicht abgeschlossene Liste</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>fehlendes Trennzeichen zwischen Werten</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>ungültiger Wert</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>ungültiges Ende nach einer Zahl</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>ungültige Zahl</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>ungültige Escape-Sequenz</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>ungültiger UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>nicht abgeschlossener Text</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>nach einem Komma fehlt ein Objekt</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>zu tief verschachteltes Dokument</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>zu großes Dokument</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>überzählige Zeichen am Ende des Dokuments</translation>
+    </message>
+    <message>
+        <source>%1: the document is larger than %2 MiB</source>
+        <translation>%1: das Dokument ist größer als %2 MiB</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1706,10 @@ Save without a backup?</source>
         <translation>%1
 
 Ohne Sicherung speichern?</translation>
+    </message>
+    <message>
+        <source>%1 is a save and was not written: a character file never takes the place of a save. Pick another file.</source>
+        <translation>%1 ist ein Spielstand und wurde nicht geschrieben: Eine Charakterdatei ersetzt nie einen Spielstand. Wählen Sie eine andere Datei.</translation>
     </message>
 </context>
 <context>

@@ -1155,10 +1155,6 @@ restaura.
         <translation>el archivo es de solo lectura; desmarque «Solo lectura» en sus Propiedades y vuelva a intentarlo</translation>
     </message>
     <message>
-        <source>access denied; check that you may change this file and its folder</source>
-        <translation>acceso denegado; compruebe que tiene permiso para cambiar este archivo y su carpeta</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>el disco está lleno</translation>
     </message>
@@ -1229,6 +1225,86 @@ restaura.
     <message>
         <source>The backup could not be written: no home folder was found to keep it in</source>
         <translation>No se pudo escribir la copia de seguridad: no se encontró ninguna carpeta personal donde guardarla</translation>
+    </message>
+    <message>
+        <source>access denied; check that you may use this file and its folder</source>
+        <translation>acceso denegado; compruebe que puede usar este archivo y su carpeta</translation>
+    </message>
+    <message>
+        <source>the disk or folder is read-only, so nothing can be written there</source>
+        <translation>el disco o la carpeta es de solo lectura, así que no se puede escribir nada allí</translation>
+    </message>
+    <message>
+        <source>the links on the way lead in a circle</source>
+        <translation>los enlaces del camino forman un círculo</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk it is on</source>
+        <translation>el archivo es demasiado grande para el disco en el que está</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation>objeto sin terminar</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>falta el separador del nombre</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>lista sin terminar</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>falta el separador de valores</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>valor no válido</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>final no válido tras un número</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>número no válido</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>secuencia de escape no válida</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>texto UTF-8 no válido</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>texto sin terminar</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>falta un objeto tras una coma</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>documento anidado demasiado hondo</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>documento demasiado grande</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>caracteres sobrantes al final del documento</translation>
+    </message>
+    <message>
+        <source>%1: the document is larger than %2 MiB</source>
+        <translation>%1: el documento ocupa más de %2 MiB</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +1702,10 @@ Save without a backup?</source>
         <translation>%1
 
 ¿Guardar sin copia de seguridad?</translation>
+    </message>
+    <message>
+        <source>%1 is a save and was not written: a character file never takes the place of a save. Pick another file.</source>
+        <translation>%1 es una partida guardada y no se escribió: un archivo de personaje nunca ocupa el lugar de una partida. Elija otro archivo.</translation>
     </message>
 </context>
 <context>

@@ -1156,10 +1156,6 @@ liste des sauvegardes les compare et les restaure.
         <translation>le fichier est en lecture seule&#xa0;; décochez «&#xa0;Lecture seule&#xa0;» dans ses Propriétés et réessayez</translation>
     </message>
     <message>
-        <source>access denied; check that you may change this file and its folder</source>
-        <translation>accès refusé&#xa0;; vérifiez que vous pouvez modifier ce fichier et son dossier</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
     </message>
@@ -1230,6 +1226,86 @@ liste des sauvegardes les compare et les restaure.
     <message>
         <source>The backup could not be written: no home folder was found to keep it in</source>
         <translation>La copie de secours n&apos;a pas pu être écrite : aucun dossier personnel n&apos;a été trouvé pour la conserver</translation>
+    </message>
+    <message>
+        <source>access denied; check that you may use this file and its folder</source>
+        <translation>accès refusé&#xa0;; vérifiez que vous pouvez utiliser ce fichier et son dossier</translation>
+    </message>
+    <message>
+        <source>the disk or folder is read-only, so nothing can be written there</source>
+        <translation>le disque ou le dossier est en lecture seule, rien ne peut donc y être écrit</translation>
+    </message>
+    <message>
+        <source>the links on the way lead in a circle</source>
+        <translation>les liens sur le chemin tournent en rond</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk it is on</source>
+        <translation>le fichier est trop volumineux pour le disque sur lequel il se trouve</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation>objet non terminé</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>séparateur de nom manquant</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>liste non terminée</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>séparateur de valeurs manquant</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>valeur non valide</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>fin non valide après un nombre</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>nombre non valide</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>séquence d&apos;échappement non valide</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>texte UTF-8 non valide</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>texte non terminé</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>un objet manque après une virgule</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>document trop profondément imbriqué</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>document trop volumineux</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>caractères en trop à la fin du document</translation>
+    </message>
+    <message>
+        <source>%1: the document is larger than %2 MiB</source>
+        <translation>%1&#xa0;: le document dépasse %2&#xa0;Mio</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1703,10 @@ Save without a backup?</source>
         <translation>%1
 
 Enregistrer sans copie de sécurité&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is a save and was not written: a character file never takes the place of a save. Pick another file.</source>
+        <translation>%1 est une sauvegarde et n&apos;a pas été écrit&#xa0;: un fichier de personnage ne remplace jamais une sauvegarde. Choisissez un autre fichier.</translation>
     </message>
 </context>
 <context>

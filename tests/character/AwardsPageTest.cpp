@@ -5,9 +5,11 @@
 #include "PageFixture.h"
 #include "ShownTimeLeft.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -42,7 +44,27 @@ class AwardsPageTest : public QObject {
 private slots:
     void awardsListAddAndSelect();
     void awardsDeleteClearsOnlyTheSelectedFlags();
+    void awardsAddTheAwardTheBoxNames();
 };
+
+// A name put into the box by assistive technology is the award Add adds; a text naming no award
+// disables it.
+void AwardsPageTest::awardsAddTheAwardTheBoxNames() {
+    OpenedSave save(baseBlock());
+    auto &doc = save.document;
+    auto page = shownPage<AwardsPage>(doc);
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(page->awardList()->lineEdit());
+    QVERIFY(edit);
+    edit->setText(QAccessible::Value, awardText(9));
+    QVERIFY(page->addButton()->isEnabled());
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QCOMPARE(treeTexts(page->heldList()), QStringList{awardText(9)});
+
+    edit->setText(QAccessible::Value, awardText(10).left(5));
+    QVERIFY(!page->addButton()->isEnabled());
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QCOMPARE(treeTexts(page->heldList()), QStringList{awardText(9)});
+}
 
 void AwardsPageTest::awardsListAddAndSelect() {
     auto block = baseBlock();

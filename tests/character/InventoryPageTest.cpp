@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -162,7 +163,28 @@ private slots:
     void inventoryGridShowsADamagedItemLyingUnderAnother();
     void inventoryRepairCountsAnItemsExtraPlaces();
     void inventoryMoveReachesTheFileOnApply();
+    void inventoryAddsTheItemItsBoxNames();
 };
+
+// A name put into the box by assistive technology is the kind Add Item adds; a text naming no kind
+// disables it.
+void InventoryPageTest::inventoryAddsTheItemItsBoxNames() {
+    OpenedSave save(baseBlock());
+    auto &doc = save.document;
+    auto page = shownPage<InventoryPage>(doc);
+    const int ring = kindWithFootprint(1, 1);
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(page->itemList()->lineEdit());
+    QVERIFY(edit);
+    edit->setText(QAccessible::Value, itemName(ring));
+    QVERIFY(page->addButton()->isEnabled());
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QCOMPARE(slotWords(doc, 1)[0], ring);
+
+    edit->setText(QAccessible::Value, itemName(ring) + "x");
+    QVERIFY(!page->addButton()->isEnabled());
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    QCOMPARE(slotWords(doc, 2)[0], 0);
+}
 
 void InventoryPageTest::inventoryOpensWithTheDefaults() {
     OpenedSave save(baseBlock());

@@ -63,6 +63,12 @@ std::vector<std::uint8_t> richSave() {
         d.placeItem(zoe, ItemSlot{kBelt, 0, 0, 0, 3, ItemSlot::kIdentified, {}});
         d.placeItem(zoe, ItemSlot{kRing, 2, 1, 4, 0, ItemSlot::kStolen | 0x40, {0, 7, 0}});
         d.setItemSlot(zoe, 60, ItemSlot{kRing, 0, 0, 0, 0, 0, {}});
+        // An inactive timed spell holding what no dialog types, enchantments outside the tables, and a
+        // portrait's copy that differs from the portrait.
+        d.setActiveSpellField(zoe, ActiveSpell::AirRes, ActiveSpellField::Skill, 21881);
+        d.setActiveSpellField(zoe, ActiveSpell::AirRes, ActiveSpellField::Power, -3);
+        d.placeItem(zoe, ItemSlot{kRing, 400, 0, 900, 0, 0, {}});
+        d.setCharacterField(zoe, CharacterInternal::PortraitCopy, 23);
     });
 }
 
@@ -217,6 +223,9 @@ private slots:
         QTest::newRow("a name the code page cannot hold")
             << R"({"members": [{"member": 1, "name": "Łukasz"}]})"
             << "/members/0/name: \"Łukasz\" holds a character";
+        QTest::newRow("a name the game would cut at its NUL")
+            << R"({"members": [{"member": 1, "name": "Al\u0000x"}]})"
+            << "/members/0/name: \"Al";
         QTest::newRow("a date the calendar does not hold")
             << R"({"party": {"date": {"ticks": -256}}})"
             << "/party/date/ticks: -256 is not a time the game's calendar holds";
@@ -344,6 +353,96 @@ private slots:
             QVERIFY2((inRecord && !undescribed) || after[i] == before[i],
                      qPrintable(QString("byte %1 changed").arg(i)));
         }
+    }
+
+    // Every member of a save rosmer reads goes into any member of another save, what the game stored
+    // travelling as it is: exported again from a save of the same clock it is the same file, and taken
+    // back from a save of another clock into its own save it changes nothing.
+    void everyExportedMemberImportsIntoAnotherSave_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("sameClock");
+        for (int from = 1; from <= MemberNumber::kCount; ++from)
+            for (const bool sameClock : {true, false})
+                QTest::addRow("member %d, %s", from, sameClock ? "the same clock" : "a later clock")
+                    << from << sameClock;
+    }
+
+    void everyExportedMemberImportsIntoAnotherSave() {
+        QFETCH(int, from);
+        QFETCH(bool, sameClock);
+        const fs::path source = m_dir / "source.qel";
+        writeFile(source, richSave());
+        const GameTime targetNow = sameClock ? kNow : *timeFromDate({9, 30, 3, 7, 1180});
+        writeSave(partySave([targetNow](SaveDocument &d) {
+            d.setGameTime(targetNow);
+            d.placeItem(member(3), ItemSlot{kRing, 0, 0, 0, 0, 0, {}});
+        }));
+        const MemberNumber into = member(MemberNumber::kCount + 1 - from);
+        const std::string character = shown(member(from), source);
+
+        const Outcome outcome = apply(character, false, into);
+        QCOMPARE(outcome.errors, std::string());
+        QCOMPARE(outcome.status, 0);
+        if (sameClock) {
+            const auto memberOf = [](const std::string &json) {
+                QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(json))
+                                         .object()["members"][0]
+                                         .toObject();
+                object.remove("member");
+                return object;
+            };
+            QCOMPARE(memberOf(shown(into)), memberOf(character));
+        } else {
+            const auto before = readFile(source);
+            std::istringstream input(shown(into));
+            std::ostringstream out, errors;
+            QCOMPARE(runApply({source, "-", false, member(from)}, input, out, errors), 0);
+            QCOMPARE(errors.str(), std::string());
+            QCOMPARE(out.str(), std::string());
+            QVERIFY(readFile(source) == before);
+        }
+    }
+
+    // A character file's date is the clock its times are moved from: one outside the game's calendar
+    // is refused, and a year no field holds is refused as given, without arithmetic that overflows.
+    void aCharacterFileOutsideTheCalendarIsRefused_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a date past the calendar")
+            << "ticks" << (qint64{1} << 62)
+            << "/party/date/ticks: 4611686018427387904 is not a time the game's calendar holds";
+        QTest::newRow("a date before it")
+            << "ticks" << qint64{-1} << "/party/date/ticks: -1 is not a time the game's calendar holds";
+        QTest::newRow("the largest birth year")
+            << "birthYear" << std::numeric_limits<qint64>::max()
+            << "/members/0/birthYear: 9223372036854775807 does not fit a 32-bit field";
+        QTest::newRow("the smallest birth year")
+            << "birthYear" << std::numeric_limits<qint64>::min()
+            << "/members/0/birthYear: -9223372036854775808 does not fit a 32-bit field";
+    }
+
+    void aCharacterFileOutsideTheCalendarIsRefused() {
+        QFETCH(QString, key);
+        QFETCH(qint64, value);
+        QFETCH(QString, problem);
+        writeSave(partySave([](SaveDocument &d) { d.setGameTime(*timeFromDate({0, 0, 0, 0, 1300})); }));
+        const fs::path source = m_dir / "source.qel";
+        writeFile(source, richSave());
+        QJsonObject character =
+            QJsonDocument::fromJson(QByteArray::fromStdString(shown(member(2), source))).object();
+        if (key == "ticks") {
+            character["party"] = QJsonObject{{"date", QJsonObject{{"ticks", value}}}};
+        } else {
+            QJsonObject brisel = character["members"][0].toObject();
+            brisel[key] = value;
+            character["members"] = QJsonArray{brisel};
+        }
+        const auto before = readFile(m_save);
+        const Outcome outcome = apply(QJsonDocument(character).toJson().toStdString(), false, member(1));
+        QCOMPARE(outcome.status, 2);
+        QVERIFY2(QString::fromStdString(outcome.errors).startsWith(problem), outcome.errors.c_str());
+        QVERIFY(readFile(m_save) == before);
     }
 
     void aCharacterFileCarriesNoPartyData() {

@@ -181,7 +181,7 @@ void SaveCommandsTest::diffStatusesAreThoseOfDiff() {
     const Run missing = rosmer({"diff", qs(a), qs(m_dir / "missing.qel")}, m_dataHome);
     QCOMPARE(missing.status, 2);
     QCOMPARE(missing.errorLines,
-             QStringList{"rosmer: " + qs(m_dir / "missing.qel") + ": No such file or directory"});
+             QStringList{"rosmer: " + qs(m_dir / "missing.qel") + ": no such file or folder"});
     QCOMPARE(missing.out, QString());
 }
 
@@ -301,7 +301,7 @@ void SaveCommandsTest::unreadableOrNonSaveFilesAreOneLineAndStatusTwo() {
     QCOMPARE(mkfifo((m_dir / "pipe.qel").c_str(), 0600), 0);
 
     const std::vector<std::pair<QString, QString>> cases = {
-        {qs(m_dir / "missing.qel"), "No such file or directory"},
+        {qs(m_dir / "missing.qel"), "no such file or folder"},
         {qs(m_dir / "nosave.qel"), "Invalid save game file."},
         {qs(m_dir / "cut.qel"), "the file ends before its party data"},
         {qs(m_dir / "folder.qel"), "this is a folder, not a file"},
@@ -329,7 +329,7 @@ void SaveCommandsTest::outputThatCannotBeWrittenIsAnError() {
           QStringList{"diff", "--json", qs(a), qs(b)}, QStringList{"--help"}}) {
         const Run run = rosmer(arguments, m_dataHome, "/dev/full");
         QCOMPARE(run.status, 2);
-        QCOMPARE(run.errorLines, QStringList{"rosmer: cannot write the output: No space left on device"});
+        QCOMPARE(run.errorLines, QStringList{"rosmer: cannot write the output: the disk is full"});
     }
     // Equal saves print nothing, so nothing is lost.
     QCOMPARE(rosmer({"diff", qs(a), qs(a)}, m_dataHome, "/dev/full").status, 0);

@@ -246,9 +246,12 @@ private slots:
 
     void memberButtonsFollowTheSelection();
     void exportWritesWhatShowPrints();
+    void exportNeverReplacesASave_data();
+    void exportNeverReplacesASave();
     void importShowsTheChangesAndAsks_data();
     void importShowsTheChangesAndAsks();
     void importListsWhatABoxCanShow();
+    void importTakesWhatTheGameStored();
     void importRefusesWhatItCannotTake_data();
     void importRefusesWhatItCannotTake();
     void characterFilesStartInTheFolderUsedLast();
@@ -936,6 +939,50 @@ void PartyDataDialogTest::exportWritesWhatShowPrints() {
     QCOMPARE(exported, std::vector<std::uint8_t>(shown.begin(), shown.end()));
 }
 
+void PartyDataDialogTest::exportNeverReplacesASave_data() {
+    QTest::addColumn<QString>("pick");
+    QTest::newRow("the open save") << "save";
+    QTest::newRow("the open save through a link") << "link";
+    QTest::newRow("the open save through another name of it") << "hard link";
+    QTest::newRow("another save") << "other";
+}
+
+// A file picked under "All files" may be a save: the open one by whatever name reaches it, or any file
+// holding a party block. It is refused with a message and stays as it was.
+void PartyDataDialogTest::exportNeverReplacesASave() {
+    QFETCH(QString, pick);
+    TempSettings settings;
+    Party party;
+    std::filesystem::path file = party.path;
+    if (pick == "link") {
+        file = party.dir / "link.qel";
+        std::error_code error;
+        std::filesystem::create_symlink(party.path, file, error);
+        if (error)
+            QSKIP("no symbolic links here");
+    } else if (pick == "hard link") {
+        file = party.dir / "same.qel";
+        std::filesystem::create_hard_link(party.path, file);
+    } else if (pick == "other") {
+        file = party.dir / "Saves" / "save004.qel";
+        std::filesystem::create_directories(file.parent_path());
+        SaveFixture other;
+        other.writeTo(file);
+    }
+    const std::vector<std::uint8_t> before = readFile(file);
+    FilePicker::Recorder picker;
+    picker.queueAnswer(qs(file));
+    MessageBox::Recorder messages;
+    party.selectMember(2);
+    QTest::mouseClick(party.named("Export Character"), Qt::LeftButton);
+    QCOMPARE(messages.texts(),
+             QStringList{qs(file) + " is a save and was not written: a character file never takes the "
+                                    "place of a save. Pick another file."});
+    QCOMPARE(messages.messages()[0].kind, MessageBox::Recorder::Kind::Warning);
+    QVERIFY(readFile(file) == before);
+    QCOMPARE(party.fileBlock(), party.original);
+}
+
 void PartyDataDialogTest::importShowsTheChangesAndAsks_data() {
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("close");
@@ -1009,6 +1056,35 @@ void PartyDataDialogTest::importListsWhatABoxCanShow() {
     QCOMPARE(party.blockCopy(), party.original);
 }
 
+// A character file carries what its save stored, values no dialog writes among them (a class no
+// list holds, an ended timed spell's casting skill, an item's unknown flag bit, reserved word and
+// enchantment outside the tables): the import asks, and Yes takes them as they are.
+void PartyDataDialogTest::importTakesWhatTheGameStored() {
+    TempSettings settings;
+    Party party(plainBlock());
+    const std::filesystem::path file = party.dir / "odd.json";
+    writeFile(file, characterFile(R"({"member": 1, "class": 50, "activeSpells": {"airRes": {"expiry": 0,
+        "skill": 21881}}, "items": [{"kind": 120, "enchantment1": 400, "enchantment2": 900, "flags": 64,
+        "reserved2": 7}]})"));
+    FilePicker::Recorder picker;
+    picker.queueAnswer(qs(file));
+    MessageBox::Recorder messages;
+    messages.queueAnswer(true);
+    party.selectMember(3);
+    QTest::mouseClick(party.named("Import Character"), Qt::LeftButton);
+    QCOMPARE(messages.messages().size(), 1);
+    QVERIFY2(messages.messages()[0].kind == MessageBox::Recorder::Kind::Question,
+             qPrintable(messages.texts()[0]));
+    const SaveDocument &document = party.dialog->document();
+    QCOMPARE(document.characterField(member(3), AnyField(CharacterField::Class)), std::int64_t{50});
+    QCOMPARE(ActiveSpellField::Skill.read(document.view().activeSpellEntry(member(3), ActiveSpell::AirRes)),
+             std::int16_t{21881});
+    const Backpack backpack = document.backpack(member(3));
+    QCOMPARE(backpack.items().size(), std::size_t(1));
+    const ItemSlot item = backpack.slot(backpack.items()[0].slot);
+    QCOMPARE(item, (ItemSlot{120, 400, 0, 900, 0, 64, {0, 7, 0}}));
+}
+
 void PartyDataDialogTest::importRefusesWhatItCannotTake_data() {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("contents");
@@ -1019,7 +1095,7 @@ void PartyDataDialogTest::importRefusesWhatItCannotTake_data() {
         return QByteArray(reinterpret_cast<const char *>(file.data()), static_cast<qsizetype>(file.size()));
     };
     const QString refused = "%1 was not imported into member 3 (Corwin):\n\n";
-    QTest::newRow("no file") << false << QByteArray() << warning << "%1: No such file or directory";
+    QTest::newRow("no file") << false << QByteArray() << warning << "%1: no such file or folder";
     QTest::newRow("not JSON") << true << QByteArray(R"({"members": [)") << warning
                               << "%1: not a JSON document (unterminated array at byte 13)";
     QTest::newRow("not an object") << true << QByteArray("[1, 2]") << warning

@@ -1,4 +1,5 @@
 #include "BlockAddress.h"
+#include "FieldRules.h"
 #include "OpenedSave.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,25 @@ TEST(CharacterName, RefusesWhatTheCodePageCannotHoldAndWritesNothing) {
     const std::string before = doc.name(member(2));
     EXPECT_FALSE(doc.setName(member(2), "Ωmega"));
     EXPECT_EQ(doc.name(member(2)), before);
+}
+
+// The rule a typed or given name passes before it is stored: setName would cut a name at a NUL or
+// after 15 characters, so such a name is refused instead of being stored as less than was given.
+TEST(CharacterName, TheNameRuleRefusesWhatWouldBeCut) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ysolde", ""},
+        {"Abcdefghijklmno", ""},
+        {"Zoë", ""},
+        {"Abcdefghijklmnop", "\"N\" is longer than 15 characters"},
+        {"Ωmega", "\"N\" holds a character the save's code page (Western European) cannot hold"},
+        {std::string("Al\0x", 4), "\"N\" holds a NUL character"},
+        {std::string("\0", 1), "\"N\" holds a NUL character"},
+        {std::string("Abcdefghijklmn\0", 15), "\"N\" holds a NUL character"},
+    };
+    for (const auto &[name, why] : cases) {
+        const std::optional<Sentence> problem = nameProblem(name, "\"N\"");
+        EXPECT_EQ(problem ? problem->text() : "", why) << name;
+    }
 }
 
 TEST(CharacterName, AnUnterminatedNameReadsAsItsSixteenBytes) {

@@ -1,5 +1,6 @@
 #include "File.h"
 #include "FileBytes.h"
+#include "FileErrorText.h"
 #include "HeldByAnotherProgram.h"
 #include "PathText.h"
 #include "TempDir.h"
@@ -250,5 +251,87 @@ TEST(NativeFile, OpeningForReadingRefusesAnythingButARegularFileWithoutWaiting) 
     }
     EXPECT_EQ(FileSystem::native().openForReading(dir / "large.qel", 4096)->size(), 4096u);
 }
+
+// The errors rosmer meets have sentences of their own, the same on every platform; any other keeps the
+// system's words.
+TEST(NativeFile, FileErrorsHaveWordsOfTheirOwn) {
+    struct Case {
+        std::error_code error;
+        const char *reason;
+    };
+    const std::vector<Case> cases = {
+        {{ENOENT, std::generic_category()}, "no such file or folder"},
+        {{EACCES, std::generic_category()}, "access denied; check that you may use this file and its folder"},
+        {{ENOSPC, std::generic_category()}, "the disk is full"},
+        {{EROFS, std::generic_category()},
+         "the disk or folder is read-only, so nothing can be written there"},
+        {{EISDIR, std::generic_category()}, "this is a folder, not a file"},
+        {{ELOOP, std::generic_category()}, "the links on the way lead in a circle"},
+        {{EFBIG, std::generic_category()}, "the file is too large for the disk it is on"},
+#ifdef _WIN32
+        {{ERROR_FILE_NOT_FOUND, std::system_category()}, "no such file or folder"},
+        {{ERROR_PATH_NOT_FOUND, std::system_category()}, "no such file or folder"},
+        {{ERROR_ACCESS_DENIED, std::system_category()},
+         "access denied; check that you may use this file and its folder"},
+        {{ERROR_DISK_FULL, std::system_category()}, "the disk is full"},
+        {{ERROR_HANDLE_DISK_FULL, std::system_category()}, "the disk is full"},
+        {{ERROR_WRITE_PROTECT, std::system_category()},
+         "the disk or folder is read-only, so nothing can be written there"},
+        {{ERROR_DIRECTORY, std::system_category()}, "this is a folder, not a file"},
+        {{ERROR_CANT_RESOLVE_FILENAME, std::system_category()}, "the links on the way lead in a circle"},
+        {{ERROR_FILE_TOO_LARGE, std::system_category()}, "the file is too large for the disk it is on"},
+#else
+        {{ENOSPC, std::system_category()}, "the disk is full"},
+#endif
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(fileErrorReason(c.error).text(), c.reason) << c.error.message();
+    const std::error_code other(EBUSY, std::generic_category());
+    EXPECT_EQ(fileErrorReason(other).text(), other.message());
+}
+
+// Opening a missing file, and one behind links that lead in a circle, tells why in those words.
+TEST(NativeFile, FailedOpensSayWhyInTheProgramsWords) {
+    TempDir dir;
+    std::vector<std::pair<fs::path, std::string>> cases = {
+        {dir / "missing.qel", "no such file or folder"},
+        {dir / "missing" / "save000.qel", "no such file or folder"},
+    };
+#ifndef _WIN32
+    fs::create_symlink(dir / "b.qel", dir / "a.qel");
+    fs::create_symlink(dir / "a.qel", dir / "b.qel");
+    cases.emplace_back(dir / "a.qel", "the links on the way lead in a circle");
+#endif
+    for (const auto &[path, reason] : cases) {
+        try {
+            FileSystem::native().openForReading(path, 1024);
+            ADD_FAILURE() << path << ": opened";
+        } catch (const FileError &error) {
+            EXPECT_EQ(std::string(error.what()), utf8FromPath(path) + ": " + reason);
+        }
+    }
+}
+
+#ifndef _WIN32
+// A replaced file keeps every permission bit it had, the set-ID and sticky bits included; the new
+// file's own defaults (the umask) take nothing away.
+TEST(NativeFile, AReplacedFileKeepsItsModeBits) {
+    for (const mode_t mode : {0600, 0640, 0755, 0777, 04711, 02750, 01644, 07777}) {
+        TempDir dir;
+        const fs::path path = dir / "save000.qel";
+        writeFile(path, counting(16));
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        const mode_t umaskBefore = ::umask(077);
+        writeFileAtomically(FileSystem::native(), path, counting(32), WriteMode::Replace, ".partial");
+        ::umask(umaskBefore);
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777) << std::oct << mode;
+        EXPECT_EQ(readFile(path), counting(32)) << std::oct << mode;
+    }
+}
+#endif
 
 } // namespace

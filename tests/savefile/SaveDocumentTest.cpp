@@ -64,11 +64,8 @@ TEST(SaveDocument, MissingFileIsAFileErrorWithTheReason) {
         doc.open(dir / "save000.qel");
         FAIL();
     } catch (const FileError &error) {
-#ifdef _WIN32
+        // The same words on every platform.
         const std::string reason = "no such file or folder";
-#else
-        const std::string reason = std::generic_category().message(ENOENT);
-#endif
         EXPECT_EQ(std::string(error.what()), utf8FromPath(dir / "save000.qel") + ": " + reason);
     }
 }

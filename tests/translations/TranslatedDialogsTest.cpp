@@ -4,6 +4,8 @@
 #include "ControlFinder.h"
 #include "DocumentApplier.h"
 #include "FileBytes.h"
+#include "FileErrorText.h"
+#include "FilePicker.h"
 #include "FolderHistory.h"
 #include "MemoryFile.h"
 #include "MessageBox.h"
@@ -157,6 +159,8 @@ private slots:
     void fileErrorsSpeakTheLanguage_data();
     void fileErrorsSpeakTheLanguage();
     void documentProblemsSpeakTheLanguage();
+    void fileReasonsSpeakTheLanguage_data();
+    void fileReasonsSpeakTheLanguage();
     void backupsCompareInTheLanguage();
     void keptBackupsSpeakTheLanguage_data();
     void keptBackupsSpeakTheLanguage();
@@ -451,6 +455,79 @@ void TranslatedDialogsTest::documentProblemsSpeakTheLanguage() {
              (QStringList{QStringLiteral("/party/gold: eine ganze Zahl wird erwartet, nicht ein Text"),
                           QStringLiteral("/members/0/name: \"Abcdefghijklmnop\" ist länger als 15 Zeichen"),
                           QStringLiteral("/members/0/might: 70000 passt nicht in ein 16-Bit-Feld")}));
+}
+
+void TranslatedDialogsTest::fileReasonsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("notJson");
+    QTest::addColumn<QString>("exportRefused"); // %1: the save
+    QTest::newRow("German")
+        << "de_DE"
+        << "Datei oder Ordner nicht vorhanden"
+        << "Standardeingabe: kein JSON-Dokument (nicht abgeschlossene Liste bei Byte 13)"
+        << "%1 ist ein Spielstand und wurde nicht geschrieben: Eine Charakterdatei ersetzt "
+           "nie einen Spielstand. Wählen Sie eine andere Datei.";
+    QTest::newRow("French")
+        << "fr_FR"
+        << "fichier ou dossier introuvable"
+        << "entrée standard\u00a0: ce n'est pas un document JSON (liste non terminée à "
+           "l'octet 13)"
+        << "%1 est une sauvegarde et n'a pas été écrit\u00a0: un fichier de personnage ne "
+           "remplace jamais une sauvegarde. Choisissez un autre fichier.";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "no existe el archivo o la carpeta"
+                             << "entrada estándar: no es un documento JSON (lista sin terminar en el byte 13)"
+                             << "%1 es una partida guardada y no se escribió: un archivo de personaje nunca "
+                                "ocupa el lugar de una partida. Elija otro archivo.";
+}
+
+// The reasons a file or a document is refused, the system's and the JSON reader's included, in the
+// player's language on every platform; and so is an export refused because the file is a save.
+void TranslatedDialogsTest::fileReasonsSpeakTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, missing);
+    QFETCH(QString, notJson);
+    QFETCH(QString, exportRefused);
+    const Translations translations{QLocale(locale)};
+    QCOMPARE(shownText(fileErrorReason({ENOENT, std::generic_category()})), missing);
+    try {
+        parseDocument(R"({"members": [)", kStandardInput);
+        QFAIL("parsed");
+    } catch (const FileError &error) {
+        QCOMPARE(shownText(error.message()), notJson);
+    }
+
+    // Every reason with words of its own is told in the language.
+    std::vector<Sentence> reasons = {
+        FileErrorReason::kNotFound,      FileErrorReason::kAccessDenied,  FileErrorReason::kDiskFull,
+        FileErrorReason::kReadOnly,      FileErrorReason::kFolderNotFile, FileErrorReason::kLinkLoop,
+        FileErrorReason::kTooLarge,      FileErrorReason::kNotRegular,    kStandardInput,
+        documentTooLarge(kStandardInput)};
+    for (int error = QJsonParseError::UnterminatedObject; error <= QJsonParseError::GarbageAtEnd; ++error) {
+        QJsonParseError parsing{};
+        parsing.error = static_cast<QJsonParseError::ParseError>(error);
+        reasons.push_back(jsonParseReason(parsing));
+    }
+    for (const Sentence &reason : reasons)
+        QVERIFY2(shownText(reason) != QString::fromStdString(reason.text()), reason.text().c_str());
+
+    TempSettings settings;
+    Party opened;
+    FilePicker::Recorder picker;
+    picker.queueAnswer(QString::fromStdString(opened.path.string()));
+    MessageBox::Recorder recorder;
+    auto *members = opened.dialog->findChild<QTreeWidget *>();
+    QVERIFY(members);
+    members->setCurrentItem(members->topLevelItem(0));
+    const QString exportName = QCoreApplication::translate("PartyDataDialog", "Export Character");
+    QPushButton *exporting = nullptr;
+    for (QPushButton *button : opened.dialog->findChildren<QPushButton *>())
+        if (button->accessibleName() == exportName)
+            exporting = button;
+    QVERIFY(exporting);
+    QTest::mouseClick(exporting, Qt::LeftButton);
+    QCOMPARE(recorder.texts(), QStringList{exportRefused.arg(QString::fromStdString(opened.path.string()))});
 }
 
 // A backup's comparison in the dialogs' language, whole lines and the summary; the game's names and

@@ -3,10 +3,12 @@
 #include "MessageBox.h"
 #include "NumberEdit.h"
 #include "ScreenFittingArea.h"
+#include "SearchableList.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -127,6 +129,9 @@ private slots:
     void fittingAreaScrollsOnlyWhatTheScreenCannotHold_data();
     void fittingAreaScrollsOnlyWhatTheScreenCannotHold();
     void fittingAreaBringsTheFocusedControlIntoSight();
+
+    void searchableListChoosesWhatItsTextNames_data();
+    void searchableListChoosesWhatItsTextNames();
 };
 
 void UiKitTest::digitsOnlyRefusesTypedSignAndLetters() {
@@ -609,6 +614,62 @@ void UiKitTest::fittingAreaBringsTheFocusedControlIntoSight() {
     // Focus moved by other means than Tab scrolls too.
     fitted.edit(0, 0)->setFocus();
     QVERIFY(fitted.inSight(fitted.edit(0, 0)));
+}
+
+void UiKitTest::searchableListChoosesWhatItsTextNames_data() {
+    QTest::addColumn<bool>("typed"); // or set by assistive technology
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("added"); // empty: the button is disabled and adds nothing
+    QTest::newRow("a name set by a screen reader") << false << "Poleaxe"
+                                                   << "Poleaxe";
+    QTest::newRow("a name typed, then a click") << true << "Leather Belt"
+                                                << "Leather Belt";
+    QTest::newRow("a part of a name set by a screen reader") << false << "Pole"
+                                                             << "";
+    QTest::newRow("a part of a name typed, then a click") << true << "Leather"
+                                                          << "";
+    QTest::newRow("a name in other letters' case") << false << "poleaxe"
+                                                   << "";
+    QTest::newRow("no name at all") << false << ""
+                                    << "";
+}
+
+// Whatever puts a text into the box, the button acts on the entry the text names, and on none while
+// it names none: never on the entry chosen before.
+void UiKitTest::searchableListChoosesWhatItsTextNames() {
+    QFETCH(bool, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, added);
+    QWidget window;
+    auto *list = new QComboBox(&window);
+    list->addItems({"Brass Ring", "Leather Belt", "Poleaxe", "Ring"});
+    auto *add = new QPushButton("Add", &window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(list);
+    layout->addWidget(add);
+    makeSearchable(list, add);
+    QStringList adds;
+    connect(add, &QPushButton::clicked, [&] { adds << list->itemText(list->currentIndex()); });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(add->isEnabled());
+
+    if (typed) {
+        list->setFocus();
+        QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(list->lineEdit(), text);
+    } else {
+        QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(list->lineEdit());
+        QVERIFY(edit);
+        edit->setText(QAccessible::Value, text);
+    }
+    QCOMPARE(list->currentText(), text);
+    QCOMPARE(add->isEnabled(), !added.isEmpty());
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(adds, added.isEmpty() ? QStringList() : QStringList{added});
+    if (!added.isEmpty())
+        QCOMPARE(list->currentText(), added);
 }
 
 QTEST_MAIN(UiKitTest)
