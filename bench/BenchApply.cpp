@@ -260,7 +260,8 @@ void measureLargestRefusal(const fs::path &save, const fs::path &work) {
     const ProcessFigures floor = medianOf(3, [&] {
         std::ifstream in(document, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), {}};
-        return QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())))
+        return QJsonDocument::fromJson(
+                   QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())))
             .isObject();
     });
     report("apply the largest refused document", ours.seconds, floor.seconds, "time ≤2×");

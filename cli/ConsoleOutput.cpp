@@ -63,6 +63,8 @@ std::error_code writeText(std::FILE *stream, std::string_view utf8) {
     }
     return writeBytes(stream, utf8);
 }
+
+// Windows has no SIGPIPE: a write to a closed pipe fails with an error.
 void ignoreClosedPipes() {}
 #else
 #include <csignal>

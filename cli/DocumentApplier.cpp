@@ -1397,14 +1397,12 @@ QJsonObject parseDocument(const QByteArray &text, const std::string &name) {
     };
     // Each object and list costs a parser far more than its few bytes of text; show's document holds
     // a few thousand.
-    const JsonTextFindings found =
-        checkJsonText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                      kDocumentContainerLimit);
+    const JsonTextFindings found = checkJsonText(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())), kDocumentContainerLimit);
     if (found.containers > kDocumentContainerLimit)
-        throw FileError(
-            ROSMER_SENTENCE("FileError", "%1: the document holds more than %2 objects and lists")
-                .arg(name)
-                .arg(std::to_string(kDocumentContainerLimit)));
+        throw FileError(ROSMER_SENTENCE("FileError", "%1: the document holds more than %2 objects and lists")
+                            .arg(name)
+                            .arg(std::to_string(kDocumentContainerLimit)));
     QJsonParseError parsing{};
     const QJsonDocument json = QJsonDocument::fromJson(text, &parsing);
     if (parsing.error != QJsonParseError::NoError) {

@@ -49,7 +49,8 @@ struct ApplyOptions {
 // time left, a skill's level and mastery, the date's parts) are accepted when they agree with what is
 // stored afterwards.
 //
-// Returns one line per problem (the first kShownProblemLimit, then one counting the rest), naming its JSON Pointer in `input` and why ("/members/1/might: 70000
-// does not fit a 16-bit field"); when there is any, the block is left as it was.
+// Returns one line per problem (the first kShownProblemLimit, then one counting the rest), naming its JSON
+// Pointer in `input` and why ("/members/1/might: 70000 does not fit a 16-bit field"); when there is any, the
+// block is left as it was.
 std::vector<Sentence> applyDocument(const QJsonObject &input, SaveDocument &document,
                                     const ApplyOptions &options = {});

@@ -10,10 +10,10 @@ namespace {
 // An object or a list the text is inside.
 struct Frame {
     bool object = false;
-    bool expectsKey = false;          // in an object: the next text is a key
-    std::string key;                  // in an object: the key whose value is being read
-    std::size_t index = 0;            // in a list: the entry being read
-    std::vector<std::string> keys;    // in an object: every key given so far
+    bool expectsKey = false;       // in an object: the next text is a key
+    std::string key;               // in an object: the key whose value is being read
+    std::size_t index = 0;         // in a list: the entry being read
+    std::vector<std::string> keys; // in an object: every key given so far
 };
 
 int hexDigit(char c) {

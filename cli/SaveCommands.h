@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MemberNumber.h"
 #include "File.h"
+#include "MemberNumber.h"
 #include "Printout.h"
 
 #include <filesystem>

@@ -85,7 +85,9 @@ public:
     std::unique_ptr<File> openForReading(const fs::path &path, std::uint64_t sizeLimit) override {
         return native().openForReading(path, sizeLimit);
     }
-    std::optional<FileIdentity> identityOf(const fs::path &path) override { return native().identityOf(path); }
+    std::optional<FileIdentity> identityOf(const fs::path &path) override {
+        return native().identityOf(path);
+    }
     EntryStatus status(const fs::path &path) override { return native().status(path); }
     fs::path finalPath(const fs::path &path) override { return native().finalPath(path); }
     std::unique_ptr<File> createNew(const fs::path &path, const fs::path &permissionsOf) override {
@@ -280,29 +282,35 @@ private slots:
             << "/party/buffs/haste/remaining: ";
         QTest::newRow("not a JSON document") << "{\"party\": "
                                              << "rosmer: standard input: not a JSON document";
-        QTest::newRow("a list, not a document") << "[]" << "rosmer: standard input: not a JSON object";
-        QTest::newRow("null") << "null" << "rosmer: standard input: not a JSON object";
-        QTest::newRow("a number") << " 42 " << "rosmer: standard input: not a JSON object";
-        QTest::newRow("a text") << "\"x\"" << "rosmer: standard input: not a JSON object";
+        QTest::newRow("a list, not a document") << "[]"
+                                                << "rosmer: standard input: not a JSON object";
+        QTest::newRow("null") << "null"
+                              << "rosmer: standard input: not a JSON object";
+        QTest::newRow("a number") << " 42 "
+                                  << "rosmer: standard input: not a JSON object";
+        QTest::newRow("a text") << "\"x\""
+                                << "rosmer: standard input: not a JSON object";
         QTest::newRow("a key twice in one object")
             << R"({"members": [{"member": 2, "might": 50, "member": 3}]})"
             << "rosmer: standard input: /members/0/member: the key is given twice in one object";
         QTest::newRow("a key twice, once escaped") << R"({"party": {"gold": 1, "g\u006fld": 2}})"
-                                                    << "rosmer: standard input: /party/gold: the key is given";
+                                                   << "rosmer: standard input: /party/gold: the key is given";
         QTest::newRow("a lone surrogate")
             << R"({"members": [{"member": 1, "name": "Al\ud800"}]})"
             << "rosmer: standard input: not a JSON document (a lone surrogate at byte 38)";
         QTest::newRow("a lone low surrogate")
             << R"({"members": [{"member": 1, "name": "\udc00Al"}]})"
             << "rosmer: standard input: not a JSON document (a lone surrogate at byte 36)";
-        QTest::newRow("2^63") << R"({"party": {"gold": 9223372036854775808}})"
-                              << "/party/gold: 9223372036854775808 is not a whole number a 64-bit field holds";
+        QTest::newRow("2^63")
+            << R"({"party": {"gold": 9223372036854775808}})"
+            << "/party/gold: 9223372036854775808 is not a whole number a 64-bit field holds";
         QTest::newRow("a name with ESC") << "{\"members\": [{\"member\": 1, \"name\": \"A\\u001b[2J\"}]}"
                                          << "/members/0/name: \"A\\u001b[2J\" holds a control character";
         QTest::newRow("a name with a newline") << R"({"members": [{"member": 1, "name": "A\nB"}]})"
                                                << "/members/0/name: \"A\\u000aB\" holds a control character";
-        QTest::newRow("a name with a C1 control") << R"({"members": [{"member": 1, "name": "A\u0081B"}]})"
-                                                  << "/members/0/name: \"A\\u0081B\" holds a control character";
+        QTest::newRow("a name with a C1 control")
+            << R"({"members": [{"member": 1, "name": "A\u0081B"}]})"
+            << "/members/0/name: \"A\\u0081B\" holds a control character";
         // A value shown for reading only agrees with the stored one only when it is that number.
         QTest::newRow("a skill's level as a fraction")
             << R"({"members": [{"member": 4, "skills": {"fire": {"level": 4.5}}}]})"
@@ -476,7 +484,8 @@ private slots:
     // An item given a slot another item holds gets a free one; the other item stays.
     void anItemNamingATakenSlotGetsAFreeOne() {
         writeSave(richSave()); // member 4 holds a ring in slot 60, which no grid cell names
-        const Outcome outcome = apply(R"({"members": [{"member": 4, "items": [{"kind": 100, "slot": 60}]}]})");
+        const Outcome outcome =
+            apply(R"({"members": [{"member": 4, "items": [{"kind": 100, "slot": 60}]}]})");
         QCOMPARE(outcome.errors, std::string());
         QCOMPARE(outcome.status, 0);
         SaveDocument saved(FileSystem::native(), BackupStore(m_dir / "scratch"));
@@ -527,8 +536,8 @@ private slots:
         QCOMPARE(outcome.status, 0);
         QCOMPARE(outcome.out, std::string("Party: Food 7 → 8\n"));
         QProcess shell;
-        shell.start("bash", {"-c", "\"$0\" apply \"$1\" <(echo '{\"party\": {\"food\": 9}}')", ROSMER_PROGRAM,
-                             save});
+        shell.start("bash",
+                    {"-c", "\"$0\" apply \"$1\" <(echo '{\"party\": {\"food\": 9}}')", ROSMER_PROGRAM, save});
         QVERIFY(shell.waitForFinished(60000));
         QCOMPARE(shell.exitCode(), 0);
         QCOMPARE(shell.readAllStandardOutput(), QByteArray("Party: Food 8 → 9\n"));

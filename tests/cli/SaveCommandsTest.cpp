@@ -627,43 +627,46 @@ void SaveCommandsTest::applysRefusalsAndStatusAreInEachLanguage_data() {
     QTest::addColumn<QStringList>("lines"); // as the documents below are refused, then the rest
     const QString nbsp = QString(QChar(0xA0));
     QTest::newRow("German") << "de_DE.UTF-8"
-                            << QStringList{"/members/0/name: \"A\\u001bB\" enthält ein Steuerzeichen",
-                                           "%1: kein JSON-Objekt",
-                                           "%1: /party/gold: der Schlüssel steht zweimal in einem Objekt",
-                                           "%1: kein JSON-Dokument (ein einzelnes Surrogat bei Byte 7)",
-                                           "%1: das Dokument enthält mehr als 100000 Objekte und Listen",
-                                           "… und 1 weitere",
-                                           "%1: das Dokument ist größer als 64 MiB",
-                                           "rosmer: der Spielstand wurde geschrieben, aber die Liste seiner "
-                                           "Änderungen konnte nicht ausgegeben werden: ",
-                                           "apply liest DOC aus einer Datei, einer Pipe oder, bei -, von der"};
-    QTest::newRow("French") << "fr_FR.UTF-8"
-                            << QStringList{"/members/0/name" + nbsp +
-                                               ": \"A\\u001bB\" contient un caractère de contrôle",
-                                           "%1" + nbsp + ": ce n'est pas un objet JSON",
-                                           "%1" + nbsp + ": /party/gold" + nbsp +
-                                               ": la clé est indiquée deux fois dans un même objet",
-                                           "%1" + nbsp + ": ce n'est pas un document JSON (un demi-codet "
-                                                         "d'indirection isolé à l'octet 7)",
-                                           "%1" + nbsp + ": le document contient plus de 100000 objets et listes",
-                                           "… et 1 de plus",
-                                           "%1" + nbsp + ": le document dépasse 64 Mio",
-                                           "rosmer: la sauvegarde a été écrite, mais la liste de ses "
-                                           "modifications n'a pas pu être affichée" +
-                                               nbsp + ": ",
-                                           "apply lit DOC dans un fichier, un tube ou, avec -, l'entrée standard."};
+                            << QStringList{
+                                   "/members/0/name: \"A\\u001bB\" enthält ein Steuerzeichen",
+                                   "%1: kein JSON-Objekt",
+                                   "%1: /party/gold: der Schlüssel steht zweimal in einem Objekt",
+                                   "%1: kein JSON-Dokument (ein einzelnes Surrogat bei Byte 7)",
+                                   "%1: das Dokument enthält mehr als 100000 Objekte und Listen",
+                                   "… und 1 weitere",
+                                   "%1: das Dokument ist größer als 64 MiB",
+                                   "rosmer: der Spielstand wurde geschrieben, aber die Liste seiner "
+                                   "Änderungen konnte nicht ausgegeben werden: ",
+                                   "apply liest DOC aus einer Datei, einer Pipe oder, bei -, von der"};
+    QTest::newRow("French")
+        << "fr_FR.UTF-8"
+        << QStringList{"/members/0/name" + nbsp + ": \"A\\u001bB\" contient un caractère de contrôle",
+                       "%1" + nbsp + ": ce n'est pas un objet JSON",
+                       "%1" + nbsp + ": /party/gold" + nbsp +
+                           ": la clé est indiquée deux fois dans un même objet",
+                       "%1" + nbsp +
+                           ": ce n'est pas un document JSON (un demi-codet "
+                           "d'indirection isolé à l'octet 7)",
+                       "%1" + nbsp + ": le document contient plus de 100000 objets et listes",
+                       "… et 1 de plus",
+                       "%1" + nbsp + ": le document dépasse 64 Mio",
+                       "rosmer: la sauvegarde a été écrite, mais la liste de ses "
+                       "modifications n'a pas pu être affichée" +
+                           nbsp + ": ",
+                       "apply lit DOC dans un fichier, un tube ou, avec -, l'entrée standard."};
     QTest::newRow("Spanish") << "es_ES.UTF-8"
-                             << QStringList{"/members/0/name: \"A\\u001bB\" contiene un carácter de control",
-                                            "%1: no es un objeto JSON",
-                                            "%1: /party/gold: la clave aparece dos veces en un mismo objeto",
-                                            "%1: no es un documento JSON (un sustituto suelto en el byte 7)",
-                                            "%1: el documento contiene más de 100000 objetos y listas",
-                                            "… y 1 más",
-                                            "%1: el documento es mayor de 64 MiB",
-                                            "rosmer: la partida se escribió, pero no se pudo mostrar la lista "
-                                            "de sus cambios: ",
-                                            "apply lee DOC de un archivo, una tubería o, con -, la entrada "
-                                            "estándar."};
+                             << QStringList{
+                                    "/members/0/name: \"A\\u001bB\" contiene un carácter de control",
+                                    "%1: no es un objeto JSON",
+                                    "%1: /party/gold: la clave aparece dos veces en un mismo objeto",
+                                    "%1: no es un documento JSON (un sustituto suelto en el byte 7)",
+                                    "%1: el documento contiene más de 100000 objetos y listas",
+                                    "… y 1 más",
+                                    "%1: el documento es mayor de 64 MiB",
+                                    "rosmer: la partida se escribió, pero no se pudo mostrar la lista "
+                                    "de sus cambios: ",
+                                    "apply lee DOC de un archivo, una tubería o, con -, la entrada "
+                                    "estándar."};
 }
 
 // apply's refusals of a document, its limits and its status after a write whose list could not be
