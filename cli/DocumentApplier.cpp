@@ -23,6 +23,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <type_traits>
 
 namespace {
 
@@ -479,6 +480,13 @@ private:
     template <typename At> void problem(const At &at, Sentence why) {
         m_problems.add([&] { return kProblemAt.arg(pointerText(at)).arg(std::move(why)); });
     }
+    // The same, with the reason spelled only when it is told: for the problems a document may hold
+    // millions of (a long list of wrong values, of unknown keys).
+    template <typename At, typename Why>
+    requires std::is_invocable_r_v<Sentence, Why>
+    void problem(const At &at, const Why &why) {
+        m_problems.add([&] { return kProblemAt.arg(pointerText(at)).arg(why()); });
+    }
 
     // Refuses every key of the object that is not one of `known`, in the object's order; true when
     // there was none. `found` looked the known keys up already.
@@ -488,7 +496,7 @@ private:
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (!known.contains(it.key())) {
                 const std::string key = it.key().toStdString();
-                problem(at / key, ROSMER_SENTENCE("DocumentProblem", "unknown key"));
+                problem(at / key, [] { return ROSMER_SENTENCE("DocumentProblem", "unknown key"); });
             }
         }
         return false;
@@ -512,7 +520,9 @@ private:
 
     std::optional<QJsonObject> object(const QJsonValue &value, const Where &at) {
         if (!value.isObject()) {
-            problem(at, ROSMER_SENTENCE("DocumentProblem", "an object is expected, not %1").arg(what(value)));
+            problem(at, [&] {
+                return ROSMER_SENTENCE("DocumentProblem", "an object is expected, not %1").arg(what(value));
+            });
             return std::nullopt;
         }
         return value.toObject();
@@ -520,7 +530,9 @@ private:
 
     std::optional<QJsonArray> list(const QJsonValue &value, const Where &at) {
         if (!value.isArray()) {
-            problem(at, ROSMER_SENTENCE("DocumentProblem", "a list is expected, not %1").arg(what(value)));
+            problem(at, [&] {
+                return ROSMER_SENTENCE("DocumentProblem", "a list is expected, not %1").arg(what(value));
+            });
             return std::nullopt;
         }
         return value.toArray();
@@ -529,14 +541,18 @@ private:
     // Of a QJsonValue, or of a value read where it lies (Lookup::ref).
     template <typename Value> std::optional<std::int64_t> integer(const Value &value, const Where &at) {
         if (!value.isDouble()) {
-            problem(at, ROSMER_SENTENCE("DocumentProblem", "a whole number is expected, not %1")
-                            .arg(what(QJsonValue(value))));
+            problem(at, [&] {
+                return ROSMER_SENTENCE("DocumentProblem", "a whole number is expected, not %1")
+                    .arg(what(QJsonValue(value)));
+            });
             return std::nullopt;
         }
         const qint64 whole = value.toInteger(0);
         if (whole != value.toInteger(1)) {
-            problem(at, ROSMER_SENTENCE("DocumentProblem", "%1 is not a whole number a 64-bit field holds")
-                            .arg(quoted(QJsonValue(value))));
+            problem(at, [&] {
+                return ROSMER_SENTENCE("DocumentProblem", "%1 is not a whole number a 64-bit field holds")
+                    .arg(quoted(QJsonValue(value)));
+            });
             return std::nullopt;
         }
         return whole;
@@ -544,7 +560,9 @@ private:
 
     std::optional<QString> text(const QJsonValue &value, const Where &at) {
         if (!value.isString()) {
-            problem(at, ROSMER_SENTENCE("DocumentProblem", "a text is expected, not %1").arg(what(value)));
+            problem(at, [&] {
+                return ROSMER_SENTENCE("DocumentProblem", "a text is expected, not %1").arg(what(value));
+            });
             return std::nullopt;
         }
         return value.toString();
