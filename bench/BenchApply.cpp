@@ -14,7 +14,9 @@
 #include <QJsonDocument>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -202,6 +204,73 @@ void measure(const fs::path &save, const fs::path &backups, const std::vector<st
     std::snprintf(figure, sizeof figure, "apply show's document, %s", what);
     report(figure, ours, floor, "time ≤2×");
 }
+// The time and the peak resident memory (KiB) of `work` run in a process of its own, which it must
+// end with status 0.
+struct ProcessFigures {
+    double seconds = 0;
+    long peakKib = 0;
+};
+
+ProcessFigures inOwnProcess(const std::function<bool()> &work) {
+    std::fflush(nullptr);
+    const auto start = Clock::now();
+    const pid_t child = ::fork();
+    if (child == 0)
+        std::_Exit(work() ? 0 : 1);
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        std::abort();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), usage.ru_maxrss};
+}
+
+// The median time and the highest peak of a few runs.
+ProcessFigures medianOf(int runs, const std::function<bool()> &work) {
+    std::vector<double> times;
+    long peak = 0;
+    for (int i = 0; i < runs; ++i) {
+        const ProcessFigures figures = inOwnProcess(work);
+        times.push_back(figures.seconds);
+        peak = std::max(peak, figures.peakKib);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], peak};
+}
+
+// The largest document apply takes in, refused: 64 MiB of {"members": [1, 1, ...]}, some 33 million
+// problems of which 100 are told. Against parsing the same text with QJsonDocument, in a process of
+// its own each, for the time and the peak memory.
+void measureLargestRefusal(const fs::path &save, const fs::path &work) {
+    const fs::path document = work / "apply" / "largest.json";
+    {
+        std::string text = R"({"members":[1)";
+        text.reserve(kDocumentSizeLimit);
+        while (text.size() + 4 <= kDocumentSizeLimit)
+            text += ",1";
+        text += "]}";
+        std::ofstream(document, std::ios::binary) << text;
+    }
+    const ProcessFigures ours = medianOf(3, [&] {
+        std::istringstream unused;
+        std::ostringstream out, errors;
+        return runApply({save, document, false, {}, false}, unused, out, errors) == kTroubleStatus &&
+               errors.str().find("… and ") != std::string::npos;
+    });
+    const ProcessFigures floor = medianOf(3, [&] {
+        std::ifstream in(document, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        return QJsonDocument::fromJson(
+                   QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())))
+            .isObject();
+    });
+    report("apply the largest refused document", ours.seconds, floor.seconds, "time ≤2×");
+    const double bound = 16.0 * static_cast<double>(kDocumentSizeLimit) / 1024 + 64 * 1024;
+    std::printf("| %-34s | %9.1f MiB | %9.1f MiB | %6.2f× | peak ≤%.0f MiB |\n", "  its peak memory",
+                static_cast<double>(ours.peakKib) / 1024, static_cast<double>(floor.peakKib) / 1024,
+                static_cast<double>(ours.peakKib) / static_cast<double>(floor.peakKib), bound / 1024);
+    fs::remove(document);
+}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -231,6 +300,7 @@ int main(int argc, char **argv) {
         "3 edits");
     // Another save of the same party, days later: changes in every part of the block.
     measure(save, backups, before, playOn, "later save");
+    measureLargestRefusal(save, work);
     fs::remove_all(work / "apply");
     return 0;
 }

@@ -236,6 +236,12 @@ std::string CommandLine::usage() {
                        "  -h, --help     show this help and exit (/? too, as on Windows)\n"
                        "  -v, --version  show the version and exit\n"
                        "\n");
+    const char *const applyStatus = QT_TRANSLATE_NOOP(
+        "CommandLine", "apply reads DOC from a file, a pipe or, given -, standard input. It exits with\n"
+                       "status 0 when it wrote the save or had nothing to write, 2 when it wrote\n"
+                       "nothing, and 3 when it wrote the save but could not print the list of\n"
+                       "changes (a full disk, a closed pipe).\n"
+                       "\n");
 #ifdef _WIN32
     const char *const backups = QT_TRANSLATE_NOOP(
         "CommandLine", "Before the first change to a save is written, a copy of it is kept in\n"
@@ -247,7 +253,7 @@ std::string CommandLine::usage() {
                        "$XDG_DATA_HOME/rosmer/backups (~/.local/share/rosmer/backups); the save\n"
                        "list's Backups... button compares and restores them.\n");
 #endif
-    return commandLineText(commands) + commandLineText(backups);
+    return commandLineText(commands) + commandLineText(applyStatus) + commandLineText(backups);
 }
 
 std::string CommandLine::version() {

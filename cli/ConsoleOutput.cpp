@@ -1,6 +1,9 @@
 #include "ConsoleOutput.h"
 
+#include "FieldRules.h"
+
 #include <cerrno>
+#include <cstdio>
 
 namespace {
 // Buffered bytes count as written only once they left the buffer.
@@ -60,8 +63,17 @@ std::error_code writeText(std::FILE *stream, std::string_view utf8) {
     }
     return writeBytes(stream, utf8);
 }
+
+// Windows has no SIGPIPE: a write to a closed pipe fails with an error.
+void ignoreClosedPipes() {}
 #else
+#include <csignal>
+
 void attachToParentConsole() {}
+
+void ignoreClosedPipes() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 bool reachesAnyone(std::FILE *) {
     return true;
@@ -71,3 +83,20 @@ std::error_code writeText(std::FILE *stream, std::string_view utf8) {
     return writeBytes(stream, utf8);
 }
 #endif
+
+std::string withControlsEscaped(std::string_view utf8) {
+    std::string shown;
+    shown.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const std::size_t length = controlCharacterLength(utf8, i);
+        if (length == 0) {
+            shown += utf8[i];
+            continue;
+        }
+        i += length - 1; // a C1 character's last byte is its code
+        char escape[7];
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(utf8[i]));
+        shown += escape;
+    }
+    return shown;
+}

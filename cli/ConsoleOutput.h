@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -9,6 +10,10 @@
 // command prompt that started it; output redirected to a file or a pipe stays there. Does nothing
 // elsewhere.
 void attachToParentConsole();
+
+// A reader that closed its end of a pipe makes the next write fail (EPIPE) instead of ending the
+// program by SIGPIPE, so that what was done is still reported. Does nothing on Windows.
+void ignoreClosedPipes();
 
 // Whether text written to stdout or stderr can reach anyone, after attachToParentConsole: false on
 // Windows for a program started from Explorer, a shortcut or by files dropped on it, which has
@@ -20,3 +25,8 @@ bool reachesAnyone(std::FILE *stream);
 // the console's code page; as bytes everywhere else. Returns why not all of it was written (a full
 // disk, a closed descriptor), or nothing.
 std::error_code writeText(std::FILE *stream, std::string_view utf8);
+
+// A line of text as a console may show it: each control character (C0, DEL, C1) that a save or a
+// document holds written as its JSON escape ("\u001b"), so that it can neither move the cursor,
+// clear the screen nor split one line into two.
+std::string withControlsEscaped(std::string_view utf8);

@@ -8,6 +8,7 @@
 #include "GameNames.h"
 #include "ItemCatalogue.h"
 #include "JsonPointer.h"
+#include "JsonTextCheck.h"
 #include "PathText.h"
 #include "SaveDocument.h"
 #include "SaveJson.h"
@@ -19,8 +20,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
+#include <type_traits>
 
 namespace {
 
@@ -64,7 +67,11 @@ std::string quoted(const QJsonValue &value) {
         const qint64 whole = value.toInteger(0);
         if (whole == value.toInteger(1))
             return std::to_string(whole);
-        return QString::number(value.toDouble()).toStdString();
+        // A whole number past 64 bits (2^63) as the integer it is, not in exponent form.
+        const double number = value.toDouble();
+        if (std::isfinite(number) && std::trunc(number) == number)
+            return QString::number(number, 'f', 0).toStdString();
+        return QString::number(number).toStdString();
     }
     if (value.isNull())
         return "null";
@@ -408,6 +415,31 @@ struct Rule {
     }
 };
 
+// Problems as they are found: the first kShownProblemLimit told whole, the rest only counted, so that
+// a document of millions of bad values costs neither the memory nor the time to spell each.
+class ProblemList {
+public:
+    template <typename Make> void add(const Make &make) {
+        if (m_told.size() < kShownProblemLimit)
+            m_told.push_back(make());
+        ++m_count;
+    }
+    bool empty() const { return m_count == 0; }
+    std::size_t size() const { return m_count; }
+    // The problems told, and a last line counting the rest.
+    std::vector<Sentence> told() {
+        if (m_count > m_told.size()) {
+            const std::size_t more = m_count - m_told.size();
+            m_told.push_back(ROSMER_SENTENCE("DocumentProblem", "… and %1 more").arg(std::to_string(more)));
+        }
+        return std::move(m_told);
+    }
+
+private:
+    std::vector<Sentence> m_told;
+    std::size_t m_count = 0;
+};
+
 // A stored field of a timed entry and its rule.
 struct TimedField {
     AnyField field;
@@ -441,13 +473,20 @@ public:
         }
         // Keys shown for reading are told only when every value could be stored.
         if (m_problems.empty())
-            return std::move(m_readOnlyProblems);
-        return std::move(m_problems);
+            return m_readOnlyProblems.told();
+        return m_problems.told();
     }
 
 private:
     template <typename At> void problem(const At &at, Sentence why) {
-        m_problems.push_back(kProblemAt.arg(pointerText(at)).arg(std::move(why)));
+        m_problems.add([&] { return kProblemAt.arg(pointerText(at)).arg(std::move(why)); });
+    }
+    // The same, with the reason spelled only when it is told: for the problems a document may hold
+    // millions of (a long list of wrong values, of unknown keys).
+    template <typename At, typename Why>
+    requires std::is_invocable_r_v<Sentence, Why>
+    void problem(const At &at, const Why &why) {
+        m_problems.add([&] { return kProblemAt.arg(pointerText(at)).arg(why()); });
     }
 
     // Refuses every key of the object that is not one of `known`, in the object's order; true when
@@ -458,7 +497,7 @@ private:
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (!known.contains(it.key())) {
                 const std::string key = it.key().toStdString();
-                problem(at / key, ROSMER_SENTENCE("DocumentProblem", "unknown key"));
+                problem(at / key, [] { return ROSMER_SENTENCE("DocumentProblem", "unknown key"); });
             }
         }
         return false;
@@ -469,19 +508,22 @@ private:
     template <typename At> void readOnly(const QJsonValue &value, const At &at, const QJsonValue &expected) {
         if (sameValue(value, expected))
             return;
-        m_readOnlyProblems.push_back(
-            kProblemAt.arg(pointerText(at))
+        m_readOnlyProblems.add([&] {
+            return kProblemAt.arg(pointerText(at))
                 .arg(ROSMER_SENTENCE("DocumentProblem",
                                      "%1 is shown for reading only and does not agree with the save "
                                      "(%2); change the stored value instead")
                          .arg(quoted(value))
                          .arg(expected.isUndefined() ? ROSMER_SENTENCE("DocumentProblem", "nothing")
-                                                     : Sentence(quoted(expected)))));
+                                                     : Sentence(quoted(expected))));
+        });
     }
 
     std::optional<QJsonObject> object(const QJsonValue &value, const Where &at) {
         if (!value.isObject()) {
-            problem(at, ROSMER_SENTENCE("DocumentProblem", "an object is expected, not %1").arg(what(value)));
+            problem(at, [&] {
+                return ROSMER_SENTENCE("DocumentProblem", "an object is expected, not %1").arg(what(value));
+            });
             return std::nullopt;
         }
         return value.toObject();
@@ -489,7 +531,9 @@ private:
 
     std::optional<QJsonArray> list(const QJsonValue &value, const Where &at) {
         if (!value.isArray()) {
-            problem(at, ROSMER_SENTENCE("DocumentProblem", "a list is expected, not %1").arg(what(value)));
+            problem(at, [&] {
+                return ROSMER_SENTENCE("DocumentProblem", "a list is expected, not %1").arg(what(value));
+            });
             return std::nullopt;
         }
         return value.toArray();
@@ -498,14 +542,18 @@ private:
     // Of a QJsonValue, or of a value read where it lies (Lookup::ref).
     template <typename Value> std::optional<std::int64_t> integer(const Value &value, const Where &at) {
         if (!value.isDouble()) {
-            problem(at, ROSMER_SENTENCE("DocumentProblem", "a whole number is expected, not %1")
-                            .arg(what(QJsonValue(value))));
+            problem(at, [&] {
+                return ROSMER_SENTENCE("DocumentProblem", "a whole number is expected, not %1")
+                    .arg(what(QJsonValue(value)));
+            });
             return std::nullopt;
         }
         const qint64 whole = value.toInteger(0);
         if (whole != value.toInteger(1)) {
-            problem(at, ROSMER_SENTENCE("DocumentProblem", "%1 is not a whole number a 64-bit field holds")
-                            .arg(quoted(QJsonValue(value))));
+            problem(at, [&] {
+                return ROSMER_SENTENCE("DocumentProblem", "%1 is not a whole number a 64-bit field holds")
+                    .arg(quoted(QJsonValue(value)));
+            });
             return std::nullopt;
         }
         return whole;
@@ -513,7 +561,9 @@ private:
 
     std::optional<QString> text(const QJsonValue &value, const Where &at) {
         if (!value.isString()) {
-            problem(at, ROSMER_SENTENCE("DocumentProblem", "a text is expected, not %1").arg(what(value)));
+            problem(at, [&] {
+                return ROSMER_SENTENCE("DocumentProblem", "a text is expected, not %1").arg(what(value));
+            });
             return std::nullopt;
         }
         return value.toString();
@@ -1372,8 +1422,8 @@ private:
     SaveDocument &m_doc;
     const ApplyOptions &m_options;
     const Keys &m_keys;
-    std::vector<Sentence> m_problems;
-    std::vector<Sentence> m_readOnlyProblems;
+    ProblemList m_problems;
+    ProblemList m_readOnlyProblems;
     std::optional<GameTime> m_sourceNow;
 };
 
@@ -1425,25 +1475,48 @@ Sentence jsonParseReason(const QJsonParseError &parsing) {
 }
 
 QJsonObject parseDocument(const QByteArray &text, const Sentence &name) {
+    const auto notAJsonDocument = [&](const Sentence &reason, std::size_t offset) {
+        return FileError(ROSMER_SENTENCE("FileError", "%1: not a JSON document (%2 at byte %3)")
+                             .arg(name)
+                             .arg(reason)
+                             .arg(std::to_string(offset)));
+    };
+    // Each object and list costs a parser far more than its few bytes of text; show's document holds
+    // a few thousand.
+    const JsonTextFindings found = checkJsonText(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())), kDocumentContainerLimit);
+    if (found.containers > kDocumentContainerLimit)
+        throw FileError(ROSMER_SENTENCE("FileError", "%1: the document holds more than %2 objects and lists")
+                            .arg(name)
+                            .arg(std::to_string(kDocumentContainerLimit)));
     QJsonParseError parsing{};
     const QJsonDocument json = QJsonDocument::fromJson(text, &parsing);
-    if (parsing.error != QJsonParseError::NoError)
-        throw FileError(ROSMER_SENTENCE("FileError", "%1: not a JSON document (%2 at byte %3)")
-                            .arg(name)
-                            .arg(jsonParseReason(parsing))
-                            .arg(std::to_string(parsing.offset)));
+    if (parsing.error != QJsonParseError::NoError) {
+        // A parser takes nothing but an object or a list as a whole document.
+        const QByteArray trimmed = text.trimmed();
+        if (!trimmed.startsWith('{') && !trimmed.startsWith('[') &&
+            QJsonDocument::fromJson('[' + text + ']').array().size() == 1)
+            throw FileError(ROSMER_SENTENCE("FileError", "%1: not a JSON object").arg(name));
+        throw notAJsonDocument(jsonParseReason(parsing), static_cast<std::size_t>(parsing.offset));
+    }
     if (!json.isObject())
-        throw FileError(
-            ROSMER_SENTENCE("FileError", "%1: the document is no object of show's shape").arg(name));
+        throw FileError(ROSMER_SENTENCE("FileError", "%1: not a JSON object").arg(name));
+    if (found.loneSurrogateAt)
+        throw notAJsonDocument(ROSMER_SENTENCE("FileError", "a lone surrogate"), *found.loneSurrogateAt);
+    if (found.keyGivenTwice)
+        throw FileError(ROSMER_SENTENCE("FileError", "%1: %2: the key is given twice in one object")
+                            .arg(name)
+                            .arg(*found.keyGivenTwice));
     return json.object();
 }
 
 QJsonObject readDocumentFile(const std::filesystem::path &path) {
     const auto file = FileSystem::native().openForReading(path, kDocumentSizeLimit);
     const std::vector<std::uint8_t> bytes = readWholeFile(*file, kDocumentSizeLimit);
-    return parseDocument(
-        QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-        utf8FromPath(path));
+    // Read where it lies, without a copy: a document may be 64 MiB.
+    return parseDocument(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()),
+                                                 static_cast<qsizetype>(bytes.size())),
+                         utf8FromPath(path));
 }
 
 std::vector<Sentence> applyDocument(const QJsonObject &input, SaveDocument &document,

@@ -18,8 +18,12 @@ class SaveDocument;
 // The most a document may hold; every field of a save, indented, is a few hundred KiB.
 constexpr std::uint64_t kDocumentSizeLimit = std::uint64_t{64} << 20;
 
-// A document's text as JSON: its object. Text that is no JSON, or JSON that is no object, throws a
-// FileError naming the document by `name` ("wren.json: not a JSON document (...)").
+// The most objects and lists a document may hold; show's largest holds a few thousand.
+constexpr std::uint64_t kDocumentContainerLimit = 100000;
+
+// A document's text as JSON: its object. Text that is no JSON, JSON that is no object, a key given
+// twice in one object, a lone surrogate or more objects and lists than the limit throw a FileError
+// naming the document by `name` ("wren.json: not a JSON document (...)").
 // "standard input", as a document read from it is named.
 extern const Sentence kStandardInput;
 // "<name>: the document is larger than 64 MiB".
@@ -29,6 +33,9 @@ QJsonObject parseDocument(const QByteArray &text, const Sentence &name);
 Sentence jsonParseReason(const QJsonParseError &parsing);
 // The document in a file, read whole and parsed as above; throws FileError when it cannot be read.
 QJsonObject readDocumentFile(const std::filesystem::path &path);
+
+// The most problems a refused document is told with; a last line counts the others.
+constexpr std::size_t kShownProblemLimit = 100;
 
 // How a document is taken.
 struct ApplyOptions {
@@ -49,7 +56,8 @@ struct ApplyOptions {
 // time left, a skill's level and mastery, the date's parts) are accepted when they agree with what is
 // stored afterwards.
 //
-// Returns one line per problem, naming its JSON Pointer in `input` and why ("/members/1/might: 70000
-// does not fit a 16-bit field"); when there is any, the block is left as it was.
+// Returns one line per problem (the first kShownProblemLimit, then one counting the rest), naming its JSON
+// Pointer in `input` and why ("/members/1/might: 70000 does not fit a 16-bit field"); when there is any, the
+// block is left as it was.
 std::vector<Sentence> applyDocument(const QJsonObject &input, SaveDocument &document,
                                     const ApplyOptions &options = {});

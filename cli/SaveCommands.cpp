@@ -1,10 +1,12 @@
 #include "SaveCommands.h"
 
 #include "CommandLine.h"
+#include "ConsoleOutput.h"
 
 #include "BlockComparison.h"
 #include "DocumentApplier.h"
 #include "FieldKey.h"
+#include "FileErrorText.h"
 #include "GameProcesses.h"
 #include "PathText.h"
 #include "ProgramTranslation.h"
@@ -21,7 +23,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -44,17 +49,34 @@ void print(std::ostream &out, const QJsonDocument &document) {
     out << document.toJson(QJsonDocument::Indented).toStdString();
 }
 
-QJsonObject readDocument(const std::filesystem::path &path, std::istream &input) {
-    if (path != "-")
-        return readDocumentFile(path);
+// A document's text from a stream, up to the size limit.
+QByteArray readStream(std::istream &input, const Sentence &name) {
     QByteArray text;
     std::array<char, 65536> chunk;
     while (input.read(chunk.data(), chunk.size()) || input.gcount() > 0) {
         text.append(chunk.data(), static_cast<qsizetype>(input.gcount()));
         if (static_cast<std::uint64_t>(text.size()) > kDocumentSizeLimit)
-            throw FileError(documentTooLarge(kStandardInput));
+            throw FileError(documentTooLarge(name));
     }
-    return parseDocument(text, kStandardInput);
+    return text;
+}
+
+// A document from standard input ("-"), from a pipe, a device or a named pipe (`<(jq ...)`,
+// /dev/stdin) as from standard input, and from a file through the file layer and its checks.
+QJsonObject readDocument(const std::filesystem::path &path, std::istream &input) {
+    if (path == "-")
+        return parseDocument(readStream(input, kStandardInput), kStandardInput);
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (error || (type != std::filesystem::file_type::fifo && type != std::filesystem::file_type::character))
+        return readDocumentFile(path);
+    const Sentence name(utf8FromPath(path));
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream)
+        throw FileError(ROSMER_SENTENCE("FileError", "%1: %2")
+                            .arg(name)
+                            .arg(fileErrorReason(std::error_code(errno, std::generic_category()))));
+    return parseDocument(readStream(stream, name), name);
 }
 } // namespace
 
@@ -67,7 +89,7 @@ int runDiff(const std::filesystem::path &before, const std::filesystem::path &af
             print(out, QJsonDocument(differencesJson(differences)));
         } else {
             for (const Difference &difference : differences)
-                out << difference.text << '\n';
+                out << withControlsEscaped(difference.text) << '\n';
         }
         return differences.empty() ? kEqual : kDifferent;
     } catch (const FileError &error) {
@@ -88,29 +110,30 @@ int runShow(const std::filesystem::path &save, std::optional<MemberNumber> membe
     }
 }
 
-int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out, std::ostream &errors) {
+int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out, std::ostream &errors,
+             FileSystem &fileSystem) {
     try {
         const QJsonObject json = readDocument(request.document, input);
         // Two runs on one save take turns from reading to writing, so the second edits the first's result.
         std::optional<SaveWriterLock> turn;
         if (!request.dryRun)
             turn.emplace(request.save);
-        const SaveSnapshot snapshot = readSave(request.save);
-        SaveDocument document;
-        if (document.open(request.save) == OpenResult::NotASave)
-            throw NotASaveError(kNotASave.arg(utf8FromPath(request.save)));
-        const std::vector<std::uint8_t> before(document.block().begin(), document.block().end());
+        const SaveSnapshot snapshot = SaveSnapshot::read(fileSystem, request.save);
+        // The document is applied to the block as read; the save is opened for writing only when there
+        // is something to write, so a dry run and a document that changes nothing need no permission
+        // to write.
+        const PartyBlockView was = snapshot.block();
+        SaveDocument document(fileSystem);
+        document.setBlock(was.bytes());
         ApplyOptions options;
         options.intoMember = request.intoMember;
         options.file = fileJson(snapshot);
         const std::vector<Sentence> problems = applyDocument(json, document, options);
         for (const Sentence &problem : problems)
-            errors << problem.text(userWords()) << '\n';
+            errors << withControlsEscaped(problem.text(userWords())) << '\n';
         if (!problems.empty())
             return kTroubleStatus;
 
-        const PartyBlockView was(
-            std::span<const std::uint8_t, kPartyBlockSize>(before.data(), kPartyBlockSize));
         const std::vector<Difference> differences = compareBlocks(was, document.view(), userWords());
         // A document that changes nothing writes nothing, not even a backup.
         if (!differences.empty() && !request.dryRun && !request.force) {
@@ -124,15 +147,30 @@ int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out
                 return kTroubleStatus;
             }
         }
-        if (!differences.empty() && !request.dryRun && !document.writeBack([&](const Sentence &reason) {
-                errors << commandLineText(QT_TRANSLATE_NOOP("CommandLine", "rosmer: %1; nothing was written"),
-                                          {reason.text(userWords())})
-                       << '\n';
-                return false;
-            }))
-            return kTroubleStatus;
+        if (!differences.empty() && !request.dryRun) {
+            const std::array<std::uint8_t, kPartyBlockSize> edited = [&] {
+                std::array<std::uint8_t, kPartyBlockSize> copy;
+                std::copy(document.block().begin(), document.block().end(), copy.begin());
+                return copy;
+            }();
+            if (document.open(request.save) == OpenResult::NotASave)
+                throw NotASaveError(kNotASave.arg(utf8FromPath(request.save)));
+            // What was read for the document must still be what the file holds.
+            if (document.blockOffset() != snapshot.blockOffset() ||
+                !std::equal(was.bytes().begin(), was.bytes().end(), document.block().begin()))
+                throw SaveChangedError();
+            document.setBlock(edited);
+            if (!document.writeBack([&](const Sentence &reason) {
+                    errors << commandLineText(
+                                  QT_TRANSLATE_NOOP("CommandLine", "rosmer: %1; nothing was written"),
+                                  {reason.text(userWords())})
+                           << '\n';
+                    return false;
+                }))
+                return kTroubleStatus;
+        }
         for (const Difference &difference : differences)
-            out << difference.text << '\n';
+            out << withControlsEscaped(difference.text) << '\n';
         return kEqual;
     } catch (const FileError &error) {
         tellFileError(errors, error);
@@ -170,5 +208,8 @@ std::optional<Printout> runCommand(const CommandLine &commandLine) {
         status = runApply(
             {commandLine.files[0], commandLine.files[1], commandLine.dryRun, member, commandLine.force},
             std::cin, out, errors);
-    return Printout{.output = out.str(), .errors = errors.str(), .status = status};
+    // Apply lists the changes it made only once they are written (or, in a dry run, would be).
+    const bool written = commandLine.action == CommandLine::Action::Apply && !commandLine.dryRun &&
+                         status == kEqual && !out.str().empty();
+    return Printout{.output = out.str(), .errors = errors.str(), .status = status, .saveWritten = written};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "File.h"
 #include "MemberNumber.h"
 #include "Printout.h"
 
@@ -14,6 +15,9 @@
 
 // The exit status of a command-line action that failed, as diff(1) has it.
 constexpr int kTroubleStatus = 2;
+// The exit status of `apply` when the save was written but the list of its changes could not be
+// printed (a full disk, a closed pipe): never 2, which says that nothing was written.
+constexpr int kWrittenUnprintedStatus = 3;
 
 // 0 when the files are equal, 1 when they differ (each difference of the party data printed, one a
 // line, or as a JSON list, then the save's name and a last line when other game data differs), 2 on
@@ -41,7 +45,10 @@ struct ApplyRequest {
 // and makes no backup. With dryRun it prints what would change and writes nothing. A document with
 // any bad value writes nothing, prints one line per problem on `errors` and returns 2; so does a
 // change while the save's game runs, unless `force` is set.
-int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out, std::ostream &errors);
+// The save is opened for writing only when something will be written: a dry run, or a document that
+// changes nothing, reads it only.
+int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out, std::ostream &errors,
+             FileSystem &fileSystem = FileSystem::native());
 
 struct CommandLine;
 

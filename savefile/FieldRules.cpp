@@ -15,7 +15,19 @@ std::optional<Sentence> nameProblem(std::string_view utf8, const std::string &sh
             .arg(std::to_string(CharacterInternal::kNameMaxCharacters));
     if (encoded->find('\0') != std::string::npos)
         return ROSMER_SENTENCE("DocumentProblem", "%1 holds a NUL character").arg(shown);
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        if (controlCharacterLength(utf8, i) > 0)
+            return ROSMER_SENTENCE("DocumentProblem", "%1 holds a control character").arg(shown);
     return std::nullopt;
+}
+
+std::size_t controlCharacterLength(std::string_view utf8, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    if (byte(at) < 0x20 || byte(at) == 0x7F)
+        return 1;
+    if (byte(at) == 0xC2 && at + 1 < utf8.size() && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9F)
+        return 2;
+    return 0;
 }
 
 bool fitsField(const AnyField &field, std::int64_t value) {

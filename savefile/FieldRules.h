@@ -60,8 +60,12 @@ constexpr bool isPortrait(std::int64_t portrait) {
 }
 } // namespace FieldRule
 
-// Why a name cannot be stored, or nothing: at most 15 characters, each one the save's code page holds.
+// Why a name cannot be stored, or nothing: at most 15 characters, each one the save's code page holds
+// and none a control character.
 // The reason names the name as `shown`.
 std::optional<Sentence> nameProblem(std::string_view utf8, const std::string &shown = {});
+// The bytes of the control character (C0, DEL or C1) that starts at `at` in UTF-8 text, or 0: no
+// dialog types one, and printed, one moves a terminal's cursor or clears its screen.
+std::size_t controlCharacterLength(std::string_view utf8, std::size_t at);
 // Whether a value fits the field's width and sign without losing a bit.
 bool fitsField(const AnyField &field, std::int64_t value);

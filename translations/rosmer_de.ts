@@ -401,6 +401,26 @@ die Kopien mit dem Spielstand und stellt sie wieder her.
         <source>rosmer: rosmer.exe could not be started (error %1); start it from its folder instead</source>
         <translation>rosmer: rosmer.exe konnte nicht gestartet werden (Fehler %1); starten Sie es aus seinem Ordner</translation>
     </message>
+    <message>
+        <source>apply reads DOC from a file, a pipe or, given -, standard input. It exits with
+status 0 when it wrote the save or had nothing to write, 2 when it wrote
+nothing, and 3 when it wrote the save but could not print the list of
+changes (a full disk, a closed pipe).
+
+</source>
+        <translation>apply liest DOC aus einer Datei, einer Pipe oder, bei -, von der
+Standardeingabe. Es endet mit Status 0, wenn es den Spielstand geschrieben
+hat oder nichts zu schreiben war, mit 2, wenn es nichts geschrieben hat,
+und mit 3, wenn es den Spielstand geschrieben hat, die Liste der
+Änderungen aber nicht ausgeben konnte (ein volles Laufwerk, eine
+geschlossene Pipe).
+
+</translation>
+    </message>
+    <message>
+        <source>rosmer: the save was written, but the list of its changes could not be printed: %1</source>
+        <translation>rosmer: der Spielstand wurde geschrieben, aber die Liste seiner Änderungen konnte nicht ausgegeben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>
@@ -930,6 +950,14 @@ die Kopien mit dem Spielstand und stellt sie wieder her.
         <source>it does not fit in the backpack</source>
         <translation>er passt nicht in den Rucksack</translation>
     </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
@@ -1203,8 +1231,24 @@ die Kopien mit dem Spielstand und stellt sie wieder her.
         <translation>%1: kein JSON-Dokument (%2 bei Byte %3)</translation>
     </message>
     <message>
-        <source>%1: the document is no object of show&apos;s shape</source>
-        <translation>%1: das Dokument ist kein Objekt in der Form, die show ausgibt</translation>
+        <source>%1: the document holds more than %2 objects and lists</source>
+        <translation>%1: das Dokument enthält mehr als %2 Objekte und Listen</translation>
+    </message>
+    <message>
+        <source>%1: not a JSON object</source>
+        <translation>%1: kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>a lone surrogate</source>
+        <translation>ein einzelnes Surrogat</translation>
+    </message>
+    <message>
+        <source>%1: %2: the key is given twice in one object</source>
+        <translation>%1: %2: der Schlüssel steht zweimal in einem Objekt</translation>
+    </message>
+    <message>
+        <source>%1: the document is larger than 64 MiB</source>
+        <translation>%1: das Dokument ist größer als 64 MiB</translation>
     </message>
     <message>
         <source>The copy was restored, but it may not be on the disk yet: %1.</source>

@@ -397,6 +397,24 @@ restaura.
         <source>rosmer: rosmer.exe could not be started (error %1); start it from its folder instead</source>
         <translation>rosmer: no se ha podido iniciar rosmer.exe (error %1); inícielo desde su carpeta</translation>
     </message>
+    <message>
+        <source>apply reads DOC from a file, a pipe or, given -, standard input. It exits with
+status 0 when it wrote the save or had nothing to write, 2 when it wrote
+nothing, and 3 when it wrote the save but could not print the list of
+changes (a full disk, a closed pipe).
+
+</source>
+        <translation>apply lee DOC de un archivo, una tubería o, con -, la entrada estándar. Termina
+con el estado 0 cuando escribió la partida o no había nada que escribir, 2
+cuando no escribió nada, y 3 cuando escribió la partida pero no pudo mostrar
+la lista de cambios (un disco lleno, una tubería cerrada).
+
+</translation>
+    </message>
+    <message>
+        <source>rosmer: the save was written, but the list of its changes could not be printed: %1</source>
+        <translation>rosmer: la partida se escribió, pero no se pudo mostrar la lista de sus cambios: %1</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>
@@ -926,6 +944,14 @@ restaura.
         <source>it does not fit in the backpack</source>
         <translation>no cabe en la mochila</translation>
     </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
@@ -1199,8 +1225,24 @@ restaura.
         <translation>%1: no es un documento JSON (%2 en el byte %3)</translation>
     </message>
     <message>
-        <source>%1: the document is no object of show&apos;s shape</source>
-        <translation>%1: el documento no es un objeto con la forma que muestra show</translation>
+        <source>%1: the document holds more than %2 objects and lists</source>
+        <translation>%1: el documento contiene más de %2 objetos y listas</translation>
+    </message>
+    <message>
+        <source>%1: not a JSON object</source>
+        <translation>%1: no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>a lone surrogate</source>
+        <translation>un sustituto suelto</translation>
+    </message>
+    <message>
+        <source>%1: %2: the key is given twice in one object</source>
+        <translation>%1: %2: la clave aparece dos veces en un mismo objeto</translation>
+    </message>
+    <message>
+        <source>%1: the document is larger than 64 MiB</source>
+        <translation>%1: el documento es mayor de 64 MiB</translation>
     </message>
     <message>
         <source>The copy was restored, but it may not be on the disk yet: %1.</source>

@@ -398,6 +398,24 @@ liste des sauvegardes les compare et les restaure.
         <source>rosmer: rosmer.exe could not be started (error %1); start it from its folder instead</source>
         <translation>rosmer: impossible de démarrer rosmer.exe (erreur %1)&#xa0;; démarrez-le depuis son dossier</translation>
     </message>
+    <message>
+        <source>apply reads DOC from a file, a pipe or, given -, standard input. It exits with
+status 0 when it wrote the save or had nothing to write, 2 when it wrote
+nothing, and 3 when it wrote the save but could not print the list of
+changes (a full disk, a closed pipe).
+
+</source>
+        <translation>apply lit DOC dans un fichier, un tube ou, avec -, l&apos;entrée standard. Il se
+termine avec le statut 0 s&apos;il a écrit la sauvegarde ou n&apos;avait rien à écrire,
+2 s&apos;il n&apos;a rien écrit, et 3 s&apos;il a écrit la sauvegarde mais n&apos;a pas pu
+afficher la liste des modifications (un disque plein, un tube fermé).
+
+</translation>
+    </message>
+    <message>
+        <source>rosmer: the save was written, but the list of its changes could not be printed: %1</source>
+        <translation>rosmer: la sauvegarde a été écrite, mais la liste de ses modifications n&apos;a pas pu être affichée&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>
@@ -927,6 +945,14 @@ liste des sauvegardes les compare et les restaure.
         <source>it does not fit in the backpack</source>
         <translation>il ne tient pas dans le sac</translation>
     </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
 </context>
 <context>
     <name>Duration</name>
@@ -1200,8 +1226,24 @@ liste des sauvegardes les compare et les restaure.
         <translation>%1&#xa0;: ce n&apos;est pas un document JSON (%2 à l&apos;octet %3)</translation>
     </message>
     <message>
-        <source>%1: the document is no object of show&apos;s shape</source>
-        <translation>%1&#xa0;: le document n&apos;est pas un objet de la forme qu&apos;affiche show</translation>
+        <source>%1: the document holds more than %2 objects and lists</source>
+        <translation>%1&#xa0;: le document contient plus de %2 objets et listes</translation>
+    </message>
+    <message>
+        <source>%1: not a JSON object</source>
+        <translation>%1&#xa0;: ce n&apos;est pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>a lone surrogate</source>
+        <translation>un demi-codet d&apos;indirection isolé</translation>
+    </message>
+    <message>
+        <source>%1: %2: the key is given twice in one object</source>
+        <translation>%1&#xa0;: %2&#xa0;: la clé est indiquée deux fois dans un même objet</translation>
+    </message>
+    <message>
+        <source>%1: the document is larger than 64 MiB</source>
+        <translation>%1&#xa0;: le document dépasse 64 Mio</translation>
     </message>
     <message>
         <source>The copy was restored, but it may not be on the disk yet: %1.</source>

@@ -1,6 +1,7 @@
 // `rosmer apply`: a document in `rosmer show`'s shape written back into a save, checked as strictly as
 // the dialogs check values, whole or not at all.
 #include "BlockComparison.h"
+#include "DocumentApplier.h"
 #include "FieldKey.h"
 #include "ItemCatalogue.h"
 #include "MemoryFile.h"
@@ -17,7 +18,15 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -72,6 +81,33 @@ std::vector<std::uint8_t> richSave() {
     });
 }
 
+// The platform's file system, with the save's write permission taken away: opening it for writing is
+// refused as a read-only file's would be, even for a superuser, and each attempt is counted.
+class ReadOnlySaves final : public FileSystem {
+public:
+    int writeOpens = 0;
+
+    std::unique_ptr<File> openExisting(const fs::path &path, FileSharing) override {
+        ++writeOpens;
+        throw FileError(path.string() + ": Permission denied");
+    }
+    std::unique_ptr<File> openForReading(const fs::path &path, std::uint64_t sizeLimit) override {
+        return native().openForReading(path, sizeLimit);
+    }
+    std::optional<FileIdentity> identityOf(const fs::path &path) override {
+        return native().identityOf(path);
+    }
+    EntryStatus status(const fs::path &path) override { return native().status(path); }
+    fs::path finalPath(const fs::path &path) override { return native().finalPath(path); }
+    std::unique_ptr<File> createNew(const fs::path &path, const fs::path &permissionsOf) override {
+        return native().createNew(path, permissionsOf);
+    }
+    void rename(const fs::path &from, const fs::path &to, bool replaceExisting) override {
+        native().rename(from, to, replaceExisting);
+    }
+    void removeFile(const fs::path &path) override { native().removeFile(path); }
+};
+
 struct Outcome {
     int status = -1;
     std::string out;
@@ -100,11 +136,32 @@ private:
     }
 
     Outcome apply(const std::string &document, bool dryRun = false, std::optional<MemberNumber> into = {},
-                  const fs::path &save = {}) {
+                  const fs::path &save = {}, FileSystem &fileSystem = FileSystem::native()) {
         std::istringstream input(document);
         std::ostringstream out, errors;
-        const int status = runApply({save.empty() ? m_save : save, "-", dryRun, into}, input, out, errors);
+        const int status =
+            runApply({save.empty() ? m_save : save, "-", dryRun, into}, input, out, errors, fileSystem);
         return {status, out.str(), errors.str()};
+    }
+
+    // The program itself, with `document` on its standard input; `setUp` may redirect its output.
+    Outcome run(const QStringList &arguments, const QByteArray &document,
+                const std::function<void(QProcess &)> &setUp = {}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "none");
+        process.setProcessEnvironment(environment);
+        if (setUp)
+            setUp(process);
+        process.start(ROSMER_PROGRAM, arguments);
+        process.write(document);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(60000))
+            qFatal("rosmer apply did not end");
+        // A program ended by a signal has no status of its own.
+        return Outcome{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                       process.readAllStandardOutput().toStdString(),
+                       process.readAllStandardError().toStdString()};
     }
 
     std::size_t backups() const {
@@ -269,7 +326,41 @@ private slots:
         QTest::newRow("not a JSON document") << "{\"party\": "
                                              << "rosmer: standard input: not a JSON document";
         QTest::newRow("a list, not a document") << "[]"
-                                                << "rosmer: standard input: the document is no object";
+                                                << "rosmer: standard input: not a JSON object";
+        QTest::newRow("null") << "null"
+                              << "rosmer: standard input: not a JSON object";
+        QTest::newRow("a number") << " 42 "
+                                  << "rosmer: standard input: not a JSON object";
+        QTest::newRow("a text") << "\"x\""
+                                << "rosmer: standard input: not a JSON object";
+        QTest::newRow("a key twice in one object")
+            << R"({"members": [{"member": 2, "might": 50, "member": 3}]})"
+            << "rosmer: standard input: /members/0/member: the key is given twice in one object";
+        QTest::newRow("a key twice, once escaped") << R"({"party": {"gold": 1, "g\u006fld": 2}})"
+                                                   << "rosmer: standard input: /party/gold: the key is given";
+        QTest::newRow("a lone surrogate")
+            << R"({"members": [{"member": 1, "name": "Al\ud800"}]})"
+            << "rosmer: standard input: not a JSON document (a lone surrogate at byte 38)";
+        QTest::newRow("a lone low surrogate")
+            << R"({"members": [{"member": 1, "name": "\udc00Al"}]})"
+            << "rosmer: standard input: not a JSON document (a lone surrogate at byte 36)";
+        QTest::newRow("2^63")
+            << R"({"party": {"gold": 9223372036854775808}})"
+            << "/party/gold: 9223372036854775808 is not a whole number a 64-bit field holds";
+        QTest::newRow("a name with ESC") << "{\"members\": [{\"member\": 1, \"name\": \"A\\u001b[2J\"}]}"
+                                         << "/members/0/name: \"A\\u001b[2J\" holds a control character";
+        QTest::newRow("a name with a newline") << R"({"members": [{"member": 1, "name": "A\nB"}]})"
+                                               << "/members/0/name: \"A\\u000aB\" holds a control character";
+        QTest::newRow("a name with a C1 control")
+            << R"({"members": [{"member": 1, "name": "A\u0081B"}]})"
+            << "/members/0/name: \"A\\u0081B\" holds a control character";
+        // A value shown for reading only agrees with the stored one only when it is that number.
+        QTest::newRow("a skill's level as a fraction")
+            << R"({"members": [{"member": 4, "skills": {"fire": {"level": 4.5}}}]})"
+            << "/members/0/skills/fire/level: 4.5 is shown for reading only";
+        QTest::newRow("a skill's level past 64 bits")
+            << R"({"members": [{"member": 4, "skills": {"fire": {"level": 1e19}}}]})"
+            << "/members/0/skills/fire/level: 10000000000000000000 is shown for reading only";
     }
 
     void everyRefusalNamesItsValueAndWritesNothing() {
@@ -513,6 +604,176 @@ private slots:
         QCOMPARE(QString::fromUtf8(third->readAllStandardError()), expected);
         QVERIFY(readFile(m_save) == before);
     }
+
+    // Past the first 100 problems, a last line counts the rest; nothing is written.
+    void refusalsStopAfterTheFirstHundred() {
+        writeSave(richSave());
+        const auto before = readFile(m_save);
+        std::string document = R"({"members": [)";
+        for (int i = 0; i < 250; ++i)
+            document += i == 0 ? "1" : ", 1";
+        const Outcome outcome = apply(document + "]}");
+        QCOMPARE(outcome.status, 2);
+        const QStringList lines = QString::fromStdString(outcome.errors).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 101);
+        QCOMPARE(lines[99], QString("/members/99: an object is expected, not a number"));
+        QCOMPARE(lines[100], QString("… and 150 more"));
+        QVERIFY(readFile(m_save) == before);
+
+        // Each object and list costs far more to read than its text: past the limit, none is read.
+        std::string lists = R"({"members": [)";
+        for (std::uint64_t i = 0; i < kDocumentContainerLimit; ++i)
+            lists += i == 0 ? "[]" : ",[]";
+        const Outcome many = apply(lists + "]}");
+        QCOMPARE(many.status, 2);
+        QCOMPARE(many.errors, std::string("rosmer: standard input: the document holds more than 100000 "
+                                          "objects and lists\n"));
+    }
+
+    // A dry run and a document that changes nothing only read the save: they work on a save that
+    // cannot be written. The write permission is taken away in the file system the command uses,
+    // since a superuser (as in CI) writes to a file whatever its mode.
+    void onlyAWriteOpensTheSaveForWriting() {
+        writeSave(richSave());
+        const auto before = readFile(m_save);
+        ReadOnlySaves readOnly;
+        Outcome outcome = apply(R"({"party": {"food": 7}})", true, {}, {}, readOnly);
+        QCOMPARE(outcome.errors, std::string());
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, std::string("Party: Food 42 → 7\n"));
+        outcome = apply(shown(), false, {}, {}, readOnly);
+        QCOMPARE(outcome.errors, std::string());
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, std::string());
+        QCOMPARE(readOnly.writeOpens, 0);
+
+        outcome = apply(R"({"party": {"food": 7}})", false, {}, {}, readOnly);
+        QCOMPARE(outcome.status, 2);
+        QCOMPARE(outcome.out, std::string());
+        QVERIFY2(outcome.errors.ends_with("Permission denied\n"), outcome.errors.c_str());
+        QCOMPARE(readOnly.writeOpens, 1);
+        QVERIFY(readFile(m_save) == before);
+        QCOMPARE(backups(), std::size_t(0));
+    }
+
+    // An item given a slot another item holds gets a free one; the other item stays.
+    void anItemNamingATakenSlotGetsAFreeOne() {
+        writeSave(richSave()); // member 4 holds a ring in slot 60, which no grid cell names
+        const Outcome outcome =
+            apply(R"({"members": [{"member": 4, "items": [{"kind": 100, "slot": 60}]}]})");
+        QCOMPARE(outcome.errors, std::string());
+        QCOMPARE(outcome.status, 0);
+        SaveDocument saved(FileSystem::native(), BackupStore(m_dir / "scratch"));
+        QCOMPARE(saved.open(m_save), OpenResult::Opened);
+        const Backpack backpack = saved.backpack(member(4));
+        QCOMPARE(backpack.slot(60).kind, kRing);
+        QCOMPARE(backpack.items().size(), std::size_t(1));
+        QCOMPARE(backpack.slot(backpack.items()[0].slot).kind, kBelt);
+        QVERIFY(backpack.items()[0].slot != 60);
+    }
+
+    // A name a save already holds with control characters is printed with them escaped, by diff and
+    // by apply's list of changes: one line each, and nothing a terminal would act on.
+    void controlCharactersInASaveArePrintedEscaped() {
+        const fs::path before = m_dir / "escape-before.qel";
+        writeFile(before, partySave([](SaveDocument &d) { (void)d.setName(member(1), "A\x1b[2J\nB"); }));
+        writeSave(readFile(before));
+        const Outcome applied = apply(R"({"members": [{"member": 1, "might": 12}]})");
+        QCOMPARE(applied.status, 0);
+        QCOMPARE(applied.out, std::string("Member 1 (A\\u001b[2J\\u000aB): Might 11 → 12\n"));
+
+        std::ostringstream out, errors;
+        QCOMPARE(runDiff(before, m_save, false, out, errors), 1);
+        QCOMPARE(out.str(), std::string("Member 1 (A\\u001b[2J\\u000aB): Might 11 → 12\n"));
+        const Outcome renamed = apply(R"({"members": [{"member": 1, "name": "Bo"}]})");
+        QCOMPARE(renamed.out, std::string("Member 1 (Bo): Name \"A\\u001b[2J\\u000aB\" → \"Bo\"\n"));
+    }
+
+#ifndef Q_OS_WIN
+    // A document may come from any stream that can be read: a named pipe, /dev/stdin, a process
+    // substitution. The save stays a regular file.
+    void aDocumentMayBeAPipe() {
+        writeSave(richSave());
+        const fs::path pipe = m_dir / "document.pipe";
+        fs::remove(pipe);
+        QCOMPARE(mkfifo(pipe.c_str(), 0600), 0);
+        std::thread writer([&] { std::ofstream(pipe) << R"({"party": {"food": 7}})"; });
+        std::istringstream unused;
+        std::ostringstream out, errors;
+        const int status = runApply({m_save, pipe, false, {}}, unused, out, errors);
+        writer.join();
+        QCOMPARE(errors.str(), std::string());
+        QCOMPARE(status, 0);
+        QCOMPARE(out.str(), std::string("Party: Food 42 → 7\n"));
+
+        const QString save = QString::fromStdString(m_save.string());
+        Outcome outcome = run({"apply", save, "/dev/stdin"}, R"({"party": {"food": 8}})");
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, std::string("Party: Food 7 → 8\n"));
+        QProcess shell;
+        shell.start("bash",
+                    {"-c", "\"$0\" apply \"$1\" <(echo '{\"party\": {\"food\": 9}}')", ROSMER_PROGRAM, save});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), 0);
+        QCOMPARE(shell.readAllStandardOutput(), QByteArray("Party: Food 8 → 9\n"));
+
+        const auto saveBytes = readFile(m_save);
+        outcome = run({"apply", QString::fromStdString(pipe.string()), "-"}, R"({"party": {"food": 10}})");
+        QCOMPARE(outcome.status, 2);
+        QVERIFY2(outcome.errors.find("not a regular file") != std::string::npos, outcome.errors.c_str());
+        QVERIFY(readFile(m_save) == saveBytes);
+    }
+
+    // A save written is never reported with status 2, which says that nothing was written: when the
+    // list of changes cannot be printed (a full disk, a closed pipe, no standard output at all) the
+    // status is 3, and a closed pipe does not end the program by its signal.
+    void aWrittenSaveWhoseChangesCannotBePrintedExitsThree_data() {
+        QTest::addColumn<int>("output");
+        QTest::newRow("a full disk") << 0;
+        QTest::newRow("a pipe its reader closed") << 1;
+        QTest::newRow("no standard output") << 2;
+    }
+
+    void aWrittenSaveWhoseChangesCannotBePrintedExitsThree() {
+        QFETCH(int, output);
+        writeSave(richSave());
+        const auto before = readFile(m_save);
+        const QString save = QString::fromStdString(m_save.string());
+        const auto runRedirected = [&](const QStringList &arguments, const QByteArray &document) {
+            int pipeEnds[2] = {-1, -1};
+            if (output == 1 && pipe(pipeEnds) != 0)
+                qFatal("no pipe");
+            if (output == 1)
+                close(pipeEnds[0]); // no one reads
+            const Outcome outcome = run(arguments, document, [&](QProcess &process) {
+                if (output == 0)
+                    process.setStandardOutputFile("/dev/full");
+                process.setChildProcessModifier([&] {
+                    if (output == 1)
+                        dup2(pipeEnds[1], STDOUT_FILENO);
+                    if (output == 2)
+                        close(STDOUT_FILENO);
+                });
+            });
+            if (output == 1)
+                close(pipeEnds[1]);
+            return outcome;
+        };
+        const Outcome outcome = runRedirected({"apply", save, "-"}, R"({"party": {"food": 7}})");
+        QCOMPARE(outcome.status, 3);
+        QVERIFY2(outcome.errors.starts_with("rosmer: the save was written, but the list of its changes could "
+                                            "not be printed: "),
+                 outcome.errors.c_str());
+        QVERIFY(readFile(m_save) != before);
+        QCOMPARE(backups(), std::size_t(1));
+
+        // Nothing written: the status stays 2.
+        const auto written = readFile(m_save);
+        const Outcome dryRun = runRedirected({"apply", "--dry-run", save, "-"}, R"({"party": {"food": 8}})");
+        QCOMPARE(dryRun.status, 2);
+        QVERIFY(readFile(m_save) == written);
+    }
+#endif
 
 #ifndef Q_OS_WIN
     // The save lies in the game folder's Saves: while a program from that folder runs, apply writes

@@ -102,6 +102,8 @@ private slots:
     void showDiffAndTheMarksAgreeWhetherABuffRuns();
     void whatPeopleReadIsInTheirLanguageWhatScriptsReadIsNot();
     void helpAndRefusalsAreInTheUsersLanguage();
+    void applysRefusalsAndStatusAreInEachLanguage_data();
+    void applysRefusalsAndStatusAreInEachLanguage();
 
 private:
     TempDir m_dir;
@@ -618,6 +620,98 @@ void SaveCommandsTest::helpAndRefusalsAreInTheUsersLanguage() {
         qPrintable(help.out));
     QVERIFY2(help.out.contains("Befehle, die kein Fenster öffnen:"), qPrintable(help.out));
     QVERIFY2(help.out.contains("Sicherungen..."), qPrintable(help.out));
+}
+
+void SaveCommandsTest::applysRefusalsAndStatusAreInEachLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("lines"); // as the documents below are refused, then the rest
+    const QString nbsp = QString(QChar(0xA0));
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << QStringList{
+                                   "/members/0/name: \"A\\u001bB\" enthält ein Steuerzeichen",
+                                   "%1: kein JSON-Objekt",
+                                   "%1: /party/gold: der Schlüssel steht zweimal in einem Objekt",
+                                   "%1: kein JSON-Dokument (ein einzelnes Surrogat bei Byte 7)",
+                                   "%1: das Dokument enthält mehr als 100000 Objekte und Listen",
+                                   "… und 1 weitere",
+                                   "%1: das Dokument ist größer als 64 MiB",
+                                   "rosmer: der Spielstand wurde geschrieben, aber die Liste seiner "
+                                   "Änderungen konnte nicht ausgegeben werden: ",
+                                   "apply liest DOC aus einer Datei, einer Pipe oder, bei -, von der"};
+    QTest::newRow("French")
+        << "fr_FR.UTF-8"
+        << QStringList{"/members/0/name" + nbsp + ": \"A\\u001bB\" contient un caractère de contrôle",
+                       "%1" + nbsp + ": ce n'est pas un objet JSON",
+                       "%1" + nbsp + ": /party/gold" + nbsp +
+                           ": la clé est indiquée deux fois dans un même objet",
+                       "%1" + nbsp +
+                           ": ce n'est pas un document JSON (un demi-codet "
+                           "d'indirection isolé à l'octet 7)",
+                       "%1" + nbsp + ": le document contient plus de 100000 objets et listes",
+                       "… et 1 de plus",
+                       "%1" + nbsp + ": le document dépasse 64 Mio",
+                       "rosmer: la sauvegarde a été écrite, mais la liste de ses "
+                       "modifications n'a pas pu être affichée" +
+                           nbsp + ": ",
+                       "apply lit DOC dans un fichier, un tube ou, avec -, l'entrée standard."};
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << QStringList{
+                                    "/members/0/name: \"A\\u001bB\" contiene un carácter de control",
+                                    "%1: no es un objeto JSON",
+                                    "%1: /party/gold: la clave aparece dos veces en un mismo objeto",
+                                    "%1: no es un documento JSON (un sustituto suelto en el byte 7)",
+                                    "%1: el documento contiene más de 100000 objetos y listas",
+                                    "… y 1 más",
+                                    "%1: el documento es mayor de 64 MiB",
+                                    "rosmer: la partida se escribió, pero no se pudo mostrar la lista "
+                                    "de sus cambios: ",
+                                    "apply lee DOC de un archivo, una tubería o, con -, la entrada "
+                                    "estándar."};
+}
+
+// apply's refusals of a document, its limits and its status after a write whose list could not be
+// printed, in each language the program speaks; a document file is named as it was given.
+void SaveCommandsTest::applysRefusalsAndStatusAreInEachLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, lines);
+    const fs::path save = m_dir / "each-language.qel";
+    writeFile(save, partySave());
+    const fs::path document = m_dir / "document.json";
+    std::string tooMany = R"({"members": [)";
+    for (int i = 0; i <= 100000; ++i)
+        tooMany += i == 0 ? "[]" : ",[]";
+    std::string hundredAndOne = R"({"members": [1)";
+    for (int i = 0; i < 100; ++i)
+        hundredAndOne += ",1";
+    const std::string documents[] = {
+        R"({"members": [{"member": 1, "name": "A\u001bB"}]})",
+        "42",
+        R"({"party": {"gold": 1, "gold": 2}})",
+        R"({"a": "\ud800"})",
+        tooMany + "]}",
+        hundredAndOne + "]}",
+    };
+    for (std::size_t i = 0; i < std::size(documents); ++i) {
+        writeFile(document, std::vector<std::uint8_t>(documents[i].begin(), documents[i].end()));
+        const Run run = rosmer({"apply", qs(save), qs(document)}, m_dataHome, {}, locale);
+        QCOMPARE(run.status, 2);
+        // A document refused whole is named; a value refused is named by its place in the document.
+        const QString &line = lines[static_cast<qsizetype>(i)];
+        QCOMPARE(run.errorLines.last(), line.startsWith("%1") ? "rosmer: " + line.arg(qs(document)) : line);
+    }
+    const Run endless = rosmer({"apply", qs(save), "/dev/zero"}, m_dataHome, {}, locale);
+    QCOMPARE(endless.status, 2);
+    QCOMPARE(endless.errorLines, QStringList{"rosmer: " + lines[6].arg("/dev/zero")});
+
+    const std::string stronger = R"({"party": {"food": 9}})";
+    writeFile(document, std::vector<std::uint8_t>(stronger.begin(), stronger.end()));
+    const Run full = rosmer({"apply", qs(save), qs(document)}, m_dataHome, "/dev/full", locale);
+    QCOMPARE(full.status, 3);
+    QCOMPARE(full.errorLines.size(), 1);
+    QVERIFY2(full.errorLines[0].startsWith(lines[7]), qPrintable(full.errorLines[0]));
+
+    const Run help = rosmer({"--help"}, m_dataHome, {}, locale);
+    QVERIFY2(help.out.contains(lines[8]), qPrintable(help.out));
 }
 
 QTEST_MAIN(SaveCommandsTest)
