@@ -13,6 +13,7 @@
 #include "SaveJson.h"
 #include "SaveSlotList.h"
 #include "SaveSnapshot.h"
+#include "SaveWriterLock.h"
 #include "TranslatedPhrasing.h"
 #include "UserWords.h"
 #include "Utf8Text.h"
@@ -23,6 +24,7 @@
 #include <array>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -89,6 +91,10 @@ int runShow(const std::filesystem::path &save, std::optional<MemberNumber> membe
 int runApply(const ApplyRequest &request, std::istream &input, std::ostream &out, std::ostream &errors) {
     try {
         const QJsonObject json = readDocument(request.document, input);
+        // Two runs on one save take turns from reading to writing, so the second edits the first's result.
+        std::optional<SaveWriterLock> turn;
+        if (!request.dryRun)
+            turn.emplace(request.save);
         const SaveSnapshot snapshot = readSave(request.save);
         SaveDocument document;
         if (document.open(request.save) == OpenResult::NotASave)

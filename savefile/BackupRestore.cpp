@@ -3,8 +3,10 @@
 #include "PathText.h"
 #include "SaveArchive.h"
 #include "SaveSnapshot.h"
+#include "SaveWriterLock.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +39,13 @@ SaveOnDisk SaveOnDisk::read(FileSystem &fileSystem, const fs::path &save) {
 RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, const fs::path &save,
                             const fs::path &copy, const SaveOnDisk &asCompared,
                             std::chrono::system_clock::time_point now) {
+    // The safety copy and the replacement are one turn: no other rosmer writes the save between them.
+    std::optional<SaveWriterLock> turn;
+    try {
+        turn.emplace(save);
+    } catch (const SaveBusyError &busy) {
+        return {RestoreOutcome::Refused, busy.message()};
+    }
     std::vector<std::uint8_t> contents;
     try {
         const auto file = fileSystem.openForReading(copy, kSaveSizeLimit);
@@ -76,6 +85,11 @@ RestoreResult restoreBackup(FileSystem &fileSystem, const BackupStore &backups, 
 
     try {
         writeFileAtomically(fileSystem, save, contents, WriteMode::Replace, kTemporarySuffix);
+    } catch (const UnconfirmedWriteError &error) {
+        // The copy is in place: the safety copy is the only way back and stays.
+        return {RestoreOutcome::Refused,
+                ROSMER_SENTENCE("FileError", "The copy was restored, but it may not be on the disk yet: %1.")
+                    .arg(error.message())};
     } catch (const FileError &error) {
         // The save is as it was, so the copy of it made a moment ago goes again: a failed restore
         // leaves the backups as they were.

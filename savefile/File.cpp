@@ -1,6 +1,7 @@
 #include "File.h"
 
 #include "PathText.h"
+#include "SaveWriterLock.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -108,7 +110,10 @@ public:
     WindowsFile(HANDLE handle, fs::path path)
         : m_handle(handle)
         , m_path(std::move(path)) {}
-    ~WindowsFile() override { CloseHandle(m_handle); }
+    ~WindowsFile() override {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+    }
 
     std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override {
         std::size_t done = 0;
@@ -162,6 +167,12 @@ public:
 
     void flush() override {
         if (!FlushFileBuffers(m_handle))
+            failLast(m_path);
+    }
+
+    void close() override {
+        const HANDLE handle = std::exchange(m_handle, INVALID_HANDLE_VALUE);
+        if (handle != INVALID_HANDLE_VALUE && !CloseHandle(handle))
             failLast(m_path);
     }
 
@@ -352,6 +363,10 @@ public:
                 throw FileError(describe(path, reasonFor(code, path)));
         }
     }
+
+    // Every rename here is a write-through move, which returns once the folder's new entry is on the
+    // disk; a folder cannot be flushed on its own without administrator rights.
+    void syncFolder(const fs::path &) override {}
 };
 #else
 Sentence errnoText(int error) {
@@ -369,7 +384,10 @@ public:
     PosixFile(int fd, fs::path path)
         : m_fd(fd)
         , m_path(std::move(path)) {}
-    ~PosixFile() override { ::close(m_fd); }
+    ~PosixFile() override {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
 
     std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override {
         std::size_t done = 0;
@@ -416,6 +434,29 @@ public:
 
     void flush() override {
         if (::fsync(m_fd) != 0)
+            failWith(m_path, errno);
+    }
+
+    void reserve(std::uint64_t offset, std::uint64_t length) override {
+#ifdef __linux__
+        // Allocates the holes of the range and changes no byte and not the size.
+        if (::fallocate(m_fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset), static_cast<off_t>(length)) ==
+            0)
+            return;
+        // A file system that cannot allocate ahead writes as before.
+        if (errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL)
+            return;
+        failWith(m_path, errno);
+#else
+        (void)offset;
+        (void)length;
+#endif
+    }
+
+    void close() override {
+        const int fd = std::exchange(m_fd, -1);
+        // Linux closes the descriptor even when close() reports EINTR, so it is never retried.
+        if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
             failWith(m_path, errno);
     }
 
@@ -566,6 +607,18 @@ public:
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             failWith(path, errno);
     }
+
+    void syncFolder(const fs::path &folder) override {
+        const fs::path name = folder.empty() ? fs::path(".") : folder;
+        const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            failWith(name, errno);
+        PosixFile handle(fd, name);
+        // Some file systems keep no folder on a disk of their own and say so; there is nothing to sync.
+        if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+            failWith(name, errno);
+        handle.close();
+    }
 };
 #endif
 
@@ -643,6 +696,12 @@ void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, const Byt
             describe(target, ROSMER_SENTENCE("FileError", "not a regular file, so it was left as it was")));
     }
 
+    // A file named by the player has one writer at a time among rosmer processes, so a temporary
+    // of its name is another's only while that one holds the turn: then this waits. A new file (a
+    // backup copy) has a name of its own, under its save's turn.
+    std::optional<SaveWriterLock> turn;
+    if (mode == WriteMode::Replace)
+        turn.emplace(target);
     // What an earlier run left behind (a crash, a power cut) is ours to clear.
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
         const fs::path stale = temporaryName(target, temporarySuffix, attempt);
@@ -672,7 +731,8 @@ void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, const Byt
         }
         file->flush();
         // Closed before the rename: Windows renames no file that is open.
-        file.reset();
+        const std::unique_ptr<File> closing = std::move(file);
+        closing->close();
         fileSystem.rename(temporary, target, mode == WriteMode::Replace);
     } catch (...) {
         file.reset();
@@ -681,6 +741,15 @@ void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, const Byt
         } catch (const FileError &) {
         }
         throw;
+    }
+    // The new name is the folder's to keep: a power cut must not take it back.
+    try {
+        fileSystem.syncFolder(target.parent_path());
+    } catch (const FileError &error) {
+        throw UnconfirmedWriteError(
+            ROSMER_SENTENCE("FileError", "%1 was written, but the disk did not confirm it was stored (%2)")
+                .arg(utf8FromPath(target))
+                .arg(error.message()));
     }
 }
 

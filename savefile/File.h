@@ -62,6 +62,14 @@ public:
     virtual FileIdentity identity() = 0;
     // Puts what was written on the disk.
     virtual void flush() = 0;
+    // Makes sure the disk holds room for every byte of the range, so a write there cannot run out of
+    // space half-way on a file with holes (a sparse save, a nearly full disk). Where the file system
+    // cannot tell, nothing happens: a help, not a promise (a copy-on-write file system allocates anew
+    // on every write).
+    virtual void reserve(std::uint64_t /*offset*/, std::uint64_t /*length*/) {}
+    // Closes the file and says whether the system took everything written to it; nothing may be
+    // done with the file afterwards. A file destroyed without it is closed without asking.
+    virtual void close() {}
 };
 
 // Bytes already in memory, read as a file; nothing can be written to them.
@@ -119,6 +127,8 @@ public:
     // Removes a file or a link itself, never a folder and never what a link points at; a missing file
     // is no error.
     virtual void removeFile(const std::filesystem::path &path) = 0;
+    // Puts the folder's entries on the disk, so a name a rename gave or took survives a power cut.
+    virtual void syncFolder(const std::filesystem::path &folder) = 0;
 
     static FileSystem &native();
 };
@@ -126,16 +136,24 @@ public:
 // Fills the buffer from its start and returns how many bytes it put there; 0 at the end.
 using ByteSource = std::function<std::size_t(std::span<std::uint8_t> buffer)>;
 
+// The new file took the path's place, but the disk did not confirm the folder holding its name.
+class UnconfirmedWriteError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 enum class WriteMode {
     CreateNew, // the path must name nothing yet
     Replace,   // the path names a file (or nothing): the new one takes its place and permissions
 };
 
-// Writes a file whole: into a temporary file beside it (".<name><suffix>"), flushed, then renamed
-// into place, so the path names either what it named before or the whole new file. Replacing goes
+// Writes a file whole: into a temporary file beside it (".<name><suffix>"), flushed and closed, then
+// renamed into place and the folder synced, so the path names either what it named before or the
+// whole new file, and keeps naming it after a power cut. Replacing goes
 // through links to the file they name, and refuses a file that has several names (hard links),
 // which a rename would part. Temporary files of the same name that an earlier run left behind are
-// removed first; one made here never outlives a failure. Throws FileError, with nothing changed.
+// removed first; one made here never outlives a failure. Throws FileError, with nothing changed, or
+// UnconfirmedWriteError when the new file is in place but the disk did not confirm its folder.
 void writeFileAtomically(FileSystem &fileSystem, const std::filesystem::path &path, const ByteSource &source,
                          WriteMode mode, std::string_view temporarySuffix);
 // The same from bytes in memory.

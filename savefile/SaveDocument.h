@@ -40,6 +40,14 @@ public:
     explicit DamagedSaveError(const std::filesystem::path &path);
 };
 
+// A write of the block failed and putting the old bytes back failed too: the save may hold part of
+// each. The message names the backup copy to restore.
+class SaveMayBeDamagedError : public FileError {
+public:
+    SaveMayBeDamagedError(const std::filesystem::path &save, const Sentence &reason,
+                          const std::filesystem::path &backupCopy);
+};
+
 enum class OpenResult {
     Opened,
     NotASave, // the file holds no "party.bin" entry
@@ -64,11 +72,13 @@ public:
     // write cannot be made; true writes without it.
     using BackupFailureHandler = std::function<bool(const Sentence &message)>;
 
-    // Writes the block back where it was read. Before the first write after opening, the whole
-    // file is copied to the backup store. Throws SaveChangedError when another program changed
-    // the save (the file at the path, the entry's offset or the block's bytes on disk), FileError
-    // when the write fails; returns false, with nothing written, when the backup failed and the
-    // handler (if any) declined to go on.
+    // Writes the block back where it was read, in place, and syncs the file. Before the first write
+    // after opening, the whole file is copied to the backup store. The block on disk ends either as
+    // it was or as the document holds it: when the write or the sync fails, the old bytes are put
+    // back (and synced) before FileError tells the failure. Throws SaveChangedError when another
+    // program changed the save (the file at the path, the entry's offset or the block's bytes on
+    // disk), SaveMayBeDamagedError when even the old bytes could not be put back; returns false,
+    // with nothing written, when the backup failed and the handler (if any) declined to go on.
     bool writeBack(const BackupFailureHandler &onBackupFailure = {});
     // Replaces the block with what the file holds now.
     void readAgain();
@@ -192,7 +202,10 @@ private:
     std::span<std::uint8_t> partyBuffEntry(PartyBuff buff);
     std::span<std::uint8_t> activeSpellEntry(MemberNumber member, ActiveSpell spell);
     void readBlock(std::span<std::uint8_t, kBlockSize> into);
-    void checkUnchangedOnDisk();
+    // The block as the file holds it now, once it is known to be the one this document last saw.
+    std::array<std::uint8_t, kBlockSize> checkUnchangedOnDisk();
+    void writeBlockAndSync(std::span<const std::uint8_t, kBlockSize> block);
+    void putBack(std::span<const std::uint8_t, kBlockSize> old);
 
     FileSystem &m_fileSystem;
     std::unique_ptr<File> m_file;
@@ -205,4 +218,5 @@ private:
     bool m_onDiskKnown = false; // false after a failed write: the disk may hold part of ours
     BackupStore m_backups;
     bool m_backedUp = false;
+    std::filesystem::path m_backupCopy; // the copy taken before the first write, if one was
 };

@@ -1198,6 +1198,26 @@ die Kopien mit dem Spielstand und stellt sie wieder her.
         <source>%1: the document is no object of show&apos;s shape</source>
         <translation>%1: das Dokument ist kein Objekt in der Form, die show ausgibt</translation>
     </message>
+    <message>
+        <source>The copy was restored, but it may not be on the disk yet: %1.</source>
+        <translation>Die Kopie wurde wiederhergestellt, ist aber vielleicht noch nicht auf dem Datenträger: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the disk did not confirm it was stored (%2)</source>
+        <translation>%1 wurde geschrieben, aber der Datenträger hat das Speichern nicht bestätigt (%2)</translation>
+    </message>
+    <message>
+        <source>The change could not be written (%1), and the save&apos;s old contents could not be put back either: %2 may be damaged. No backup copy was taken before this write.</source>
+        <translation>Die Änderung konnte nicht geschrieben werden (%1), und der alte Inhalt des Spielstands konnte auch nicht zurückgeschrieben werden: %2 ist vielleicht beschädigt. Vor diesem Schreiben wurde keine Sicherungskopie angelegt.</translation>
+    </message>
+    <message>
+        <source>The change could not be written (%1), and the save&apos;s old contents could not be put back either: %2 may be damaged. Restore the backup copy %3 (Backups... in the list of saves).</source>
+        <translation>Die Änderung konnte nicht geschrieben werden (%1), und der alte Inhalt des Spielstands konnte auch nicht zurückgeschrieben werden: %2 ist vielleicht beschädigt. Stellen Sie die Sicherungskopie %3 wieder her (Sicherungen... in der Liste der Spielstände).</translation>
+    </message>
+    <message>
+        <source>Another rosmer (process %1) is writing %2. Nothing was written; try again when it has finished.</source>
+        <translation>Ein anderes rosmer (Prozess %1) schreibt gerade %2. Es wurde nichts geschrieben; versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
 </context>
 <context>
     <name>FolderBox</name>

@@ -1194,6 +1194,26 @@ restaura.
         <source>%1: the document is no object of show&apos;s shape</source>
         <translation>%1: el documento no es un objeto con la forma que muestra show</translation>
     </message>
+    <message>
+        <source>The copy was restored, but it may not be on the disk yet: %1.</source>
+        <translation>La copia se restauró, pero puede que aún no esté en el disco: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the disk did not confirm it was stored (%2)</source>
+        <translation>%1 se escribió, pero el disco no confirmó que se guardara (%2)</translation>
+    </message>
+    <message>
+        <source>The change could not be written (%1), and the save&apos;s old contents could not be put back either: %2 may be damaged. No backup copy was taken before this write.</source>
+        <translation>El cambio no se pudo escribir (%1), y tampoco se pudo devolver el contenido anterior de la partida: %2 puede estar dañada. No se hizo ninguna copia de seguridad antes de esta escritura.</translation>
+    </message>
+    <message>
+        <source>The change could not be written (%1), and the save&apos;s old contents could not be put back either: %2 may be damaged. Restore the backup copy %3 (Backups... in the list of saves).</source>
+        <translation>El cambio no se pudo escribir (%1), y tampoco se pudo devolver el contenido anterior de la partida: %2 puede estar dañada. Restaure la copia de seguridad %3 (Copias de seguridad... en la lista de partidas).</translation>
+    </message>
+    <message>
+        <source>Another rosmer (process %1) is writing %2. Nothing was written; try again when it has finished.</source>
+        <translation>Otro rosmer (proceso %1) está escribiendo %2. No se escribió nada; inténtelo de nuevo cuando haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>FolderBox</name>

@@ -1195,6 +1195,26 @@ liste des sauvegardes les compare et les restaure.
         <source>%1: the document is no object of show&apos;s shape</source>
         <translation>%1&#xa0;: le document n&apos;est pas un objet de la forme qu&apos;affiche show</translation>
     </message>
+    <message>
+        <source>The copy was restored, but it may not be on the disk yet: %1.</source>
+        <translation>La copie a été restaurée, mais elle n&apos;est peut-être pas encore sur le disque&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the disk did not confirm it was stored (%2)</source>
+        <translation>%1 a été écrit, mais le disque n&apos;a pas confirmé l&apos;enregistrement (%2)</translation>
+    </message>
+    <message>
+        <source>The change could not be written (%1), and the save&apos;s old contents could not be put back either: %2 may be damaged. No backup copy was taken before this write.</source>
+        <translation>La modification n&apos;a pas pu être écrite (%1), et l&apos;ancien contenu de la sauvegarde n&apos;a pas pu être remis non plus&#xa0;: %2 est peut-être endommagé. Aucune copie de sécurité n&apos;a été faite avant cette écriture.</translation>
+    </message>
+    <message>
+        <source>The change could not be written (%1), and the save&apos;s old contents could not be put back either: %2 may be damaged. Restore the backup copy %3 (Backups... in the list of saves).</source>
+        <translation>La modification n&apos;a pas pu être écrite (%1), et l&apos;ancien contenu de la sauvegarde n&apos;a pas pu être remis non plus&#xa0;: %2 est peut-être endommagé. Restaurez la copie de sécurité %3 (Copies de sécurité... dans la liste des sauvegardes).</translation>
+    </message>
+    <message>
+        <source>Another rosmer (process %1) is writing %2. Nothing was written; try again when it has finished.</source>
+        <translation>Un autre rosmer (processus %1) écrit %2. Rien n&apos;a été écrit&#xa0;; réessayez quand il aura fini.</translation>
+    </message>
 </context>
 <context>
     <name>FolderBox</name>

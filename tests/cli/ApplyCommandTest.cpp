@@ -6,12 +6,14 @@
 #include "PartySave.h"
 #include "SaveCommands.h"
 #include "SaveSnapshot.h"
+#include "SaveWriterLock.h"
 #include "StandInProcess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <sstream>
@@ -337,6 +339,48 @@ private slots:
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(process.readAllStandardOutput(), QByteArray("Party: Food 42 → 7\n"));
+    }
+
+    // Two runs started together on one save take turns: both end with success, the save holds both
+    // changes, and each took its backup. While another holds the turn past five seconds, a run is
+    // refused with the holder's process number, and writes nothing.
+    void twoRunsOnOneSaveTakeTurns() {
+        writeSave(richSave());
+        const QString save = QString::fromStdString(m_save.string());
+        const auto start = [&](const QByteArray &document) {
+            auto process = std::make_unique<QProcess>();
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("QT_QPA_PLATFORM", "none");
+            process->setProcessEnvironment(environment);
+            process->start(ROSMER_PROGRAM, {"apply", "--force", save, "-"});
+            process->write(document);
+            process->closeWriteChannel();
+            return process;
+        };
+        const auto first = start(R"({"party": {"food": 7}})");
+        const auto second = start(R"({"party": {"gold": 5}})");
+        for (QProcess *process : {first.get(), second.get()}) {
+            QVERIFY(process->waitForFinished(60000));
+            QCOMPARE(process->exitCode(), 0);
+            QCOMPARE(process->readAllStandardError(), QByteArray());
+        }
+        SaveDocument after;
+        QCOMPARE(after.open(m_save), OpenResult::Opened);
+        QCOMPARE(after.food(), 7);
+        QCOMPARE(after.gold(), 5);
+        QCOMPARE(backups(), std::size_t(2));
+
+        const auto before = readFile(m_save);
+        const SaveWriterLock held(m_save);
+        const auto third = start(R"({"party": {"food": 9}})");
+        QVERIFY(third->waitForFinished(60000));
+        QCOMPARE(third->exitCode(), 2);
+        const QString expected = QString("rosmer: Another rosmer (process %1) is writing %2. Nothing was "
+                                         "written; try again when it has finished.\n")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(save);
+        QCOMPARE(QString::fromUtf8(third->readAllStandardError()), expected);
+        QVERIFY(readFile(m_save) == before);
     }
 
 #ifndef Q_OS_WIN
