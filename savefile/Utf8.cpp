@@ -4,19 +4,31 @@
 
 #include <iterator>
 
+namespace {
+// The UTF-16 surrogate ranges, and the longest UTF-8 sequence.
+constexpr char32_t kLeadSurrogateFirst = 0xD800;
+constexpr char32_t kTrailSurrogateFirst = 0xDC00;
+constexpr char32_t kTrailSurrogateLast = 0xDFFF;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr std::size_t kLongestSequence = 4;
+} // namespace
+
 char32_t nextCodePoint(std::string_view text, std::size_t &pos) {
-    const char *at = text.data() + pos;
-    utf8::uint32_t codePoint = 0;
-    if (utf8::internal::validate_next(at, text.data() + text.size(), codePoint) != utf8::internal::UTF8_OK) {
+    // A sequence is at most four bytes long: checking that many (fewer at the end) tells whether the
+    // one at pos is whole and valid without reading on through the rest of the text.
+    const std::string_view ahead = text.substr(pos, kLongestSequence);
+    if (utf8::find_invalid(ahead.begin(), ahead.end()) == ahead.begin()) {
         ++pos;
         return kReplacementCharacter;
     }
-    pos = static_cast<std::size_t>(at - text.data());
+    auto at = ahead.begin();
+    const char32_t codePoint = utf8::unchecked::next(at);
+    pos += static_cast<std::size_t>(at - ahead.begin());
     return codePoint;
 }
 
 void appendUtf8(std::string &out, char32_t codePoint) {
-    if (!utf8::internal::is_code_point_valid(codePoint))
+    if (codePoint > kLastCodePoint || (codePoint >= kLeadSurrogateFirst && codePoint <= kTrailSurrogateLast))
         codePoint = kReplacementCharacter;
     utf8::append(codePoint, std::back_inserter(out));
 }
@@ -33,15 +45,15 @@ std::size_t countCodePoints(std::string_view text) {
 }
 
 bool isLeadSurrogate(char32_t unit) {
-    return utf8::internal::is_lead_surrogate(unit);
+    return unit >= kLeadSurrogateFirst && unit < kTrailSurrogateFirst;
 }
 
 bool isTrailSurrogate(char32_t unit) {
-    return utf8::internal::is_trail_surrogate(unit);
+    return unit >= kTrailSurrogateFirst && unit <= kTrailSurrogateLast;
 }
 
 char32_t fromSurrogates(char32_t lead, char32_t trail) {
-    return (lead << 10) + trail + utf8::internal::SURROGATE_OFFSET;
+    return 0x10000 + ((lead - kLeadSurrogateFirst) << 10) + (trail - kTrailSurrogateFirst);
 }
 
 std::string utf8FromUtf16(std::u16string_view text) {
