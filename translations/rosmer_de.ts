@@ -1247,10 +1247,6 @@ geschlossene Pipe).
         <translation>%1: %2: der Schlüssel steht zweimal in einem Objekt</translation>
     </message>
     <message>
-        <source>%1: the document is larger than 64 MiB</source>
-        <translation>%1: das Dokument ist größer als 64 MiB</translation>
-    </message>
-    <message>
         <source>The copy was restored, but it may not be on the disk yet: %1.</source>
         <translation>Die Kopie wurde wiederhergestellt, ist aber vielleicht noch nicht auf dem Datenträger: %1.</translation>
     </message>

@@ -1241,10 +1241,6 @@ la lista de cambios (un disco lleno, una tubería cerrada).
         <translation>%1: %2: la clave aparece dos veces en un mismo objeto</translation>
     </message>
     <message>
-        <source>%1: the document is larger than 64 MiB</source>
-        <translation>%1: el documento es mayor de 64 MiB</translation>
-    </message>
-    <message>
         <source>The copy was restored, but it may not be on the disk yet: %1.</source>
         <translation>La copia se restauró, pero puede que aún no esté en el disco: %1.</translation>
     </message>

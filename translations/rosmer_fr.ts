@@ -1242,10 +1242,6 @@ afficher la liste des modifications (un disque plein, un tube fermé).
         <translation>%1&#xa0;: %2&#xa0;: la clé est indiquée deux fois dans un même objet</translation>
     </message>
     <message>
-        <source>%1: the document is larger than 64 MiB</source>
-        <translation>%1&#xa0;: le document dépasse 64 Mio</translation>
-    </message>
-    <message>
         <source>The copy was restored, but it may not be on the disk yet: %1.</source>
         <translation>La copie a été restaurée, mais elle n&apos;est peut-être pas encore sur le disque&#xa0;: %1.</translation>
     </message>
@@ -1267,7 +1263,7 @@ afficher la liste des modifications (un disque plein, un tube fermé).
     </message>
     <message>
         <source>The backup could not be written: no home folder was found to keep it in</source>
-        <translation>La copie de secours n&apos;a pas pu être écrite : aucun dossier personnel n&apos;a été trouvé pour la conserver</translation>
+        <translation>La copie de secours n&apos;a pas pu être écrite&#xa0;: aucun dossier personnel n&apos;a été trouvé pour la conserver</translation>
     </message>
     <message>
         <source>access denied; check that you may use this file and its folder</source>

@@ -106,6 +106,7 @@ public:
         native().rename(from, to, replaceExisting);
     }
     void removeFile(const fs::path &path) override { native().removeFile(path); }
+    void syncFolder(const fs::path &folder) override { native().syncFolder(folder); }
 };
 
 struct Outcome {

@@ -649,7 +649,7 @@ void SaveCommandsTest::applysRefusalsAndStatusAreInEachLanguage_data() {
                            "d'indirection isolé à l'octet 7)",
                        "%1" + nbsp + ": le document contient plus de 100000 objets et listes",
                        "… et 1 de plus",
-                       "%1" + nbsp + ": le document dépasse 64 Mio",
+                       "%1" + nbsp + ": le document dépasse 64" + nbsp + "Mio",
                        "rosmer: la sauvegarde a été écrite, mais la liste de ses "
                        "modifications n'a pas pu être affichée" +
                            nbsp + ": ",
@@ -662,7 +662,7 @@ void SaveCommandsTest::applysRefusalsAndStatusAreInEachLanguage_data() {
                                     "%1: no es un documento JSON (un sustituto suelto en el byte 7)",
                                     "%1: el documento contiene más de 100000 objetos y listas",
                                     "… y 1 más",
-                                    "%1: el documento es mayor de 64 MiB",
+                                    "%1: el documento ocupa más de 64 MiB",
                                     "rosmer: la partida se escribió, pero no se pudo mostrar la lista "
                                     "de sus cambios: ",
                                     "apply lee DOC de un archivo, una tubería o, con -, la entrada "

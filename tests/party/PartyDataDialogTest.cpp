@@ -1099,7 +1099,7 @@ void PartyDataDialogTest::importRefusesWhatItCannotTake_data() {
     QTest::newRow("not JSON") << true << QByteArray(R"({"members": [)") << warning
                               << "%1: not a JSON document (unterminated array at byte 13)";
     QTest::newRow("not an object") << true << QByteArray("[1, 2]") << warning
-                                   << "%1: the document is no object of show's shape";
+                                   << "%1: not a JSON object";
     QTest::newRow("no date") << true << QByteArray(R"({"members": [{"member": 1, "name": "Wren"}]})")
                              << warning
                              << refused +

@@ -101,10 +101,22 @@ Told backUpWithPruning(FileSystem &fileSystem, Scene &scene) {
     }
 }
 
+// A file replaced whole, as a character export replaces the file the player picked (and a restore its
+// save): the path names the old file or the whole new one.
+Told replaceWhole(FileSystem &fileSystem, Scene &scene) {
+    try {
+        writeFileAtomically(fileSystem, scene.save, saveBytes(3), WriteMode::Replace, ".rosmer-export");
+        return {true, {}};
+    } catch (const FileError &error) {
+        return {false, error.what()};
+    }
+}
+
 const WritePath kPaths[] = {
     {"edit and write back", editGold, goldEdited, true},
     {"restore a copy", restoreSecond, [](const Scene &) { return saveBytes(2); }, false},
     {"back up and prune", backUpWithPruning, [](const Scene &scene) { return scene.old; }, true},
+    {"replace a file whole", replaceWhole, [](const Scene &) { return saveBytes(3); }, false},
 };
 
 // The backups as names; the copies a path may remove by its rules are left out by the caller.
@@ -194,7 +206,8 @@ void check(const Case &c, const Bytes &wanted) {
             EXPECT_FALSE(told.message.empty());
             EXPECT_EQ(told.message.find("may be damaged"), std::string::npos) << told.message;
             if (now == wanted && wanted != scene.old)
-                EXPECT_NE(told.message.find("was restored, but"), std::string::npos)
+                EXPECT_TRUE(told.message.find("was restored, but") != std::string::npos ||
+                            told.message.find("was written, but") != std::string::npos)
                     << "the change is in the save, but the message says it failed: " << told.message;
         }
     }

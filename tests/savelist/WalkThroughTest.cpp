@@ -264,9 +264,9 @@ void WalkThroughTest::editsEveryPageAndWritesOnlyTheBlock() {
     QVERIFY(std::equal(original.begin() + std::ptrdiff_t(party + SaveDocument::kBlockSize), original.end(),
                        written.begin() + std::ptrdiff_t(party + SaveDocument::kBlockSize)));
 
-    // One backup, taken before the first write, in the user's data folder.
+    // One backup, taken before the first write, in the user's data folder (beside the writers' locks).
     std::vector<fs::path> backups;
-    for (const auto &entry : fs::recursive_directory_iterator(dataHome.path()))
+    for (const auto &entry : fs::recursive_directory_iterator(dataHome.path() / "rosmer" / "backups"))
         if (entry.is_regular_file())
             backups.push_back(entry.path());
     QCOMPARE(backups.size(), std::size_t(1));
