@@ -6,6 +6,7 @@
 #include "ItemCatalogue.h"
 #include "MemoryFile.h"
 #include "PartySave.h"
+#include "PassThroughFileSystem.h"
 #include "SaveCommands.h"
 #include "SaveSnapshot.h"
 #include "SaveWriterLock.h"
@@ -83,7 +84,7 @@ std::vector<std::uint8_t> richSave() {
 
 // The platform's file system, with the save's write permission taken away: opening it for writing is
 // refused as a read-only file's would be, even for a superuser, and each attempt is counted.
-class ReadOnlySaves final : public FileSystem {
+class ReadOnlySaves final : public PassThroughFileSystem {
 public:
     int writeOpens = 0;
 
@@ -91,22 +92,6 @@ public:
         ++writeOpens;
         throw FileError(path.string() + ": Permission denied");
     }
-    std::unique_ptr<File> openForReading(const fs::path &path, std::uint64_t sizeLimit) override {
-        return native().openForReading(path, sizeLimit);
-    }
-    std::optional<FileIdentity> identityOf(const fs::path &path) override {
-        return native().identityOf(path);
-    }
-    EntryStatus status(const fs::path &path) override { return native().status(path); }
-    fs::path finalPath(const fs::path &path) override { return native().finalPath(path); }
-    std::unique_ptr<File> createNew(const fs::path &path, const fs::path &permissionsOf) override {
-        return native().createNew(path, permissionsOf);
-    }
-    void rename(const fs::path &from, const fs::path &to, bool replaceExisting) override {
-        native().rename(from, to, replaceExisting);
-    }
-    void removeFile(const fs::path &path) override { native().removeFile(path); }
-    void syncFolder(const fs::path &folder) override { native().syncFolder(folder); }
 };
 
 struct Outcome {

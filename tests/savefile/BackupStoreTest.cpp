@@ -7,6 +7,7 @@
 #include "FileBytes.h"
 #include "MemoryFile.h"
 #include "PartyLayout.h"
+#include "PassThroughFileSystem.h"
 #include "PathText.h"
 #include "SaveFixture.h"
 #include "TempDir.h"
@@ -576,22 +577,8 @@ TEST(BackupKeeping, AFirstCopyThePlayerDeletedIsFollowedByTheOldestLeft) {
 
 // A file system on which another rosmer's copy lands under the same name in the instant between the
 // store's look at the folder and its rename.
-class RacingFileSystem final : public FileSystem {
+class RacingFileSystem final : public PassThroughFileSystem {
 public:
-    std::unique_ptr<File> openExisting(const fs::path &path, FileSharing sharing) override {
-        return native().openExisting(path, sharing);
-    }
-    std::unique_ptr<File> openForReading(const fs::path &path, std::uint64_t sizeLimit) override {
-        return native().openForReading(path, sizeLimit);
-    }
-    std::optional<FileIdentity> identityOf(const fs::path &path) override {
-        return native().identityOf(path);
-    }
-    EntryStatus status(const fs::path &path) override { return native().status(path); }
-    fs::path finalPath(const fs::path &path) override { return native().finalPath(path); }
-    std::unique_ptr<File> createNew(const fs::path &path, const fs::path &permissionsOf) override {
-        return native().createNew(path, permissionsOf);
-    }
     void rename(const fs::path &from, const fs::path &to, bool replaceExisting) override {
         if (races > 0 && to.extension() == ".bak") {
             --races;
@@ -600,8 +587,6 @@ public:
         }
         native().rename(from, to, replaceExisting);
     }
-    void removeFile(const fs::path &path) override { native().removeFile(path); }
-    void syncFolder(const fs::path &folder) override { native().syncFolder(folder); }
 
     int races = 0;
     std::vector<fs::path> landed;
