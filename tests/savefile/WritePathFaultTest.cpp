@@ -156,7 +156,8 @@ void fillStore(Scene &scene) {
     // The store names its folder after the save's folder, which each scene has of its own.
     const fs::path folder = BackupStore(scene.root).folderFor(scene.save);
     fs::create_directories(folder);
-    fs::copy(made / "copies", folder);
+    for (const auto &copy : fs::directory_iterator(made / "copies"))
+        fs::copy_file(copy.path(), folder / copy.path().filename());
     writeFile(scene.dir / "copy.qel", saveBytes(2));
 }
 
