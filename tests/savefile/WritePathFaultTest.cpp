@@ -206,10 +206,11 @@ void check(const Case &c, const Bytes &wanted) {
         } else {
             EXPECT_FALSE(told.message.empty());
             EXPECT_EQ(told.message.find("may be damaged"), std::string::npos) << told.message;
-            if (now == wanted && wanted != scene.old)
+            if (now == wanted && wanted != scene.old) {
                 EXPECT_TRUE(told.message.find("was restored, but") != std::string::npos ||
                             told.message.find("was written, but") != std::string::npos)
                     << "the change is in the save, but the message says it failed: " << told.message;
+            }
         }
     }
     // Pruning keeps the newest copies: only the oldest earlier one may go.
