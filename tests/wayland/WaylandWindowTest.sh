@@ -42,9 +42,11 @@ HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config XDG_DATA_HOME=$dir/home/.local/
     WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$rosmer" 2>"$dir/client.log" &
 rosmer_pid=$!
 # The window: its wl_surface, made a top-level (xdg_surface, xdg_toplevel) titled "rosmer", and
-# entering an output, which the compositor tells only of a surface it shows.
+# entering an output, which the compositor tells only of a surface it shows. libwayland names an
+# object wl_surface@13 up to 1.22 and wl_surface#13 from 1.23 on (Debian 13).
 shown() {
     awk '
+        { gsub(/#/, "@") }
         match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
             split(substr($0, RSTART, RLENGTH), ids, /@|,|\)/); surfaceOf["xdg_surface@" ids[2]] = "wl_surface@" ids[4]
         }
