@@ -321,8 +321,10 @@ public:
             const DWORD attributes = GetFileAttributesW(longForm(permissionsOf).c_str());
             if (attributes != INVALID_FILE_ATTRIBUTES) {
                 FILE_BASIC_INFO basic{};
-                basic.FileAttributes = attributes & ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY |
-                                                      FILE_ATTRIBUTE_REPARSE_POINT);
+                // The flags are int constants: the mask is a DWORD before it is inverted.
+                constexpr DWORD kNotCarried =
+                    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+                basic.FileAttributes = attributes & ~kNotCarried;
                 if (basic.FileAttributes == 0)
                     basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
                 SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
