@@ -159,7 +159,7 @@ void measure(const fs::path &save, const fs::path &backups, const std::vector<st
 
     std::size_t changed = 0;
     std::vector<double> runs;
-    for (int i = 0; i < 101; ++i) {
+    for (int i = 0; i < runsOf(101); ++i) {
         writeBytes(save, before);
         fs::remove_all(backups);
         SaveDocument document(FileSystem::native(), BackupStore(backups));
@@ -229,7 +229,7 @@ ProcessFigures inOwnProcess(const std::function<bool()> &work) {
 ProcessFigures medianOf(int runs, const std::function<bool()> &work) {
     std::vector<double> times;
     long peak = 0;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < runsOf(runs); ++i) {
         const ProcessFigures figures = inOwnProcess(work);
         times.push_back(figures.seconds);
         peak = std::max(peak, figures.peakKib);
@@ -243,10 +243,11 @@ ProcessFigures medianOf(int runs, const std::function<bool()> &work) {
 // its own each, for the time and the peak memory.
 void measureLargestRefusal(const fs::path &save, const fs::path &work) {
     const fs::path document = work / "apply" / "largest.json";
+    const std::size_t size = inputSize(kDocumentSizeLimit, std::size_t{1} << 20);
     {
         std::string text = R"({"members":[1)";
-        text.reserve(kDocumentSizeLimit);
-        while (text.size() + 4 <= kDocumentSizeLimit)
+        text.reserve(size);
+        while (text.size() + 4 <= size)
             text += ",1";
         text += "]}";
         std::ofstream(document, std::ios::binary) << text;
@@ -265,7 +266,7 @@ void measureLargestRefusal(const fs::path &save, const fs::path &work) {
             .isObject();
     });
     report("apply the largest refused document", ours.seconds, floor.seconds, "time ≤2×");
-    const double bound = 16.0 * static_cast<double>(kDocumentSizeLimit) / 1024 + 64 * 1024;
+    const double bound = 16.0 * static_cast<double>(size) / 1024 + 64 * 1024;
     std::printf("| %-34s | %9.1f MiB | %9.1f MiB | %6.2f× | peak ≤%.0f MiB |\n", "  its peak memory",
                 static_cast<double>(ours.peakKib) / 1024, static_cast<double>(floor.peakKib) / 1024,
                 static_cast<double>(ours.peakKib) / static_cast<double>(floor.peakKib), bound / 1024);

@@ -65,10 +65,11 @@ int main(int argc, char **argv) {
     // Entry scan over a 256 MiB file holding no entry, against plain large reads of it.
     {
         const auto big = work / "big.qel";
-        if (!fs::exists(big) || fs::file_size(big) != (256u << 20)) {
+        const std::size_t mebibytes = inputSize(256, 4);
+        if (!fs::exists(big) || fs::file_size(big) != (mebibytes << 20)) {
             std::FILE *out = std::fopen(big.c_str(), "wb");
             const auto chunk = SaveFixture::pattern(1 << 20, 7);
-            for (int i = 0; i < 256; ++i)
+            for (std::size_t i = 0; i < mebibytes; ++i)
                 std::fwrite(chunk.data(), 1, chunk.size(), out);
             std::fclose(out);
         }
@@ -93,7 +94,7 @@ int main(int argc, char **argv) {
         // The backup copy is a one-time cost per open save and is not counted: each run times
         // the open, takes the first write (with its backup) untimed, then times a write back.
         std::vector<double> runs;
-        for (int i = 0; i < 201; ++i) {
+        for (int i = 0; i < runsOf(201); ++i) {
             SaveDocument doc(FileSystem::native(), BackupStore(work / "backups"));
             const auto start = Clock::now();
             doc.open(save);

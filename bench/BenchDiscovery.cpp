@@ -184,7 +184,7 @@ void compare(const char *figure, const char *goal, const fs::path &home, const W
     ours();
     floor();
     std::vector<double> oursTimes, floorTimes;
-    for (int run = 0; run < 51; ++run) {
+    for (int run = 0; run < runsOf(51); ++run) {
         floorTimes.push_back(seconds(floor));
         oursTimes.push_back(seconds(ours));
     }
