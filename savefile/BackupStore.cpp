@@ -1,6 +1,7 @@
 #include "BackupStore.h"
 
 #include "FileErrorText.h"
+#include "NameHash.h"
 #include "PathText.h"
 #include "Utf8.h"
 
@@ -34,15 +35,9 @@ constexpr std::string_view kTemporarySuffix = ".partial";
 // A copy's counter, for copies taken within one second; more would be no copy of ours.
 constexpr int kMaxCounter = 9999;
 
+// Eight digits tell the folders of one name apart well enough.
 std::string shortHash(const std::string &text) {
-    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return std::string(hex, 8);
+    return nameHash(text).substr(0, 8);
 }
 
 std::string utcStamp(std::chrono::system_clock::time_point now) {

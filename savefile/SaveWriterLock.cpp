@@ -1,9 +1,9 @@
 #include "SaveWriterLock.h"
 
 #include "BackupStore.h"
+#include "NameHash.h"
 #include "PathText.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -54,17 +54,6 @@ std::string keyOf(const fs::path &save) {
             c = static_cast<char>(c - 'A' + 'a');
 #endif
     return key;
-}
-
-std::string hashText(const std::string &text) {
-    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return hex;
 }
 
 fs::path lockFolder() {
@@ -148,7 +137,7 @@ SaveBusyError::SaveBusyError(const fs::path &save, long long process)
                     .arg(utf8FromPath(save))) {}
 
 fs::path SaveWriterLock::lockFileFor(const fs::path &save) {
-    return lockFolder() / (hashText(keyOf(save)) + ".lock");
+    return lockFolder() / (nameHash(keyOf(save)) + ".lock");
 }
 
 SaveWriterLock::SaveWriterLock(const fs::path &save, std::chrono::milliseconds patience)
@@ -160,7 +149,7 @@ SaveWriterLock::SaveWriterLock(const fs::path &save, std::chrono::milliseconds p
             return;
         }
     }
-    const fs::path path = lockFolder() / (hashText(m_key) + ".lock");
+    const fs::path path = lockFolder() / (nameHash(m_key) + ".lock");
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     const Handle handle = openLockFile(path);
