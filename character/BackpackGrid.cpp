@@ -1,6 +1,7 @@
 #include "BackpackGrid.h"
 
 #include "BackpackGridAccessible.h"
+#include "FieldRules.h"
 #include "ItemCatalogue.h"
 
 #include <QAccessible>
@@ -21,16 +22,10 @@
 namespace {
 const QColor kProblemColour(200, 0, 0);
 
-int columnOf(int cell) {
-    return cell % kGridColumns;
-}
-
-int rowOf(int cell) {
-    return cell / kGridColumns;
-}
-
 QString place(int cell) {
-    return BackpackGrid::tr("column %1, row %2").arg(columnOf(cell) + 1).arg(rowOf(cell) + 1);
+    return BackpackGrid::tr("column %1, row %2")
+        .arg(GridCode::columnOf(cell) + FieldRule::kGridColumn.min)
+        .arg(GridCode::rowOf(cell) + FieldRule::kGridRow.min);
 }
 
 // The name word-wrapped into the lines a box holds, the last line shortened with "…" when the
@@ -184,7 +179,7 @@ QRect BackpackGrid::areaRect(const GridArea &area) const {
 }
 
 QRect BackpackGrid::cellRect(int cell) const {
-    return areaRect({columnOf(cell), rowOf(cell), 1, 1});
+    return areaRect({GridCode::columnOf(cell), GridCode::rowOf(cell), 1, 1});
 }
 
 QRect BackpackGrid::itemRect(int item) const {

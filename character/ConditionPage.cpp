@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "FieldReader.h"
+#include "FieldRules.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
 #include "Utf8Text.h"
@@ -109,7 +110,7 @@ bool ConditionPage::store() {
         Value &value = values[static_cast<std::size_t>(condition)];
         const ConditionState stored = document().condition(member(), condition);
         value.written = m_loaded[static_cast<std::size_t>(condition)].changed() || !stored.present ||
-                        ticksFromDuration(stored.elapsed).has_value();
+                        FieldRule::isStorable(stored.elapsed);
         if (!value.written)
             continue;
         value.present = row.present->isChecked();

@@ -4,6 +4,7 @@
 #include "AwardCatalogue.h"
 #include "BackpackGrid.h"
 #include "FieldReader.h"
+#include "FieldRules.h"
 #include "ItemCatalogue.h"
 #include "ListPosition.h"
 #include "MessageBox.h"
@@ -68,8 +69,8 @@ void InventoryPage::fillLists() {
 
     const auto &names = document().itemCatalogue().allNames();
     for (std::size_t position = 0; position < names.size(); ++position)
-        if (!names[position].empty())
-            m_item->addItem(toQString(names[position]), static_cast<int>(position) + 1);
+        if (const int kind = static_cast<int>(position) + 1; FieldRule::isNamedItemKind(kind))
+            m_item->addItem(toQString(names[position]), kind);
     m_item->setMaxVisibleItems(20);
     makeSearchable(m_item, m_add);
     fill(m_enchantment1, kStandardEnchantments);
@@ -204,8 +205,8 @@ void InventoryPage::showProblems() {
         if (!damagedCells.contains(problem.cell))
             damagedCells.append(problem.cell);
         details.append(tr("Column %1, row %2: %3")
-                           .arg(problem.cell % kGridColumns + 1)
-                           .arg(problem.cell / kGridColumns + 1)
+                           .arg(GridCode::columnOf(problem.cell) + FieldRule::kGridColumn.min)
+                           .arg(GridCode::rowOf(problem.cell) + FieldRule::kGridRow.min)
                            .arg(m_grid->problemText(problem)));
     }
     QStringList lines;

@@ -52,6 +52,7 @@ SkillsPage::SkillsPage(SaveDocument &document, MemberNumber member, QWidget *par
             const Skill skill = allSkills()[next];
             auto *label = new QLabel(labelFor(skill), this);
             auto *level = new NumberEdit(this);
+            level->setAcceptedRange(FieldRule::kSkillLevel);
             level->setSpinRange(static_cast<int>(FieldRule::kSkillLevel.min),
                                 static_cast<int>(FieldRule::kSkillLevel.max));
             labelControl(label, level);

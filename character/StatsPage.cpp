@@ -9,6 +9,7 @@
 #include "ListPosition.h"
 #include "NumberEdit.h"
 #include "SaveDocument.h"
+#include "SentenceText.h"
 #include "Utf8Text.h"
 
 #include <QComboBox>
@@ -104,6 +105,11 @@ QLabel *slashLabel(QWidget *parent) {
 
 QString translated(const char *label) {
     return QCoreApplication::translate("StatsPage", label);
+}
+
+// A name as a refusal names it.
+std::string quotedName(const QString &name) {
+    return (u'"' + name + u'"').toStdString();
 }
 
 } // namespace
@@ -317,8 +323,11 @@ bool StatsPage::store() {
             name = form.text(m_name, kNameMaxLength);
             // The box's validator keeps such text out of typing, but not out of a screen reader or
             // automation that sets the text directly.
-            form.require(encodeCp1252(name.toStdString()).has_value(), m_name,
-                         tr("Please enter a name using only Western European characters."));
+            if (const std::optional<Sentence> problem = nameProblem(name.toStdString(), quotedName(name)))
+                form.require(false, m_name,
+                             encodeCp1252(name.toStdString())
+                                 ? shownText(*problem)
+                                 : tr("Please enter a name using only Western European characters."));
             break;
         }
     }
@@ -332,7 +341,7 @@ bool StatsPage::store() {
     save.setEffectiveAge(who, age);
     save.setEffectiveLevel(who, level);
     // No selection means a class number the list does not know; it stays as stored.
-    if (classNumber >= 0)
+    if (FieldRule::kClass.contains(classNumber))
         save.setCharacterField(who, CharacterField::Class, classNumber);
     if (nameChanged) {
         [[maybe_unused]] const bool stored = save.setName(who, name.toStdString());

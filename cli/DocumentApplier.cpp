@@ -881,8 +881,7 @@ private:
             }
             Rule rule;
             if (field == AnyField(CharacterField::Class))
-                rule = Rule::within({0, static_cast<std::int64_t>(kClassNames.size()) - 1},
-                                    ROSMER_SENTENCE("DocumentProblem", "a class"));
+                rule = Rule::within(FieldRule::kClass, ROSMER_SENTENCE("DocumentProblem", "a class"));
             else if (field == AnyField(CharacterInternal::Portrait))
                 rule = Rule::portrait();
             const auto stored = number(fields.ref(entry), at / m_keys.member[entry].text, field,
@@ -1151,8 +1150,10 @@ private:
         if (placed && (given.has(Entry::Column) || given.has(Entry::Row))) {
             const auto column = integer(given[Entry::Column], at / Key::Column);
             const auto row = integer(given[Entry::Row], at / Key::Row);
-            if (column && row && *column >= 1 && *column <= kGridColumns && *row >= 1 && *row <= kGridRows)
-                item.place = std::pair(static_cast<int>(*column - 1), static_cast<int>(*row - 1));
+            if (column && row && FieldRule::kGridColumn.contains(*column) &&
+                FieldRule::kGridRow.contains(*row))
+                item.place = std::pair(static_cast<int>(*column - FieldRule::kGridColumn.min),
+                                       static_cast<int>(*row - FieldRule::kGridRow.min));
             else if (column && row)
                 problem(at,
                         ROSMER_SENTENCE("DocumentProblem",
@@ -1176,10 +1177,9 @@ private:
 
     bool newItemAllowed(const GivenItem &given) {
         const ItemSlot &item = given.item;
-        const auto &catalogue = ItemCatalogue::instance();
         bool clean = true;
         // The Inventory page offers the named kinds only.
-        if (catalogue.name(item.kind).empty()) {
+        if (!FieldRule::isNamedItemKind(item.kind)) {
             problem(given.at / fieldKey(ItemSlotField::Kind.name),
                     ROSMER_SENTENCE("DocumentProblem", "%1 is no kind of item of the catalogue")
                         .arg(std::to_string(item.kind)));
@@ -1189,23 +1189,21 @@ private:
         if (m_options.intoMember)
             return true;
         if (!ItemCatalogue::isPotion(item.kind) &&
-            !(item.enchantment1 >= 0 &&
-              static_cast<std::size_t>(item.enchantment1) < kStandardEnchantments.size())) {
+            !FieldRule::kStandardEnchantment.contains(item.enchantment1)) {
             problem(given.at / fieldKey(ItemSlotField::Enchantment1.name),
                     ROSMER_SENTENCE("DocumentProblem", "%1 is no standard enchantment (0 to %2)")
                         .arg(std::to_string(item.enchantment1))
-                        .arg(std::to_string(kStandardEnchantments.size() - 1)));
+                        .arg(std::to_string(FieldRule::kStandardEnchantment.max)));
             clean = false;
         }
-        if (!(item.enchantment2 >= 0 &&
-              static_cast<std::size_t>(item.enchantment2) < kSpecialEnchantments.size())) {
+        if (!FieldRule::kSpecialEnchantment.contains(item.enchantment2)) {
             problem(given.at / fieldKey(ItemSlotField::Enchantment2.name),
                     ROSMER_SENTENCE("DocumentProblem", "%1 is no special enchantment (0 to %2)")
                         .arg(std::to_string(item.enchantment2))
-                        .arg(std::to_string(kSpecialEnchantments.size() - 1)));
+                        .arg(std::to_string(FieldRule::kSpecialEnchantment.max)));
             clean = false;
         }
-        if (item.flags & ~kKnownItemFlags) {
+        if (!FieldRule::setsOnlyPageFlags(item.flags)) {
             problem(given.at / fieldKey(ItemSlotField::Flags.name),
                     ROSMER_SENTENCE("DocumentProblem",
                                     "%1 sets flags the Inventory page does not (only identified, damaged, "

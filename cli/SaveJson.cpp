@@ -3,6 +3,7 @@
 #include "AwardCatalogue.h"
 #include "DocumentKeys.h"
 #include "FieldKey.h"
+#include "FieldRules.h"
 #include "GameNames.h"
 #include "ItemCatalogue.h"
 #include "SaveSnapshot.h"
@@ -190,7 +191,7 @@ QJsonObject elapsedJson(GameTime onset, GameTime now) {
 }
 
 QJsonValue classNameJson(std::int32_t classNumber) {
-    return classNumber >= 0 && static_cast<std::size_t>(classNumber) < kClassNames.size()
+    return FieldRule::kClass.contains(classNumber)
                ? QJsonValue(toQString(kClassNames[static_cast<std::size_t>(classNumber)]))
                : QJsonValue();
 }

@@ -455,14 +455,11 @@ void requireNamed(const std::vector<Difference> &differences, const QJsonObject 
 }
 
 bool newItemAllowed(const ItemSlot &item) {
-    const ItemCatalogue &catalogue = ItemCatalogue::instance();
-    return !catalogue.name(item.kind).empty() &&
+    return FieldRule::isNamedItemKind(item.kind) &&
            (ItemCatalogue::isPotion(item.kind) ||
-            (item.enchantment1 >= 0 &&
-             static_cast<std::size_t>(item.enchantment1) < kStandardEnchantments.size())) &&
-           item.enchantment2 >= 0 &&
-           static_cast<std::size_t>(item.enchantment2) < kSpecialEnchantments.size() &&
-           (item.flags & ~kKnownItemFlags) == 0 && item.reserved == std::array<std::int32_t, 3>{};
+            FieldRule::kStandardEnchantment.contains(item.enchantment1)) &&
+           FieldRule::kSpecialEnchantment.contains(item.enchantment2) &&
+           FieldRule::setsOnlyPageFlags(item.flags) && item.reserved == std::array<std::int32_t, 3>{};
 }
 
 // Items: each one written is one the member had, or one the Inventory page adds (from a character
@@ -522,9 +519,7 @@ void requireRules(const PartyBlockView &was, const PartyBlockView &now, bool asS
             continue;
         }
         if (was.characterField(m, CharacterField::Class) != now.characterField(m, CharacterField::Class))
-            require(now.characterField(m, CharacterField::Class) >= 0 &&
-                        static_cast<std::size_t>(now.characterField(m, CharacterField::Class)) <
-                            kClassNames.size(),
+            require(FieldRule::kClass.contains(now.characterField(m, CharacterField::Class)),
                     "an apply wrote a class no list holds");
         const std::int64_t portrait = CharacterInternal::Portrait.read(now.record(m));
         if (CharacterInternal::Portrait.read(was.record(m)) != portrait ||

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "CharacterLayout.h"
 #include "FieldReader.h"
+#include "FieldRules.h"
 #include "ListPosition.h"
 #include "NumberEdit.h"
 #include "TimeLeftMark.h"
@@ -24,6 +25,8 @@ PartyBuffEditor::PartyBuffEditor(QWidget *parent)
     , m_power(NumberEdit::freeText(this))
     , m_skill(new QComboBox(this))
     , m_caster(new QComboBox(this)) {
+    for (NumberEdit *part : {m_days, m_hours, m_minutes})
+        part->setAcceptedRange(FieldRule::kNonNegative);
     // Column by column, so the buttons read top to bottom in the order the buffs are stored.
     constexpr int kRows = kPartyBuffCount / 2;
     auto *buttons = new QGridLayout;

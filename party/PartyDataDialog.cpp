@@ -26,15 +26,17 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-// The last minute the 32-bit minute count can reach in whole years.
-constexpr std::int64_t kLastReachableMinute =
-    std::int64_t{kLastWholeYear - kFirstYear + 1} * kMinutesPerYear - 1;
-
-NumberEdit *numberEdit(QWidget *parent, int min, int max) {
+// A box that accepts what its rule does; its arrows step within the rule, as far as the usual spin
+// range reaches.
+NumberEdit *numberEdit(QWidget *parent, const IntegerRange &rule) {
     auto *edit = new NumberEdit(parent);
-    edit->setSpinRange(min, max);
+    edit->setAcceptedRange(rule);
+    edit->setSpinRange(static_cast<int>(std::max<std::int64_t>(rule.min, edit->spinMinimum())),
+                       static_cast<int>(std::min<std::int64_t>(rule.max, edit->spinMaximum())));
     return edit;
 }
 
@@ -45,19 +47,21 @@ PartyDataDialog::PartyDataDialog(std::unique_ptr<SaveDocument> document, QWidget
     , m_document(std::move(document))
     , m_caption(QString::fromStdU16String(m_document->path().u16string()).right(11))
     , m_buffs(new PartyBuffEditor(this))
-    , m_food(numberEdit(this, -16383, 16383))
-    , m_gold(numberEdit(this, -16383, 16383))
-    , m_bank(numberEdit(this, -16383, 16383))
-    , m_hour(numberEdit(this, 0, 12))
-    , m_minute(numberEdit(this, 0, 59))
+    , m_food(numberEdit(this, FieldRule::kTyped))
+    , m_gold(numberEdit(this, FieldRule::kTyped))
+    , m_bank(numberEdit(this, FieldRule::kTyped))
+    , m_hour(numberEdit(this, FieldRule::kHour))
+    , m_minute(numberEdit(this, FieldRule::kMinute))
     , m_amPm(new QComboBox(this))
-    , m_day(numberEdit(this, 1, 28))
+    , m_day(numberEdit(this, FieldRule::kDay))
     , m_month(new QComboBox(this))
-    , m_year(numberEdit(this, kFirstYear, 16383))
+    , m_year(numberEdit(this, FieldRule::kYear))
     , m_members(new QTreeWidget(this))
     , m_leaveWatcher(std::make_unique<FocusLeaveWatcher>()) {
     setWindowTitle(m_caption);
     setModal(true);
+    // Years before the first count as the first: the arrows start there.
+    m_year->setSpinRange(kFirstYear, m_year->spinMaximum());
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     // A click on Cancel must not count as leaving a field: its store could refuse the value and
@@ -237,8 +241,7 @@ void PartyDataDialog::loadFields() {
     m_buffs->showValues(m_buffValues);
     showBuffTimesLeft();
 
-    const std::int64_t minutes = now >> 8;
-    m_timeOutOfReach = minutes < 0 || minutes > kLastReachableMinute;
+    m_timeOutOfReach = !FieldRule::kDateTicks.contains(now);
     m_loadedDate = ControlSnapshot{m_hour, m_minute, m_day, m_year, m_amPm, m_month};
 }
 
@@ -263,9 +266,8 @@ bool PartyDataDialog::storeFields(DurationRead durationRead) {
         const int hour = form.integerBetween(m_hour, FieldRule::kHour);
         date.minute = form.integerBetween(m_minute, FieldRule::kMinute);
         date.month = m_month->currentIndex();
-        date.year = form.integer(m_year);
-        form.require(date.year <= FieldRule::kYear.max, m_year,
-                     tr("Please enter a year no later than %1.").arg(FieldRule::kYear.max));
+        date.year = form.integerWithin(m_year, FieldRule::kYear,
+                                       tr("Please enter a year no later than %1.").arg(FieldRule::kYear.max));
         const int amPm = m_amPm->currentIndex();
         date.day = day - 1;
         date.hour = hour;

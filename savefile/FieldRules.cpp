@@ -1,6 +1,19 @@
 #include "FieldRules.h"
 
 #include "Cp1252.h"
+#include "ItemCatalogue.h"
+
+bool FieldRule::isStorable(const Duration &duration) {
+    // Past this many days no minute count is storable, and the sum below cannot overflow.
+    if (!kStorableMinutes.contains(duration.days))
+        return false;
+    return kStorableMinutes.contains(duration.days * kMinutesPerDay +
+                                     std::int64_t{duration.hours} * kMinutesPerHour + duration.minutes);
+}
+
+bool FieldRule::isNamedItemKind(std::int64_t kind) {
+    return kTyped.contains(kind) && !ItemCatalogue::instance().name(static_cast<int>(kind)).empty();
+}
 
 std::optional<Sentence> nameProblem(std::string_view utf8, const std::string &shown) {
     const std::optional<std::string> encoded = encodeCp1252(utf8);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "AwardCatalogue.h"
 #include "CharacterLayout.h"
 #include "Field.h"
+#include "GameNames.h"
 #include "GameTime.h"
 #include "Sentence.h"
 
@@ -10,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 // The rules a typed value must pass before it is stored, declared once: the dialogs read their
 // controls by them, and `rosmer apply` checks a document's values by them.
@@ -24,6 +27,8 @@ namespace FieldRule {
 // Any number a box takes: the dialogs read 32 bits and store a narrower field's low bits.
 inline constexpr IntegerRange kTyped{std::numeric_limits<std::int32_t>::min(),
                                      std::numeric_limits<std::int32_t>::max()};
+// A number a box takes only from 0 up: a party buff's days, hours and minutes.
+inline constexpr IntegerRange kNonNegative{0, std::numeric_limits<std::int32_t>::max()};
 
 // The party dialog's date and time: a twelve-hour clock, 28 days to the month, and no year after the
 // last one whose every minute the game's 32-bit minute count holds (years before the first count as
@@ -50,13 +55,34 @@ inline constexpr IntegerRange kCaster{0, MemberNumber::kCount};
 // party buff's boxes take no negative number, so its time left is never negative.
 inline constexpr IntegerRange kStorableMinutes{std::numeric_limits<std::int32_t>::min(),
                                                std::numeric_limits<std::int32_t>::max()};
-inline constexpr IntegerRange kBuffMinutes{0, std::numeric_limits<std::int32_t>::max()};
+inline constexpr IntegerRange kBuffMinutes{kNonNegative.min, kStorableMinutes.max};
+// Whether the duration's minutes add up to a count kStorableMinutes holds.
+bool isStorable(const Duration &duration);
+
+// The class list: the catalogue's classes, a class number being its position.
+inline constexpr IntegerRange kClass{0, std::int64_t{std::tuple_size_v<decltype(kClassNames)>} - 1};
 
 // The portraits the Stats page steps through: 0 to 24, without 22.
 inline constexpr IntegerRange kPortrait{0, 24};
 inline constexpr int kMissingPortrait = 22;
 constexpr bool isPortrait(std::int64_t portrait) {
     return kPortrait.contains(portrait) && portrait != kMissingPortrait;
+}
+
+// The backpack's places as a document counts them: columns and rows from 1.
+inline constexpr IntegerRange kGridColumn{1, kGridColumns};
+inline constexpr IntegerRange kGridRow{1, kGridRows};
+
+// An item the Inventory page adds: a kind the catalogue names, a standard enchantment from its first
+// list (a potion's power takes that word instead), a special enchantment from its second, no flag but
+// the four it sets, and 0 in the reserved words.
+bool isNamedItemKind(std::int64_t kind);
+inline constexpr IntegerRange kStandardEnchantment{
+    0, std::int64_t{std::tuple_size_v<decltype(kStandardEnchantments)>} - 1};
+inline constexpr IntegerRange kSpecialEnchantment{
+    0, std::int64_t{std::tuple_size_v<decltype(kSpecialEnchantments)>} - 1};
+constexpr bool setsOnlyPageFlags(std::int32_t flags) {
+    return (flags & ~kKnownItemFlags) == 0;
 }
 } // namespace FieldRule
 

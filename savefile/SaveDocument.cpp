@@ -32,12 +32,6 @@ OpenResult SaveDocument::open(const std::filesystem::path &path) {
     return OpenResult::Opened;
 }
 
-void SaveDocument::readBlock(std::span<std::uint8_t, kBlockSize> into) {
-    // The block is written back at its full length, so a file that became shorter is refused.
-    if (m_file->readAt(m_blockOffset, into) < kBlockSize)
-        throw NotASaveError(kEndsBeforePartyData.arg(utf8FromPath(m_path)));
-}
-
 DamagedSaveError::DamagedSaveError(const std::filesystem::path &path)
     : FileError(ROSMER_SENTENCE("FileError",
                                 "%1: the save is damaged: its party data overlaps the list of its "
@@ -152,17 +146,6 @@ bool SaveDocument::writeBack(const BackupFailureHandler &onBackupFailure) {
     return true;
 }
 
-void SaveDocument::readAgain() {
-    if (!m_file)
-        throw FileError(kNoSaveOpen);
-    // Read aside first: a file that became shorter leaves the block in memory as it was.
-    std::array<std::uint8_t, kBlockSize> read;
-    readBlock(read);
-    m_block = read;
-    m_onDisk = read;
-    m_onDiskKnown = true;
-}
-
 void SaveDocument::setBlock(std::span<const std::uint8_t, kBlockSize> block) {
     std::copy(block.begin(), block.end(), m_block.begin());
 }
@@ -190,8 +173,4 @@ const ItemCatalogue &SaveDocument::itemCatalogue() const {
 
 const AwardCatalogue &SaveDocument::awardCatalogue() const {
     return AwardCatalogue::instance();
-}
-
-std::optional<std::string_view> SaveDocument::awardLabel(int award) const {
-    return awardCatalogue().label(award);
 }

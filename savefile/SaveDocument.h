@@ -80,8 +80,6 @@ public:
     // disk), SaveMayBeDamagedError when even the old bytes could not be put back; returns false,
     // with nothing written, when the backup failed and the handler (if any) declined to go on.
     bool writeBack(const BackupFailureHandler &onBackupFailure = {});
-    // Replaces the block with what the file holds now.
-    void readAgain();
     // Puts a block edited aside (or kept from before an edit) in place of the one in memory.
     void setBlock(std::span<const std::uint8_t, kBlockSize> block);
 
@@ -193,7 +191,6 @@ public:
 
     const ItemCatalogue &itemCatalogue() const;
     const AwardCatalogue &awardCatalogue() const;
-    std::optional<std::string_view> awardLabel(int award) const;
 
 private:
     // The writable areas, found by the same address rules as the view's.
@@ -201,7 +198,6 @@ private:
     std::span<std::uint8_t> record(MemberNumber member);
     std::span<std::uint8_t> partyBuffEntry(PartyBuff buff);
     std::span<std::uint8_t> activeSpellEntry(MemberNumber member, ActiveSpell spell);
-    void readBlock(std::span<std::uint8_t, kBlockSize> into);
     // The block as the file holds it now, once it is known to be the one this document last saw.
     std::array<std::uint8_t, kBlockSize> checkUnchangedOnDisk();
     void writeBlockAndSync(std::span<const std::uint8_t, kBlockSize> block);

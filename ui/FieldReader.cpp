@@ -26,6 +26,7 @@ std::optional<int> FieldReader::parseInteger(const QString &text) {
 }
 
 int FieldReader::integer(NumberEdit *edit) {
+    watch(edit, FieldRule::kTyped);
     return readInteger(edit, edit->text());
 }
 
@@ -34,6 +35,7 @@ int FieldReader::integer(QLineEdit *edit) {
 }
 
 int FieldReader::integerBetween(NumberEdit *edit, int min, int max) {
+    watch(edit, {min, max});
     return readBetween(edit, edit->text(), min, max);
 }
 
@@ -42,10 +44,18 @@ int FieldReader::integerBetween(QLineEdit *edit, int min, int max) {
 }
 
 int FieldReader::integerBetween(NumberEdit *edit, const IntegerRange &range) {
-    return readBetween(edit, edit->text(), static_cast<int>(range.min), static_cast<int>(range.max));
+    return integerBetween(edit, static_cast<int>(range.min), static_cast<int>(range.max));
+}
+
+int FieldReader::integerWithin(NumberEdit *edit, const IntegerRange &range, const QString &outside) {
+    watch(edit, range);
+    const int value = readInteger(edit, edit->text());
+    require(range.contains(value), edit, outside);
+    return m_ok ? value : 0;
 }
 
 int FieldReader::nonNegative(NumberEdit *edit) {
+    watch(edit, FieldRule::kNonNegative);
     return readNonNegative(edit, edit->text());
 }
 
@@ -65,7 +75,16 @@ QString FieldReader::text(QLineEdit *edit, int maxLength) {
 }
 
 void FieldReader::requireStorable(const Duration &duration, QWidget *days) {
-    require(ticksFromDuration(duration).has_value(), days, tr("Please enter a shorter time span."));
+    require(FieldRule::isStorable(duration), days, tr("Please enter a shorter time span."));
+}
+
+void FieldReader::setReadWatcher(ReadWatcher watcher) {
+    s_readWatcher = std::move(watcher);
+}
+
+void FieldReader::watch(const NumberEdit *edit, const IntegerRange &accepted) {
+    if (s_readWatcher)
+        s_readWatcher(edit, accepted);
 }
 
 void FieldReader::require(bool condition, QWidget *control, const QString &message) {
@@ -97,7 +116,7 @@ int FieldReader::readNonNegative(QWidget *control, const QString &text) {
     if (!m_ok)
         return 0;
     const std::optional<int> value = parseInteger(text);
-    if (!value || *value < 0) {
+    if (!value || !FieldRule::kNonNegative.contains(*value)) {
         fail(control, tr("Please enter a positive integer."));
         return 0;
     }

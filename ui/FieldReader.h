@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class NumberEdit;
@@ -18,9 +19,10 @@ class QWidget;
 //
 //     FieldReader form(this);
 //     const int food = form.integer(m_food);
-//     const int day = form.integerBetween(m_day, 1, 28);
+//     const int day = form.integerBetween(m_day, FieldRule::kDay);
+//     const int year = form.integerWithin(m_year, FieldRule::kYear, tr("..."));
 //     const QString name = form.text(m_name, 15);
-//     form.require(year <= 5605, m_year, tr("..."));
+//     form.require(!name.isEmpty(), m_name, tr("..."));
 //     if (!form.ok())
 //         return false;
 //
@@ -31,7 +33,7 @@ class FieldReader {
 public:
     explicit FieldReader(QWidget *messageParent);
 
-    // "Please enter an integer." unless the text is a signed 32-bit decimal integer.
+    // "Please enter an integer." unless the text is a signed 32-bit decimal integer (FieldRule::kTyped).
     int integer(NumberEdit *edit);
     int integer(QLineEdit *edit);
 
@@ -39,16 +41,19 @@ public:
     int integerBetween(NumberEdit *edit, int min, int max);
     int integerBetween(QLineEdit *edit, int min, int max);
     int integerBetween(NumberEdit *edit, const IntegerRange &range);
+    // As integer(); then `outside` outside the range.
+    int integerWithin(NumberEdit *edit, const IntegerRange &range, const QString &outside);
 
-    // "Please enter a positive integer." unless the text is an integer 0 or greater.
+    // "Please enter a positive integer." unless the text is an integer 0 or greater
+    // (FieldRule::kNonNegative).
     int nonNegative(NumberEdit *edit);
     int nonNegative(QLineEdit *edit);
 
     // "Please enter no more than maxLength characters." for a longer text.
     QString text(QLineEdit *edit, int maxLength);
 
-    // "Please enter a shorter time span." on the days control unless the duration's minute count
-    // fits the 32 bits a stored duration has.
+    // "Please enter a shorter time span." on the days control unless the duration is one a timed
+    // entry stores (FieldRule::isStorable).
     void requireStorable(const Duration &duration, QWidget *days);
 
     // A rule of the caller's own, checked at its place in the order.
@@ -59,13 +64,20 @@ public:
     // Optional surrounding whitespace, optional sign, decimal digits, fitting in 32 bits.
     static std::optional<int> parseInteger(const QString &text);
 
+    // While set, sees every number box a reader reads, with the range the store accepts from it
+    // there: the rule the store names. Tests compare it with the box's own accepted range.
+    using ReadWatcher = std::function<void(const NumberEdit *edit, const IntegerRange &accepted)>;
+    static void setReadWatcher(ReadWatcher watcher);
+
 private:
     int readInteger(QWidget *control, const QString &text);
     int readBetween(QWidget *control, const QString &text, int min, int max);
     int readNonNegative(QWidget *control, const QString &text);
     void fail(QWidget *control, const QString &message);
+    static void watch(const NumberEdit *edit, const IntegerRange &accepted);
 
     static inline bool s_refusalShowing = false;
+    static inline ReadWatcher s_readWatcher;
 
     QWidget *m_parent;
     bool m_ok;

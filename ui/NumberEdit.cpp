@@ -49,6 +49,12 @@ void NumberEdit::setSpinRange(int min, int max) {
     update();
 }
 
+void NumberEdit::setAcceptedRange(const IntegerRange &range) {
+    // Every rule of a box lies within the 32 bits the box reads.
+    Q_ASSERT(FieldRule::kTyped.contains(range.min) && FieldRule::kTyped.contains(range.max));
+    m_accepted = range;
+}
+
 void NumberEdit::setInputMode(InputMode mode) {
     m_mode = mode;
 }

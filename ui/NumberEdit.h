@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldRules.h"
+
 #include <QAbstractSpinBox>
 
 // The number box of every dialog: an edit box, usually with spin buttons. The value lives in
@@ -11,9 +13,14 @@
 // outside the range first moves to the nearest bound, otherwise it moves by the step and stops
 // at the bounds. The stepped text is plain decimal, without thousands separators.
 //
+// The accepted range is what the store takes from the box, as the field's rule gives it; a screen
+// reader tells it as the box's minimum and maximum. The spin range may be narrower.
+//
 // Return is not consumed, so it still reaches the dialog's default button.
 class NumberEdit : public QAbstractSpinBox {
     Q_OBJECT
+    Q_PROPERTY(int minimum READ minimum)
+    Q_PROPERTY(int maximum READ maximum)
 public:
     enum InputMode {
         DigitsOnly, // typed keys other than digits are refused; so is pasting anything but [-]digits
@@ -27,6 +34,10 @@ public:
     void setSpinRange(int min, int max); // default -16383..16383
     int spinMinimum() const { return m_min; }
     int spinMaximum() const { return m_max; }
+
+    void setAcceptedRange(const IntegerRange &range); // default FieldRule::kTyped
+    int minimum() const { return static_cast<int>(m_accepted.min); }
+    int maximum() const { return static_cast<int>(m_accepted.max); }
 
     void setInputMode(InputMode mode); // default DigitsOnly
     InputMode inputMode() const { return m_mode; }
@@ -50,5 +61,6 @@ protected:
 private:
     int m_min = -16383;
     int m_max = 16383;
+    IntegerRange m_accepted = FieldRule::kTyped;
     InputMode m_mode = DigitsOnly;
 };

@@ -481,12 +481,22 @@ void CharacterSheetTest::nameBoxRefusesLengthAndForeignCharacters() {
 
 void CharacterSheetTest::nameSetPastTheValidatorIsRefusedWithOneMessage_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("Polish") << QStringLiteral("\u0141ukasz");
-    QTest::newRow("Japanese") << QStringLiteral("\u3042\u3044\u3046");
+    QTest::addColumn<QString>("message");
+    const QString codePage = "Please enter a name using only Western European characters.";
+    QTest::newRow("Polish") << QStringLiteral("\u0141ukasz") << codePage;
+    QTest::newRow("Japanese") << QStringLiteral("\u3042\u3044\u3046") << codePage;
+    // The name rule of the save's own: what no dialog types cannot be stored either.
+    QTest::newRow("NUL") << QStringLiteral("Ab\u0000c")
+                         << QStringLiteral("\"Ab\u0000c\" holds a NUL character");
+    QTest::newRow("control") << QStringLiteral("Ab\u001Bc")
+                             << QStringLiteral("\"Ab\u001Bc\" holds a control character");
+    QTest::newRow("C1 control") << QStringLiteral("Ab\u0081c")
+                                << QStringLiteral("\"Ab\u0081c\" holds a control character");
 }
 
 void CharacterSheetTest::nameSetPastTheValidatorIsRefusedWithOneMessage() {
     QFETCH(QString, text);
+    QFETCH(QString, message);
     OpenedSave save(block1172());
     const Block fileBefore = save.fileBytes();
     MessageBox::Recorder messages;
@@ -497,7 +507,7 @@ void CharacterSheetTest::nameSetPastTheValidatorIsRefusedWithOneMessage() {
     auto *name = control<QLineEdit>(shown.page(kStats), "Name:");
     name->setText(text);
     shown.press(QDialogButtonBox::Ok);
-    QCOMPARE(messages.texts(), QStringList{"Please enter a name using only Western European characters."});
+    QCOMPARE(messages.texts(), QStringList{message});
     QVERIFY(shown.sheet.isVisible());
     QCOMPARE(shown.sheet.currentTab(), kStats);
     QVERIFY(hasFocus(name));

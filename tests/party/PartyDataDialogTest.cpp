@@ -337,6 +337,8 @@ void PartyDataDialogTest::layoutAndCaption() {
     QVERIFY(party.members()->selectedItems().isEmpty());
     QCOMPARE(party.edit("Hour")->spinMaximum(), 12);
     QCOMPARE(party.edit("Year")->spinMinimum(), 1168);
+    // The year's arrows stop at the last year the calendar holds.
+    QCOMPARE(party.edit("Year")->spinMaximum(), kLastWholeYear);
     QCOMPARE(party.edit("Days:")->inputMode(), NumberEdit::FreeText);
     QCOMPARE(party.edit("Food:")->inputMode(), NumberEdit::DigitsOnly);
 

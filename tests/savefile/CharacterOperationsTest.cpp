@@ -239,16 +239,29 @@ TEST(CharacterAge, AgesAreStoredThroughBirthYearAndBonus) {
     EXPECT_EQ(doc.effectiveAge(member(1)), 30);
 }
 
+// Ages and levels are 32-bit sums and differences: at the ends of the range they wrap as the game's
+// arithmetic does, and each value set reads back as it was given.
 TEST(CharacterAge, ExtremeValuesWrapWithoutUndefinedBehaviour) {
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
     auto block = blockAt(kNow);
-    OpenedSave::put<std::int32_t>(block, OpenedSave::at(1, 6468), std::numeric_limits<std::int32_t>::min());
+    OpenedSave::put<std::int32_t>(block, OpenedSave::at(1, 6468), kLowest);
     OpenedSave save(block);
     auto &doc = save.document;
-    (void)doc.naturalAge(member(1));
-    (void)doc.effectiveAge(member(1));
-    doc.setNaturalAge(member(1), std::numeric_limits<std::int32_t>::min());
-    doc.setEffectiveAge(member(1), std::numeric_limits<std::int32_t>::max());
-    doc.setEffectiveLevel(member(1), std::numeric_limits<std::int32_t>::min());
+    ASSERT_EQ(doc.currentYear(), 1172);
+    // 1172 years after the lowest birth year: past the highest count, so it wraps.
+    EXPECT_EQ(doc.naturalAge(member(1)), kLowest + 1172);
+    doc.setNaturalAge(member(1), kLowest);
+    EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 6468), 4), kLowest + 1172);
+    EXPECT_EQ(doc.naturalAge(member(1)), kLowest);
+    doc.setEffectiveAge(member(1), kHighest);
+    EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 222), 2), -1);
+    EXPECT_EQ(doc.effectiveAge(member(1)), kHighest);
+    doc.setCharacterField(member(1), CharacterField::BaseLevel, 7);
+    doc.setEffectiveLevel(member(1), kLowest);
+    // The 16-bit bonus keeps the low bits of the lowest level less the base.
+    EXPECT_EQ(blockValue(doc, OpenedSave::at(1, 220), 2), -7);
+    EXPECT_EQ(doc.effectiveLevel(member(1)), 0);
 }
 
 TEST(CharacterSkills, MapToTheirWordsAndNeverReachWords27And28) {

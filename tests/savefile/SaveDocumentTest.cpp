@@ -1,3 +1,4 @@
+#include "AwardCatalogue.h"
 #include "FaultyFileSystem.h"
 #include "FileBytes.h"
 #include "ItemCatalogue.h"
@@ -128,21 +129,27 @@ TEST(SaveDocument, FailedAndShortWritesAreReportedNotSucceeded) {
     }
 }
 
-TEST(SaveDocument, ReadAgainReplacesTheBlock) {
+TEST(SaveDocument, OpeningAgainReplacesTheBlock) {
     OpenedSave save;
     const auto original = save.document.food();
     save.document.setFood(original + 1);
-    save.document.readAgain();
+    ASSERT_EQ(save.document.open(save.path), OpenResult::Opened);
     EXPECT_EQ(save.document.food(), original);
 }
 
-TEST(SaveDocument, ReadAgainFromAShortenedFileKeepsTheBlockInMemory) {
+// A file cut short by one byte of its block no longer holds the whole block: writing refuses, the
+// edits stay in memory, and no document opens the file.
+TEST(SaveDocument, AFileShortOfItsBlockKeepsTheEditsInMemory) {
     OpenedSave save;
     save.document.setFood(4321);
     const std::vector<std::uint8_t> edited(save.document.block().begin(), save.document.block().end());
     std::filesystem::resize_file(save.path, save.document.blockOffset() + SaveDocument::kBlockSize - 1);
-    EXPECT_THROW(save.document.readAgain(), FileError);
+    const auto before = save.fileBytes();
+    EXPECT_THROW(save.document.writeBack(), SaveChangedError);
     EXPECT_TRUE(std::equal(edited.begin(), edited.end(), save.document.block().begin()));
+    EXPECT_EQ(save.fileBytes(), before);
+    SaveDocument again(FileSystem::native(), BackupStore(save.dir / "backups"));
+    EXPECT_THROW(again.open(save.path), FileError);
 }
 
 TEST(SaveDocument, MembersLieAtTheirRecords) {
@@ -158,9 +165,9 @@ TEST(SaveDocument, MembersLieAtTheirRecords) {
 TEST(SaveDocument, HandsOutTheCatalogues) {
     OpenedSave save;
     EXPECT_EQ(save.document.itemCatalogue().name(15), "Dagger");
-    EXPECT_TRUE(save.document.awardLabel(0));
-    EXPECT_EQ(*save.document.awardLabel(0), "Current Fines Due: X");
-    EXPECT_FALSE(save.document.awardLabel(104));
+    EXPECT_TRUE(save.document.awardCatalogue().label(0));
+    EXPECT_EQ(*save.document.awardCatalogue().label(0), "Current Fines Due: X");
+    EXPECT_FALSE(save.document.awardCatalogue().label(104));
 }
 // A damaged save whose party data starts before its directory ends: the block then holds the
 // directory, and Food lies where the party entry's data offset is stored.
