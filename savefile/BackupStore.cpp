@@ -317,6 +317,10 @@ fs::path BackupStore::folderForReal(const fs::path &realFolder) const {
     return m_root / pathFromUtf8(name + "-" + shortHash(caseKey(utf8FromPath(realFolder))));
 }
 
+std::string BackupStore::keyOf(const fs::path &save) const {
+    return caseKey(utf8FromPath(realPathOf(save)));
+}
+
 fs::path BackupStore::folderFor(const fs::path &save) const {
     return folderForReal(realPathOf(save).parent_path());
 }

@@ -45,6 +45,9 @@ public:
     // Empty when no home folder was found.
     const std::filesystem::path &root() const { return m_root; }
     std::filesystem::path folderFor(const std::filesystem::path &save) const;
+    // What every spelling of one save has in common: its real path (realPathOf), on Windows without
+    // regard to case. The writers' lock files are named after it.
+    std::string keyOf(const std::filesystem::path &save) const;
 
     enum class Pruning {
         KeepNewest, // then only the copies the keeping rules name stay

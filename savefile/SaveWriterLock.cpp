@@ -30,35 +30,17 @@ const Handle kNoHandle = INVALID_HANDLE_VALUE;
 // The locked byte lies far past the process number, which others read while the lock is held.
 constexpr DWORD kLockedByte = 0x7ffffff0;
 
-long long currentProcess() { return static_cast<long long>(GetCurrentProcessId()); }
+long long currentProcess() {
+    return static_cast<long long>(GetCurrentProcessId());
+}
 #else
 using Handle = int;
 constexpr Handle kNoHandle = -1;
 
-long long currentProcess() { return static_cast<long long>(::getpid()); }
-#endif
-
-// The save's name as the system resolves it, whichever spelling or link reached it; a save that does
-// not exist yet (a restore of a deleted one) by its resolved folder.
-std::string keyOf(const fs::path &save) {
-    std::error_code error;
-    fs::path resolved = fs::canonical(save, error);
-    if (error) {
-        const fs::path folder = fs::weakly_canonical(fs::absolute(save, error).parent_path(), error);
-        resolved = folder / save.filename();
-    }
-    std::string key = utf8FromPath(resolved);
-#ifdef _WIN32
-    for (char &c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-#endif
-    return key;
+long long currentProcess() {
+    return static_cast<long long>(::getpid());
 }
-
-fs::path lockFolder() {
-    return BackupStore::forCurrentUser().root().parent_path() / "locks";
-}
+#endif
 
 Handle openLockFile(const fs::path &path) {
 #ifdef _WIN32
@@ -100,8 +82,8 @@ void writeProcess(Handle handle) {
     SetFilePointer(handle, static_cast<LONG>(text.size()), nullptr, FILE_BEGIN);
     SetEndOfFile(handle);
 #else
-    if (::ftruncate(handle, 0) == 0)
-        [[maybe_unused]] const ssize_t put = ::pwrite(handle, text.data(), text.size(), 0);
+    if (::ftruncate(handle, 0) == 0) [[maybe_unused]]
+        const ssize_t put = ::pwrite(handle, text.data(), text.size(), 0);
 #endif
 }
 
@@ -136,12 +118,10 @@ SaveBusyError::SaveBusyError(const fs::path &save, long long process)
                     .arg(std::to_string(process))
                     .arg(utf8FromPath(save))) {}
 
-fs::path SaveWriterLock::lockFileFor(const fs::path &save) {
-    return lockFolder() / (nameHash(keyOf(save)) + ".lock");
-}
-
-SaveWriterLock::SaveWriterLock(const fs::path &save, std::chrono::milliseconds patience)
-    : m_key(keyOf(save)) {
+SaveWriterLock::SaveWriterLock(const fs::path &save, std::chrono::milliseconds patience) {
+    // The locks lie beside the copies, named as their folders are after the save's real path.
+    const BackupStore store = BackupStore::forCurrentUser();
+    m_key = store.keyOf(save);
     {
         const std::lock_guard guard(heldGuard);
         if (const auto found = held().find(m_key); found != held().end()) {
@@ -149,7 +129,12 @@ SaveWriterLock::SaveWriterLock(const fs::path &save, std::chrono::milliseconds p
             return;
         }
     }
-    const fs::path path = lockFolder() / (nameHash(m_key) + ".lock");
+    // Without a data folder there is no lock file either: never one in the working folder.
+    if (store.root().empty()) {
+        m_key.clear();
+        return;
+    }
+    const fs::path path = store.root().parent_path() / "locks" / (nameHash(m_key) + ".lock");
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     const Handle handle = openLockFile(path);

@@ -22,13 +22,11 @@ class SaveWriterLock {
 public:
     static constexpr std::chrono::milliseconds kPatience{5000};
 
-    explicit SaveWriterLock(const std::filesystem::path &save, std::chrono::milliseconds patience = kPatience);
+    explicit SaveWriterLock(const std::filesystem::path &save,
+                            std::chrono::milliseconds patience = kPatience);
     ~SaveWriterLock();
     SaveWriterLock(const SaveWriterLock &) = delete;
     SaveWriterLock &operator=(const SaveWriterLock &) = delete;
-
-    // The side file that stands for the save.
-    static std::filesystem::path lockFileFor(const std::filesystem::path &save);
 
 private:
     std::string m_key;

@@ -10,6 +10,7 @@
 #include "PassThroughFileSystem.h"
 #include "PathText.h"
 #include "SaveFixture.h"
+#include "SaveWriterLock.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -652,7 +653,7 @@ TEST(BackupFolders, ASaveReachedThroughALinkIsFiledUnderItsRealPath) {
 
 // Where the current user's copies go, from the environment: a relative XDG_DATA_HOME is no folder
 // by the XDG rules and is passed over; with no home at all, nothing is written, not even in the
-// folder rosmer was started in, and the message says why.
+// folder rosmer was started in (neither a copy nor a writer's lock file), and the message says why.
 TEST(BackupFolders, TheUsersFolderNeverFallsBackToTheWorkingFolder) {
     struct Case {
         const char *what;
@@ -696,6 +697,7 @@ TEST(BackupFolders, TheUsersFolderNeverFallsBackToTheWorkingFolder) {
         put("XDG_DATA_HOME", under(c.dataHome));
         put("HOME", under(c.home));
         const BackupStore store = BackupStore::forCurrentUser();
+        const SaveWriterLock turn(save);
         MemoryFile file({1});
         if (c.root) {
             EXPECT_EQ(store.root(), dir.path() / fs::path(*c.root).relative_path());
