@@ -1,6 +1,7 @@
 #include "JsonTextCheck.h"
 
 #include "JsonPointer.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <vector>
@@ -38,24 +39,6 @@ std::optional<char32_t> escapedUnit(std::string_view text, std::size_t at) {
         unit = unit * 16 + static_cast<char32_t>(digit);
     }
     return unit;
-}
-
-void appendUtf8(std::string &out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 class Scan {
@@ -118,17 +101,17 @@ private:
             if (const std::optional<char32_t> unit = escapedUnit(m_text, i)) {
                 char32_t c = *unit;
                 std::size_t length = 6;
-                if (c >= 0xD800 && c <= 0xDBFF) {
-                    const std::optional<char32_t> low = escapedUnit(m_text, i + 6);
-                    if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
-                        c = 0x10000 + ((c - 0xD800) << 10) + (*low - 0xDC00);
+                if (isLeadSurrogate(c)) {
+                    const std::optional<char32_t> trail = escapedUnit(m_text, i + 6);
+                    if (trail && isTrailSurrogate(*trail)) {
+                        c = fromSurrogates(c, *trail);
                         length = 12;
                     }
                 }
-                if (c >= 0xD800 && c <= 0xDFFF) {
+                if (isLeadSurrogate(c) || isTrailSurrogate(c)) {
                     if (!m_found.loneSurrogateAt)
                         m_found.loneSurrogateAt = i;
-                    c = 0xFFFD;
+                    c = kReplacementCharacter;
                 }
                 if (isKey)
                     appendUtf8(decoded, c);
