@@ -61,12 +61,8 @@ bool sameFolder(const fs::path &a, const std::string &b) {
         return false;
     try {
         FileSystem &files = FileSystem::native();
-#ifdef _WIN32
-        return equalsIgnoringCase(utf8FromPath(files.finalPath(a)),
-                                  utf8FromPath(files.finalPath(pathFromUtf8(b))));
-#else
-        return files.finalPath(a) == files.finalPath(pathFromUtf8(b));
-#endif
+        return fileNameKey(utf8FromPath(files.finalPath(a))) ==
+               fileNameKey(utf8FromPath(files.finalPath(pathFromUtf8(b))));
     } catch (const FileError &) {
         return false;
     }

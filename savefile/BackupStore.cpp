@@ -72,24 +72,9 @@ std::string copyName(const std::string &saveName, const std::string &stamp, int 
                         .arg(std::move(reason)));
 }
 
-#ifdef _WIN32
-// File names on Windows compare without regard to case, by the system's own upper-case mapping.
-std::string caseKey(const std::string &utf8) {
-    std::wstring wide = wideFromUtf8(utf8);
-    CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
-    return utf8FromWide(wide);
-}
 bool sameName(std::string_view a, std::string_view b) {
-    return caseKey(std::string(a)) == caseKey(std::string(b));
+    return fileNameKey(a) == fileNameKey(b);
 }
-#else
-const std::string &caseKey(const std::string &utf8) {
-    return utf8;
-}
-bool sameName(std::string_view a, std::string_view b) {
-    return a == b;
-}
-#endif
 
 // A number of exactly `digits` decimal digits at the front of text, which it then leaves.
 std::optional<int> takeDigits(std::string_view &text, std::size_t digits) {
@@ -314,11 +299,11 @@ fs::path BackupStore::realPathOf(const fs::path &save) const {
 fs::path BackupStore::folderForReal(const fs::path &realFolder) const {
     const std::string name =
         realFolder.filename().empty() ? std::string("saves") : utf8FromPath(realFolder.filename());
-    return m_root / pathFromUtf8(name + "-" + shortHash(caseKey(utf8FromPath(realFolder))));
+    return m_root / pathFromUtf8(name + "-" + shortHash(fileNameKey(utf8FromPath(realFolder))));
 }
 
 std::string BackupStore::keyOf(const fs::path &save) const {
-    return caseKey(utf8FromPath(realPathOf(save)));
+    return fileNameKey(utf8FromPath(realPathOf(save)));
 }
 
 fs::path BackupStore::folderFor(const fs::path &save) const {
@@ -332,7 +317,7 @@ std::vector<BackupStore::Place> BackupStore::placesOf(const fs::path &save) cons
     std::vector<Place> places{{folderForReal(real.parent_path()), utf8FromPath(real.filename())}};
     const auto add = [&](fs::path folder, const std::string &saveName) {
         for (const Place &place : places)
-            if (caseKey(utf8FromPath(place.folder)) == caseKey(utf8FromPath(folder)) &&
+            if (fileNameKey(utf8FromPath(place.folder)) == fileNameKey(utf8FromPath(folder)) &&
                 sameName(place.saveName, saveName))
                 return;
         try {
@@ -455,7 +440,7 @@ std::vector<std::string> BackupStore::savesWithCopies(const fs::path &savesFolde
     std::set<std::string> names;
     std::set<std::string> folders;
     for (const Place &place : placesOf(savesFolder / "save000.qel")) {
-        if (!folders.insert(caseKey(utf8FromPath(place.folder))).second)
+        if (!folders.insert(fileNameKey(utf8FromPath(place.folder))).second)
             continue;
         eachFile(place.folder, [&](const fs::path &, const std::string &name) {
             // "<save>.<stamp>.bak": the stamp is the last dot's part but one.
