@@ -7,6 +7,7 @@
 #include "PathText.h"
 #include "SaveArchive.h"
 #include "SaveComparison.h"
+#include "SaveSlotList.h"
 #include "SaveSnapshot.h"
 #include "SentenceText.h"
 #include "TranslatedPhrasing.h"
@@ -32,19 +33,22 @@ QString fileName(const std::filesystem::path &path) {
     return QString::fromStdU16String(path.filename().u16string());
 }
 
-// Where the party was when the copy was taken, from the copy itself: its date in the game and the
-// save's name, so that copies can be told apart by more than the hour they were made.
-QString whereThePartyWas(FileSystem &fileSystem, const std::filesystem::path &copy) {
+// Where the party was when the copy was taken, from the copy itself: its date in the game, as the
+// save list shows a slot's, and the save's name, so that copies can be told apart by more than the
+// hour they were made.
+QString whereThePartyWas(FileSystem &fileSystem, const std::filesystem::path &copy, const Phrasing &words) {
+    std::optional<GameTime> time;
+    std::string saveName;
     try {
         const SaveSnapshot snapshot = SaveSnapshot::read(fileSystem, copy);
-        QStringList parts{toQString(dateText(dateFromTime(snapshot.block().gameTime())))};
-        if (!snapshot.saveName().empty())
-            parts << toQString(snapshot.saveName());
-        return parts.join(QStringLiteral(" · "));
-    } catch (const NotASaveError &) {
+        time = snapshot.block().gameTime();
+        saveName = snapshot.saveName();
     } catch (const FileError &) {
     }
-    return {};
+    QStringList parts{toQString(inGameText(time, words))};
+    if (!saveName.empty())
+        parts << toQString(saveName);
+    return parts.join(QStringLiteral(" · "));
 }
 } // namespace
 
@@ -193,10 +197,9 @@ void BackupsDialog::reload() {
     m_list->clear();
     for (const Entry &entry : m_entries) {
         const QString taken = tr("taken %1").arg(localTime(entry.copy.takenAt));
-        const QString where = whereThePartyWas(m_fileSystem, entry.copy.path);
-        m_list->addTopLevelItem(
-            new QTreeWidgetItem({where.isEmpty() ? taken : where + QStringLiteral(" · ") + taken,
-                                 entry.summary, keptAs(entry.copy)}));
+        m_list->addTopLevelItem(new QTreeWidgetItem(
+            {whereThePartyWas(m_fileSystem, entry.copy.path, words) + QStringLiteral(" · ") + taken,
+             entry.summary, keptAs(entry.copy)}));
     }
     m_list->resizeColumnToContents(0);
     m_list->setVisible(!m_entries.empty());
