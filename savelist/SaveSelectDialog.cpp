@@ -136,7 +136,6 @@ QGroupBox *SaveSelectDialog::makeSlotGroup(const std::vector<Installation> &inst
     m_slotList->setUniformRowHeights(true);
     m_slotList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_slotList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    fitColumns();
 
     auto *sortLabel = new QLabel(tr("S&ort by:"), group);
     m_sortBy = new QComboBox(group);
@@ -147,6 +146,8 @@ QGroupBox *SaveSelectDialog::makeSlotGroup(const std::vector<Installation> &inst
     m_sortBy->setCurrentIndex(order.column);
     m_slotList->header()->setSortIndicator(order.column, order.order);
     m_slotList->setSortingEnabled(true);
+    // With the sort indicator shown, which the headers need room for.
+    fitColumns();
     auto *sortRow = new QHBoxLayout;
     sortRow->addWidget(sortLabel);
     sortRow->addWidget(m_sortBy);

@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Differences from the save now</source>
-        <translation>Unterschiede zum jetzigen Spielstand</translation>
+        <translation>Unterschiede zu jetzt</translation>
     </message>
     <message>
         <source>&amp;What restoring the selected copy changes (the save now → the copy):</source>

@@ -203,8 +203,9 @@ void SaveSelectDialogTest::looksAsDesigned() {
     QCOMPARE(list->headerItem()->text(1), QString("Name"));
     QCOMPARE(list->headerItem()->text(2), QString("In game"));
     QCOMPARE(list->headerItem()->text(3), QString("Saved"));
-    QCOMPARE(list->columnWidth(0), 90);
-    QCOMPARE(list->columnWidth(1), 229);
+    // At least as wide as designed, and wider where a header and its sort indicator need it.
+    QVERIFY(list->columnWidth(0) >= 90);
+    QVERIFY(list->columnWidth(1) >= 229);
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(button(dialog, "open")->isDefault());
     QCOMPARE(button(dialog, "browse")->text(), QString("Browse..."));
