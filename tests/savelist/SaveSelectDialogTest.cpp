@@ -839,6 +839,14 @@ void SaveSelectDialogTest::columnsShowTheDateInTheGameAndWhenSaved() {
     const QTreeWidgetItem *damaged = list->topLevelItem(1);
     QCOMPARE((QStringList{damaged->text(0), damaged->text(1), damaged->text(2), damaged->text(3)}),
              (QStringList{"save004.qel", "Cut short", "damaged", savedText(1'700'086'400)}));
+    // A screen reader names each cell's column by its header.
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(list)->tableInterface();
+    QVERIFY(table);
+    QStringList spokenHeaders;
+    for (int column = 0; column < 4; ++column)
+        spokenHeaders << table->cellAt(0, column)->tableCellInterface()->columnHeaderCells().value(0)->text(
+            QAccessible::Name);
+    QCOMPARE(spokenHeaders, (QStringList{"Savegame", "Name", "In game", "Saved"}));
 
     // Every column is wide enough for what it shows, and the list never scrolls sideways.
     dialog.show();
