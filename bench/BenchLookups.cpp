@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-// List the folder once; for each slot open, probe the locks, read the directory and the name, close.
+// List the folder once; for each slot open, probe the locks, read the directory, the name and the
+// party's date, close.
 int bareSaveList(const fs::path &saves) {
     DIR *dir = ::opendir(saves.c_str());
     std::vector<std::string> names;
@@ -36,6 +37,7 @@ int bareSaveList(const fs::path &saves) {
     int listed = 0;
     char head[4096];
     char name[32];
+    char date[8];
     for (int slot = 0; slot < 40; ++slot) {
         char file[16];
         std::snprintf(file, sizeof file, "save%03d.qel", slot);
@@ -51,12 +53,15 @@ int bareSaveList(const fs::path &saves) {
         ::fcntl(fd, F_GETLK, &probe);
         const ssize_t got = ::pread(fd, head, sizeof head, 0);
         std::uint32_t offset = 0;
-        for (ssize_t at = 0; at + 20 <= got; at += 16)
-            if (std::memcmp(head + at, "header.bin", 11) == 0) {
+        std::uint32_t party = 0;
+        for (ssize_t at = 0; at + 20 <= got; at += 16) {
+            if (std::memcmp(head + at, "header.bin", 11) == 0)
                 std::memcpy(&offset, head + at + 16, 4);
-                break;
-            }
+            if (std::memcmp(head + at, "party.bin", 10) == 0)
+                std::memcpy(&party, head + at + 16, 4);
+        }
         ::pread(fd, name, sizeof name, offset + 288);
+        ::pread(fd, date, sizeof date, party + 332);
         ::close(fd);
         ++listed;
     }

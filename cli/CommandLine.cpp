@@ -94,6 +94,11 @@ const Command kCommands[] = {
      {"--dry-run", "--force", "--member"},
      2,
      QT_TRANSLATE_NOOP("CommandLine", "apply takes a save file and a document (- for standard input)")},
+    {"list",
+     CommandLine::Action::List,
+     {"--json"},
+     1,
+     QT_TRANSLATE_NOOP("CommandLine", "list takes a game folder")},
 };
 
 const Command *commandNamed(const std::string &word) {
@@ -203,11 +208,12 @@ std::string CommandLine::usage() {
                        "       rosmer diff [--json] SAVE-FILE SAVE-FILE\n"
                        "       rosmer show [--member N] SAVE-FILE\n"
                        "       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT\n"
+                       "       rosmer list [--json] GAME-FOLDER\n"
                        "Edit the party and characters of a saved game.\n"
                        "\n"
                        "Without a file, rosmer lists the save slots of the game folder.\n"
-                       "With a file, it opens that save directly (a save named diff, show or\n"
-                       "apply is opened as rosmer ./diff).\n"
+                       "With a file, it opens that save directly (a save named diff, show,\n"
+                       "apply or list is opened as rosmer ./diff).\n"
                        "\n"
                        "Commands, which open no window:\n"
                        "  diff A B       list how save B differs from save A, one difference a\n"
@@ -225,9 +231,13 @@ std::string CommandLine::usage() {
                        "                 nothing. While the game runs, apply writes nothing\n"
                        "                 and exits with status 2, as the game may save over\n"
                        "                 the change.\n"
+                       "  list FOLDER    list the save slots of the game folder FOLDER, one a\n"
+                       "                 line: slot, file, save name, date in the game, time\n"
+                       "                 saved. Writes nothing.\n"
                        "\n"
                        "  --json         with diff: print the differences as a JSON list of\n"
-                       "                 objects with the field's path, its name and both values\n"
+                       "                 objects with the field's path, its name and both values;\n"
+                       "                 with list: print the slots as a JSON list\n"
                        "  --member N     with show: print member N (1 to 4) alone with the save's\n"
                        "                 date, a character file; with apply: put the member of\n"
                        "                 such a file into member N, its times kept relative\n"

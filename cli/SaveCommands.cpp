@@ -8,6 +8,7 @@
 #include "FieldKey.h"
 #include "FileErrorText.h"
 #include "GameProcesses.h"
+#include "ListCommand.h"
 #include "PathText.h"
 #include "ProgramTranslation.h"
 #include "SaveComparison.h"
@@ -190,6 +191,7 @@ std::optional<Printout> runCommand(const CommandLine &commandLine) {
     case CommandLine::Action::Diff:
     case CommandLine::Action::Show:
     case CommandLine::Action::Apply:
+    case CommandLine::Action::List:
         break;
     case CommandLine::Action::OpenSave:
     case CommandLine::Action::ListSaves:
@@ -204,6 +206,8 @@ std::optional<Printout> runCommand(const CommandLine &commandLine) {
         status = runDiff(commandLine.files[0], commandLine.files[1], commandLine.json, out, errors);
     else if (commandLine.action == CommandLine::Action::Show)
         status = runShow(commandLine.files[0], member, out, errors);
+    else if (commandLine.action == CommandLine::Action::List)
+        status = runList(commandLine.files[0], commandLine.json, out, errors);
     else
         status = runApply(
             {commandLine.files[0], commandLine.files[1], commandLine.dryRun, member, commandLine.force},

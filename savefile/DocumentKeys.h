@@ -4,7 +4,8 @@
 
 // The keys of `rosmer show`'s document that name no field of the block: its sections and the parts of
 // composite values. A field's own key comes from its name (fieldKey). The document, the comparison's
-// paths and `rosmer apply` all spell their keys from here.
+// paths, `rosmer apply` and `rosmer list --json` (a slot's slot, file, saveName, date and saved) all
+// spell their keys from here.
 namespace DocumentKey {
 inline constexpr std::string_view Party = "party";
 inline constexpr std::string_view Buffs = "buffs";
@@ -43,4 +44,5 @@ inline constexpr std::string_view Minutes = "minutes";
 inline constexpr std::string_view File = "file";
 inline constexpr std::string_view SaveName = "saveName";
 inline constexpr std::string_view Size = "size";
+inline constexpr std::string_view Saved = "saved";
 } // namespace DocumentKey

@@ -150,6 +150,19 @@ public:
         return {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
     }
 
+    std::optional<std::chrono::system_clock::time_point> modified() override {
+        FILETIME written{};
+        if (!GetFileTime(m_handle, nullptr, nullptr, &written))
+            return std::nullopt;
+        // 100-nanosecond steps since 1601-01-01, which lies 11644473600 seconds before 1970-01-01.
+        const std::int64_t steps =
+            static_cast<std::int64_t>((std::uint64_t{written.dwHighDateTime} << 32) | written.dwLowDateTime);
+        const std::chrono::duration<std::int64_t, std::ratio<1, 10000000>> sinceEpoch(steps -
+                                                                                      116444736000000000);
+        return std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
+    }
+
     void flush() override {
         if (!FlushFileBuffers(m_handle))
             failLast(m_path);
@@ -415,6 +428,15 @@ public:
     FileIdentity identity() override {
         const struct stat info = status();
         return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    }
+
+    std::optional<std::chrono::system_clock::time_point> modified() override {
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0)
+            return std::nullopt;
+        return std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
     }
 
     void flush() override {

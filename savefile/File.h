@@ -2,6 +2,7 @@
 
 #include "Sentence.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -60,6 +61,8 @@ public:
     virtual void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) = 0;
     virtual std::uint64_t size() = 0;
     virtual FileIdentity identity() = 0;
+    // When the file's data were last written, as the system keeps it; nothing where it cannot tell.
+    virtual std::optional<std::chrono::system_clock::time_point> modified() { return std::nullopt; }
     // Puts what was written on the disk.
     virtual void flush() = 0;
     // Makes sure the disk holds room for every byte of the range, so a write there cannot run out of

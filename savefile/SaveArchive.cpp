@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -154,6 +155,23 @@ std::optional<std::uint32_t> readPartyBlock(File &file, std::span<std::uint8_t, 
     if (file.readAt(entry->dataOffset, into) < into.size())
         throw NotASaveError(kEndsBeforePartyData.arg(name));
     return entry->dataOffset;
+}
+
+std::optional<std::int64_t> readPartyDate(File &file) {
+    try {
+        const auto entry = findEntry(file, kPartyEntryName);
+        if (!entry || file.size() < std::uint64_t{entry->dataOffset} + kPartyBlockSize)
+            return std::nullopt;
+        using DateField = std::remove_const_t<decltype(PartyField::GameTime)>;
+        std::array<std::uint8_t, DateField::kWidth> raw{};
+        if (file.readAt(std::uint64_t{entry->dataOffset} + kPartyAreaOffset + PartyField::GameTime.offset,
+                        raw) < raw.size())
+            return std::nullopt;
+        // The field's own width and sign, read from bytes that start where it does.
+        return DateField{0}.read(raw);
+    } catch (const FileError &) {
+        return std::nullopt;
+    }
 }
 
 std::optional<std::uint32_t> saveNameOffset(File &file) {

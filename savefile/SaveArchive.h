@@ -46,6 +46,11 @@ std::optional<ArchiveEntry> findEntry(std::span<const std::uint8_t> bytes, std::
 std::optional<std::uint32_t> readPartyBlock(File &file, std::span<std::uint8_t, kPartyBlockSize> into,
                                             const std::string &name);
 
+// The party's date (stored ticks) alone, from where the party entry says the block lies, without
+// reading the block whole. Nothing when the file holds no whole party block, as one that would not
+// open, or cannot be read.
+std::optional<std::int64_t> readPartyDate(File &file);
+
 // Whether the scan still finds `name` in the same chunk with the same data offset once `bytes` are
 // written at `offset`: a damaged save may keep its directory inside the data written back.
 bool entryStaysAfterWrite(File &file, std::string_view name, std::uint64_t offset,

@@ -2,6 +2,7 @@
 
 #include "PathText.h"
 #include "SaveArchive.h"
+#include "ShownWords.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -89,6 +90,11 @@ std::optional<std::filesystem::path> gameFolderOfSave(const std::filesystem::pat
     return saves.parent_path();
 }
 
+std::string inGameText(const std::optional<GameTime> &time, const Phrasing &words) {
+    return time ? dateText(dateFromTime(*time))
+                : words.translated("SaveSlot", ROSMER_SHOWN_WORD("SaveSlot", "damaged"));
+}
+
 std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder, FileSystem &fileSystem) {
     const std::filesystem::path saves = savesFolder(folder);
     const std::optional<std::vector<Name>> files = sortedNames(saves, false);
@@ -110,7 +116,7 @@ std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder, FileSys
         } catch (const FileError &) {
             continue;
         }
-        found.push_back({fileName, readSaveName(*file), path});
+        found.push_back({fileName, readSaveName(*file), path, slot, readPartyDate(*file), file->modified()});
     }
     return found;
 }

@@ -7,6 +7,7 @@
 #include "PathText.h"
 #include "SaveArchive.h"
 #include "SaveComparison.h"
+#include "SaveSlotList.h"
 #include "SaveSnapshot.h"
 #include "SentenceText.h"
 #include "TranslatedPhrasing.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -32,19 +35,22 @@ QString fileName(const std::filesystem::path &path) {
     return QString::fromStdU16String(path.filename().u16string());
 }
 
-// Where the party was when the copy was taken, from the copy itself: its date in the game and the
-// save's name, so that copies can be told apart by more than the hour they were made.
-QString whereThePartyWas(FileSystem &fileSystem, const std::filesystem::path &copy) {
+// Where the party was when the copy was taken, from the copy itself: its date in the game, as the
+// save list shows a slot's, and the save's name, so that copies can be told apart by more than the
+// hour they were made.
+QString whereThePartyWas(FileSystem &fileSystem, const std::filesystem::path &copy, const Phrasing &words) {
+    std::optional<GameTime> time;
+    std::string saveName;
     try {
         const SaveSnapshot snapshot = SaveSnapshot::read(fileSystem, copy);
-        QStringList parts{toQString(dateText(dateFromTime(snapshot.block().gameTime())))};
-        if (!snapshot.saveName().empty())
-            parts << toQString(snapshot.saveName());
-        return parts.join(QStringLiteral(" · "));
-    } catch (const NotASaveError &) {
+        time = snapshot.block().gameTime();
+        saveName = snapshot.saveName();
     } catch (const FileError &) {
     }
-    return {};
+    QStringList parts{toQString(inGameText(time, words))};
+    if (!saveName.empty())
+        parts << toQString(saveName);
+    return parts.join(QStringLiteral(" · "));
 }
 } // namespace
 
@@ -94,8 +100,8 @@ BackupsDialog::BackupsDialog(std::filesystem::path save, BackupStore backups, Fi
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    m_list->setMinimumWidth(760);
+    // The copies' rows keep their start (the date in the game) and end (when the copy was taken).
+    m_list->setTextElideMode(Qt::ElideMiddle);
     m_none->setObjectName("none");
 
     auto *comparisonLabel =
@@ -193,12 +199,13 @@ void BackupsDialog::reload() {
     m_list->clear();
     for (const Entry &entry : m_entries) {
         const QString taken = tr("taken %1").arg(localTime(entry.copy.takenAt));
-        const QString where = whereThePartyWas(m_fileSystem, entry.copy.path);
-        m_list->addTopLevelItem(
-            new QTreeWidgetItem({where.isEmpty() ? taken : where + QStringLiteral(" · ") + taken,
-                                 entry.summary, keptAs(entry.copy)}));
+        auto *row = new QTreeWidgetItem(
+            {whereThePartyWas(m_fileSystem, entry.copy.path, words) + QStringLiteral(" · ") + taken,
+             entry.summary, keptAs(entry.copy)});
+        row->setToolTip(0, row->text(0));
+        m_list->addTopLevelItem(row);
     }
-    m_list->resizeColumnToContents(0);
+    fitColumns();
     m_list->setVisible(!m_entries.empty());
     m_none->setVisible(m_entries.empty());
     // The copy chosen before stays chosen; otherwise the newest is, so its comparison shows at once
@@ -210,6 +217,24 @@ void BackupsDialog::reload() {
     if (current >= 0)
         m_list->setCurrentItem(m_list->topLevelItem(current));
     showSelected();
+}
+
+// The list asks for room for every header whole beside the copies' rows whole; where the screen has
+// less, the copy column gives way, never a header.
+void BackupsDialog::fitColumns() {
+    constexpr int kLeast = 760;
+    QHeaderView *header = m_list->header();
+    m_list->resizeColumnToContents(0);
+    m_list->resizeColumnToContents(2);
+    const int others = header->sectionSizeHint(1) + header->sectionSize(2);
+    const int frame =
+        2 * m_list->frameWidth() + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    // The screen's width less the dialog's margins, and as much again for the window's own frame.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = screen()->availableGeometry().width() - 2 * (margins.left() + margins.right());
+    const int wanted = std::max(kLeast, header->sectionSize(0) + others + frame);
+    m_list->setMinimumWidth(std::min(wanted, room));
+    header->resizeSection(0, std::min(header->sectionSize(0), m_list->minimumWidth() - others - frame));
 }
 
 void BackupsDialog::showSave(int index) {

@@ -52,6 +52,7 @@ private:
     void reload();
     void showSave(int index);
     void showSelected();
+    void fitColumns();
     int selectedRow() const;
 
     std::filesystem::path m_save;

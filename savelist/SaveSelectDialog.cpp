@@ -12,10 +12,14 @@
 #include "PathText.h"
 #include "ProgramPictures.h"
 #include "SaveDocument.h"
+#include "SaveListOrder.h"
 #include "SaveOpener.h"
 #include "SentenceText.h"
+#include "SlotRow.h"
+#include "TranslatedPhrasing.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -25,7 +29,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -51,6 +57,13 @@ QString startFolder(const std::vector<Installation> &installations) {
     if (!lastUsed.isEmpty() || installations.empty())
         return lastUsed;
     return QString::fromStdString(installations.front().folder);
+}
+
+// The direction a column is first sorted in from the Sort by box: names A to Z and slots from the
+// first, dates from the newest.
+Qt::SortOrder naturalOrder(int column) {
+    return column == SlotRow::InGameColumn || column == SlotRow::SavedColumn ? Qt::DescendingOrder
+                                                                             : Qt::AscendingOrder;
 }
 
 } // namespace
@@ -113,24 +126,39 @@ QGroupBox *SaveSelectDialog::makeSlotGroup(const std::vector<Installation> &inst
     m_slotList = new QTreeWidget(group);
     m_slotList->setObjectName("slots");
     nameControl(m_slotList, tr("Savegames"));
-    m_slotList->setColumnCount(2);
-    m_slotList->setHeaderLabels({tr("Savegame"), tr("Name")});
+    m_slotList->setColumnCount(SlotRow::ColumnCount);
+    const QStringList headers{tr("Savegame"), tr("Name"), tr("In game"), tr("Saved")};
+    m_slotList->setHeaderLabels(headers);
     m_slotList->header()->setSectionsMovable(false);
-    m_slotList->setColumnWidth(0, 90);
-    m_slotList->setColumnWidth(1, 229);
     m_slotList->setRootIsDecorated(false);
     m_slotList->setItemsExpandable(false);
     m_slotList->setUniformRowHeights(true);
     m_slotList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_slotList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_slotList->setMinimumWidth(90 + 229 + 2 * m_slotList->frameWidth() + 4);
+
+    auto *sortLabel = new QLabel(tr("S&ort by:"), group);
+    m_sortBy = new QComboBox(group);
+    m_sortBy->setObjectName("sortBy");
+    m_sortBy->addItems(headers);
+    labelControl(sortLabel, m_sortBy);
+    const SaveListOrder order = SaveListOrder::remembered(SlotRow::ColumnCount);
+    m_sortBy->setCurrentIndex(order.column);
+    m_slotList->header()->setSortIndicator(order.column, order.order);
+    m_slotList->setSortingEnabled(true);
+    // With the sort indicator shown, which the headers need room for.
+    fitColumns();
+    auto *sortRow = new QHBoxLayout;
+    sortRow->addWidget(sortLabel);
+    sortRow->addWidget(m_sortBy);
+    sortRow->addStretch(1);
 
     auto *groupLayout = new QGridLayout(group);
     groupLayout->addWidget(pathLabel, 0, 0);
     groupLayout->addWidget(m_folder, 0, 1);
     groupLayout->addWidget(m_browseButton, 0, 2);
     groupLayout->addWidget(m_gameRunning, 1, 0, 1, 3);
-    groupLayout->addWidget(m_slotList, 2, 0, 1, 3);
+    groupLayout->addLayout(sortRow, 2, 0, 1, 3);
+    groupLayout->addWidget(m_slotList, 3, 0, 1, 3);
     return group;
 }
 
@@ -166,6 +194,9 @@ void SaveSelectDialog::connectControls() {
     connect(m_slotList, &QTreeWidget::itemDoubleClicked, this, &SaveSelectDialog::openSelectedSlot);
     connect(m_openButton, &QPushButton::clicked, this, &SaveSelectDialog::openSelectedSlot);
     connect(m_slotList, &QTreeWidget::itemSelectionChanged, this, &SaveSelectDialog::enableBackups);
+    connect(m_sortBy, &QComboBox::activated, this, &SaveSelectDialog::sortBy);
+    connect(m_slotList->header(), &QHeaderView::sortIndicatorChanged, this,
+            &SaveSelectDialog::followSortIndicator);
     connect(m_backupsButton, &QPushButton::clicked, this, &SaveSelectDialog::showBackups);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_aboutButton, &QPushButton::clicked, this, &SaveSelectDialog::showAbout);
@@ -191,11 +222,69 @@ void SaveSelectDialog::refreshSlots() {
     const std::filesystem::path folder = toPath(m_folder->currentText());
     m_slots = listSaveSlots(folder);
     m_savesFolder = folder.empty() ? std::filesystem::path() : savesFolder(folder);
-    for (const SaveSlot &slot : m_slots)
-        m_slotList->addTopLevelItem(new QTreeWidgetItem(
-            {QString::fromStdString(slot.fileName), QString::fromStdString(slot.saveName)}));
-    m_slotList->setCurrentItem(nullptr);
+    const TranslatedPhrasing words;
+    for (std::size_t index = 0; index < m_slots.size(); ++index)
+        m_slotList->addTopLevelItem(new SlotRow(m_slots[index], index, words));
+    selectNewest();
     findSavesWithCopies();
+}
+
+// The save written last is the one a player most often goes on with: selected, so Enter opens it.
+void SaveSelectDialog::selectNewest() {
+    SlotRow *newest = nullptr;
+    for (int row = 0; row < m_slotList->topLevelItemCount(); ++row) {
+        auto *candidate = static_cast<SlotRow *>(m_slotList->topLevelItem(row));
+        if (!newest || candidate->savedKey() > newest->savedKey())
+            newest = candidate;
+    }
+    m_slotList->setCurrentItem(newest);
+    if (newest)
+        m_slotList->scrollToItem(newest);
+}
+
+const SaveSlot *SaveSelectDialog::selectedSlot() const {
+    const QList<QTreeWidgetItem *> selected = m_slotList->selectedItems();
+    return selected.isEmpty() ? nullptr : &m_slots.at(static_cast<SlotRow *>(selected.first())->index());
+}
+
+// From the keyboard: the chosen column in the direction it is usually read.
+void SaveSelectDialog::sortBy(int column) {
+    m_slotList->header()->setSortIndicator(column, naturalOrder(column));
+}
+
+// However the order was chosen (the box, a click on a header), the box shows it and it is kept.
+void SaveSelectDialog::followSortIndicator(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= SlotRow::ColumnCount)
+        return;
+    m_sortBy->setCurrentIndex(column);
+    SaveListOrder{column, order}.remember();
+}
+
+// Every column as wide as the longest thing it shows (a date in the game, a time in the system's
+// short format) and the list as wide as its columns, so that it never scrolls sideways.
+void SaveSelectDialog::fitColumns() {
+    const QFontMetrics metrics(m_slotList->font());
+    constexpr int kPadding = 16;
+    const auto fitting = [&](int column, const QString &widest) {
+        return std::max(m_slotList->header()->sectionSizeHint(column),
+                        metrics.horizontalAdvance(widest) + kPadding);
+    };
+    const int widths[] = {
+        std::max(90, fitting(SlotRow::FileColumn, QStringLiteral("save000.qel"))),
+        std::max(229, fitting(SlotRow::NameColumn, QString())),
+        fitting(SlotRow::InGameColumn, QString::fromStdString(dateText({12, 59, 27, 8, 1172}))),
+        fitting(SlotRow::SavedColumn,
+                QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(22, 59, 59)),
+                                           QLocale::ShortFormat)),
+    };
+    int total = 0;
+    for (int column = 0; column < SlotRow::ColumnCount; ++column) {
+        m_slotList->setColumnWidth(column, widths[column]);
+        total += widths[column];
+    }
+    m_slotList->setMinimumWidth(
+        total + 2 * m_slotList->frameWidth() +
+        m_slotList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_slotList));
 }
 
 void SaveSelectDialog::findSavesWithCopies() {
@@ -243,13 +332,11 @@ void SaveSelectDialog::describeFolder() {
 }
 
 void SaveSelectDialog::openSelectedSlot() {
-    const QList<QTreeWidgetItem *> selected = m_slotList->selectedItems();
-    if (selected.isEmpty())
+    const SaveSlot *slot = selectedSlot();
+    if (!slot)
         return;
-    const SaveSlot &slot =
-        m_slots.at(static_cast<std::size_t>(m_slotList->indexOfTopLevelItem(selected.first())));
 
-    SaveOpener opened = SaveOpener::open(this, slot.path);
+    SaveOpener opened = SaveOpener::open(this, slot->path);
     if (opened.outcome == SaveOpener::Outcome::NotASave) {
         m_exitStatus = 1;
         done(QDialog::Rejected);
@@ -265,10 +352,9 @@ void SaveSelectDialog::openSelectedSlot() {
 }
 
 void SaveSelectDialog::showBackups() {
-    const QList<QTreeWidgetItem *> selected = m_slotList->selectedItems();
     std::filesystem::path save;
-    if (!selected.isEmpty())
-        save = m_slots.at(static_cast<std::size_t>(m_slotList->indexOfTopLevelItem(selected.first()))).path;
+    if (const SaveSlot *slot = selectedSlot())
+        save = slot->path;
     else if (!m_savesWithCopies.empty())
         save = m_savesFolder / pathFromUtf8(m_savesWithCopies.front());
     else
@@ -281,9 +367,12 @@ void SaveSelectDialog::showBackups() {
     // A restore may have replaced, or brought back, the file of the save shown last.
     refreshSlots();
     const QString shown = QString::fromStdU16String(save.filename().u16string());
-    for (std::size_t row = 0; row < m_slots.size(); ++row)
-        if (shown.compare(QString::fromStdString(m_slots[row].fileName), Qt::CaseInsensitive) == 0)
-            m_slotList->setCurrentItem(m_slotList->topLevelItem(static_cast<int>(row)));
+    for (int row = 0; row < m_slotList->topLevelItemCount(); ++row) {
+        auto *item = static_cast<SlotRow *>(m_slotList->topLevelItem(row));
+        if (shown.compare(QString::fromStdString(m_slots.at(item->index()).fileName), Qt::CaseInsensitive) ==
+            0)
+            m_slotList->setCurrentItem(item);
+    }
 }
 
 // Offered in the drop-down at once, not only from the next start.

@@ -12,6 +12,7 @@
 #include <vector>
 
 class FolderBox;
+class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -19,7 +20,9 @@ class QPushButton;
 class QTreeWidget;
 class SaveDocument;
 
-// The program's main window: the game folder, the save slots found in its Saves subfolder, and
+// The program's main window: the game folder, the save slots found in its Saves subfolder (each with
+// its save's name, the party's date in the game and when it was saved, sorted by the column the
+// player chose last, the newest save selected), and
 // the buttons to open a slot, to see and restore its backups (or those of any save of the folder,
 // also one whose file is gone), to end the program and to show the About box. The folder's
 // drop-down lists the installations found, then the folders used before, those used since the
@@ -70,6 +73,12 @@ private:
     void extendSystemMenu();
 #endif
     void describeFolder();
+    void sortBy(int column);
+    void followSortIndicator(int column, Qt::SortOrder order);
+    void fitColumns();
+    void selectNewest();
+    // The slot of the row selected; nothing when none is.
+    const SaveSlot *selectedSlot() const;
     void findSavesWithCopies();
     void enableBackups();
     void rememberFolder(const QString &folder);
@@ -78,6 +87,7 @@ private:
     QPushButton *m_browseButton = nullptr;
     QLabel *m_gameRunning = nullptr;
     QTreeWidget *m_slotList = nullptr;
+    QComboBox *m_sortBy = nullptr;
     QPushButton *m_openButton = nullptr;
     QPushButton *m_backupsButton = nullptr;
     QPushButton *m_cancelButton = nullptr;

@@ -1,13 +1,16 @@
 // Writes a demo installation for `./dev run` when no game folder is registered: a Wine-style
 // prefix whose registry names a generated game folder holding a handful of varied saves.
 //   make_demo DEMO-FOLDER    prints the prefix to use, or nothing when a game folder is known
+//   make_demo --always DEMO-FOLDER   writes it and prints the prefix even then (for the README's pictures)
 #include "InstallationDiscovery.h"
 #include "SaveDocument.h"
 #include "SaveFixture.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -110,7 +113,12 @@ void writeSave(const fs::path &path, const DemoSave &save) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!findInstallations().empty())
+    const bool always = argc > 1 && std::string_view(argv[1]) == "--always";
+    if (always) {
+        --argc;
+        ++argv;
+    }
+    if (!always && !findInstallations().empty())
         return 0;
     const fs::path demo = fs::absolute(argc > 1 ? argv[1] : "demo");
     const fs::path prefix = demo / "wine-prefix";
@@ -126,10 +134,16 @@ int main(int argc, char **argv) {
                "#arch=win32\n\n"
                "[Software\\\\Brasswell\\\\Thornreach VII\\\\1.0] 1765500000\n"
                "\"AppPath\"=\"C:\\\\Games\\\\Thornreach VII\"\n";
+        // Saved some two days apart, the further in the game the later, so that the list has times
+        // to show and sort by, the same on every machine.
+        std::chrono::sys_seconds saved =
+            std::chrono::sys_days(std::chrono::year(2026) / 11 / 20) + std::chrono::hours(19);
         for (const DemoSave &save : kSaves) {
             char name[32];
             std::snprintf(name, sizeof name, "save%03d.qel", save.slot);
             writeSave(saves / name, save);
+            saved += std::chrono::hours(50) + std::chrono::minutes(37);
+            fs::last_write_time(saves / name, std::chrono::file_clock::from_sys(saved));
         }
     }
     std::cout << prefix.string() << '\n';

@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Differences from the save now</source>
-        <translation>Unterschiede zum jetzigen Spielstand</translation>
+        <translation>Unterschiede zu jetzt</translation>
     </message>
     <message>
         <source>&amp;What restoring the selected copy changes (the save now → the copy):</source>
@@ -277,89 +277,6 @@
         <translation>es kann nur eine Spielstanddatei auf einmal geöffnet werden</translation>
     </message>
     <message>
-        <source>Usage: rosmer [SAVE-FILE]
-       rosmer diff [--json] SAVE-FILE SAVE-FILE
-       rosmer show [--member N] SAVE-FILE
-       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
-Edit the party and characters of a saved game.
-
-Without a file, rosmer lists the save slots of the game folder.
-With a file, it opens that save directly (a save named diff, show or
-apply is opened as rosmer ./diff).
-
-Commands, which open no window:
-  diff A B       list how save B differs from save A, one difference a
-                 line; exit status 0 when they are equal, 1 when they
-                 differ, 2 on an error. Writes nothing.
-  show SAVE      print every field of the save&apos;s party data as JSON.
-                 Writes nothing.
-  apply SAVE DOC write into SAVE what the JSON document DOC (- for
-                 standard input) says, in the shape show prints; any
-                 part of it will do. Every value is checked first: one
-                 that is refused writes nothing and gives a line naming
-                 it, and exit status 2. Otherwise SAVE is backed up and
-                 its party data written; the changes are listed as diff
-                 lists them. A document that changes nothing writes
-                 nothing. While the game runs, apply writes nothing
-                 and exits with status 2, as the game may save over
-                 the change.
-
-  --json         with diff: print the differences as a JSON list of
-                 objects with the field&apos;s path, its name and both values
-  --member N     with show: print member N (1 to 4) alone with the save&apos;s
-                 date, a character file; with apply: put the member of
-                 such a file into member N, its times kept relative
-  --dry-run      with apply: list what would change and write nothing
-  --force        with apply: write even while the game runs
-  -h, --help     show this help and exit (/? too, as on Windows)
-  -v, --version  show the version and exit
-
-</source>
-        <translation>Aufruf: rosmer [SAVE-FILE]
-        rosmer diff [--json] SAVE-FILE SAVE-FILE
-        rosmer show [--member N] SAVE-FILE
-        rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
-Bearbeitet die Gruppe und die Charaktere eines Spielstands.
-
-Ohne Datei listet rosmer die Spielstände des Spielordners auf.
-Mit einer Datei öffnet es diesen Spielstand direkt (ein Spielstand namens
-diff, show oder apply wird als rosmer ./diff geöffnet).
-
-Befehle, die kein Fenster öffnen:
-  diff A B       listet auf, worin sich Spielstand B von Spielstand A
-                 unterscheidet, ein Unterschied je Zeile; Rückgabewert 0,
-                 wenn beide gleich sind, 1, wenn sie sich unterscheiden,
-                 2 bei einem Fehler. Schreibt nichts.
-  show SAVE      gibt jedes Feld der Gruppendaten des Spielstands als JSON
-                 aus. Schreibt nichts.
-  apply SAVE DOC schreibt in SAVE, was das JSON-Dokument DOC (- für die
-                 Standardeingabe) in der Form angibt, die show ausgibt;
-                 jeder Teil davon genügt. Jeder Wert wird zuerst geprüft:
-                 Ein abgelehnter Wert schreibt nichts, ergibt eine Zeile,
-                 die ihn nennt, und den Rückgabewert 2. Andernfalls wird
-                 SAVE gesichert, und seine Gruppendaten werden geschrieben;
-                 die Änderungen werden aufgelistet, wie diff sie auflistet.
-                 Ein Dokument, das nichts ändert, schreibt nichts. Während
-                 das Spiel läuft, schreibt apply nichts und endet mit dem
-                 Rückgabewert 2, da das Spiel die Änderung überschreiben
-                 könnte.
-
-  --json         mit diff: gibt die Unterschiede als JSON-Liste von Objekten
-                 mit dem Pfad des Felds, seinem Namen und beiden Werten aus
-  --member N     mit show: gibt Mitglied N (1 bis 4) allein mit dem Datum
-                 des Spielstands aus, eine Charakterdatei; mit apply: setzt
-                 das Mitglied einer solchen Datei als Mitglied N ein, seine
-                 Zeiten relativ zum Datum beibehalten
-  --dry-run      mit apply: listet auf, was sich ändern würde, und schreibt
-                 nichts
-  --force        mit apply: schreibt auch, während das Spiel läuft
-  -h, --help     zeigt diese Hilfe an und beendet sich (auch /?, wie unter
-                 Windows)
-  -v, --version  zeigt die Version an und beendet sich
-
-</translation>
-    </message>
-    <message>
         <source>Before the first change to a save is written, a copy of it is kept in
 %APPDATA%\rosmer\backups; the save list&apos;s Backups... button compares
 and restores them.
@@ -420,6 +337,107 @@ geschlossene Pipe).
     <message>
         <source>rosmer: the save was written, but the list of its changes could not be printed: %1</source>
         <translation>rosmer: der Spielstand wurde geschrieben, aber die Liste seiner Änderungen konnte nicht ausgegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>list takes a game folder</source>
+        <translation>list erwartet einen Spielordner</translation>
+    </message>
+    <message>
+        <source>Usage: rosmer [SAVE-FILE]
+       rosmer diff [--json] SAVE-FILE SAVE-FILE
+       rosmer show [--member N] SAVE-FILE
+       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+       rosmer list [--json] GAME-FOLDER
+Edit the party and characters of a saved game.
+
+Without a file, rosmer lists the save slots of the game folder.
+With a file, it opens that save directly (a save named diff, show,
+apply or list is opened as rosmer ./diff).
+
+Commands, which open no window:
+  diff A B       list how save B differs from save A, one difference a
+                 line; exit status 0 when they are equal, 1 when they
+                 differ, 2 on an error. Writes nothing.
+  show SAVE      print every field of the save&apos;s party data as JSON.
+                 Writes nothing.
+  apply SAVE DOC write into SAVE what the JSON document DOC (- for
+                 standard input) says, in the shape show prints; any
+                 part of it will do. Every value is checked first: one
+                 that is refused writes nothing and gives a line naming
+                 it, and exit status 2. Otherwise SAVE is backed up and
+                 its party data written; the changes are listed as diff
+                 lists them. A document that changes nothing writes
+                 nothing. While the game runs, apply writes nothing
+                 and exits with status 2, as the game may save over
+                 the change.
+  list FOLDER    list the save slots of the game folder FOLDER, one a
+                 line: slot, file, save name, date in the game, time
+                 saved. Writes nothing.
+
+  --json         with diff: print the differences as a JSON list of
+                 objects with the field&apos;s path, its name and both values;
+                 with list: print the slots as a JSON list
+  --member N     with show: print member N (1 to 4) alone with the save&apos;s
+                 date, a character file; with apply: put the member of
+                 such a file into member N, its times kept relative
+  --dry-run      with apply: list what would change and write nothing
+  --force        with apply: write even while the game runs
+  -h, --help     show this help and exit (/? too, as on Windows)
+  -v, --version  show the version and exit
+
+</source>
+        <translation>Aufruf: rosmer [SAVE-FILE]
+        rosmer diff [--json] SAVE-FILE SAVE-FILE
+        rosmer show [--member N] SAVE-FILE
+        rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+        rosmer list [--json] GAME-FOLDER
+Bearbeitet die Gruppe und die Charaktere eines Spielstands.
+
+Ohne Datei listet rosmer die Spielstände des Spielordners auf.
+Mit einer Datei öffnet es diesen Spielstand direkt (ein Spielstand namens
+diff, show, apply oder list wird als rosmer ./diff geöffnet).
+
+Befehle, die kein Fenster öffnen:
+  diff A B       listet auf, worin sich Spielstand B von Spielstand A
+                 unterscheidet, ein Unterschied je Zeile; Rückgabewert 0,
+                 wenn beide gleich sind, 1, wenn sie sich unterscheiden,
+                 2 bei einem Fehler. Schreibt nichts.
+  show SAVE      gibt jedes Feld der Gruppendaten des Spielstands als JSON
+                 aus. Schreibt nichts.
+  apply SAVE DOC schreibt in SAVE, was das JSON-Dokument DOC (- für die
+                 Standardeingabe) in der Form angibt, die show ausgibt;
+                 jeder Teil davon genügt. Jeder Wert wird zuerst geprüft:
+                 Ein abgelehnter Wert schreibt nichts, ergibt eine Zeile,
+                 die ihn nennt, und den Rückgabewert 2. Andernfalls wird
+                 SAVE gesichert, und seine Gruppendaten werden geschrieben;
+                 die Änderungen werden aufgelistet, wie diff sie auflistet.
+                 Ein Dokument, das nichts ändert, schreibt nichts. Während
+                 das Spiel läuft, schreibt apply nichts und endet mit dem
+                 Rückgabewert 2, da das Spiel die Änderung überschreiben
+                 könnte.
+  list FOLDER    listet die Spielstände des Spielordners FOLDER auf, einen
+                 je Zeile: Platz, Datei, Name, Datum im Spiel, Zeitpunkt
+                 des Speicherns. Schreibt nichts.
+
+  --json         mit diff: gibt die Unterschiede als JSON-Liste von Objekten
+                 mit dem Pfad des Felds, seinem Namen und beiden Werten aus;
+                 mit list: gibt die Spielstände als JSON-Liste aus
+  --member N     mit show: gibt Mitglied N (1 bis 4) allein mit dem Datum
+                 des Spielstands aus, eine Charakterdatei; mit apply: setzt
+                 das Mitglied einer solchen Datei als Mitglied N ein, seine
+                 Zeiten relativ zum Datum beibehalten
+  --dry-run      mit apply: listet auf, was sich ändern würde, und schreibt
+                 nichts
+  --force        mit apply: schreibt auch, während das Spiel läuft
+  -h, --help     zeigt diese Hilfe an und beendet sich (auch /?, wie unter
+                 Windows)
+  -v, --version  zeigt die Version an und beendet sich
+
+</translation>
+    </message>
+    <message>
+        <source>rosmer: no such game folder: %1</source>
+        <translation>rosmer: Spielordner nicht gefunden: %1</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1827,25 @@ Ohne Sicherung speichern?</translation>
     <message>
         <source>&amp;About rosmer...</source>
         <translation>Ü&amp;ber rosmer...</translation>
+    </message>
+    <message>
+        <source>In game</source>
+        <translation>Im Spiel</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>S&amp;ortieren nach:</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSlot</name>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
     </message>
 </context>
 <context>

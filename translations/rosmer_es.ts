@@ -277,86 +277,6 @@
         <translation>solo se puede abrir un archivo de partida a la vez</translation>
     </message>
     <message>
-        <source>Usage: rosmer [SAVE-FILE]
-       rosmer diff [--json] SAVE-FILE SAVE-FILE
-       rosmer show [--member N] SAVE-FILE
-       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
-Edit the party and characters of a saved game.
-
-Without a file, rosmer lists the save slots of the game folder.
-With a file, it opens that save directly (a save named diff, show or
-apply is opened as rosmer ./diff).
-
-Commands, which open no window:
-  diff A B       list how save B differs from save A, one difference a
-                 line; exit status 0 when they are equal, 1 when they
-                 differ, 2 on an error. Writes nothing.
-  show SAVE      print every field of the save&apos;s party data as JSON.
-                 Writes nothing.
-  apply SAVE DOC write into SAVE what the JSON document DOC (- for
-                 standard input) says, in the shape show prints; any
-                 part of it will do. Every value is checked first: one
-                 that is refused writes nothing and gives a line naming
-                 it, and exit status 2. Otherwise SAVE is backed up and
-                 its party data written; the changes are listed as diff
-                 lists them. A document that changes nothing writes
-                 nothing. While the game runs, apply writes nothing
-                 and exits with status 2, as the game may save over
-                 the change.
-
-  --json         with diff: print the differences as a JSON list of
-                 objects with the field&apos;s path, its name and both values
-  --member N     with show: print member N (1 to 4) alone with the save&apos;s
-                 date, a character file; with apply: put the member of
-                 such a file into member N, its times kept relative
-  --dry-run      with apply: list what would change and write nothing
-  --force        with apply: write even while the game runs
-  -h, --help     show this help and exit (/? too, as on Windows)
-  -v, --version  show the version and exit
-
-</source>
-        <translation>Uso: rosmer [SAVE-FILE]
-     rosmer diff [--json] SAVE-FILE SAVE-FILE
-     rosmer show [--member N] SAVE-FILE
-     rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
-Edita el grupo y los personajes de una partida guardada.
-
-Sin archivo, rosmer muestra las ranuras de partida de la carpeta del juego.
-Con un archivo, abre directamente esa partida (una partida llamada diff,
-show o apply se abre con rosmer ./diff).
-
-Órdenes, que no abren ninguna ventana:
-  diff A B       muestra en qué difiere la partida B de la partida A, una
-                 diferencia por línea; estado de salida 0 si son iguales,
-                 1 si difieren, 2 si se produce un error. No escribe nada.
-  show SAVE      imprime como JSON cada campo de los datos del grupo de la
-                 partida. No escribe nada.
-  apply SAVE DOC escribe en SAVE lo que indica el documento JSON DOC (- para
-                 la entrada estándar), con la forma que imprime show;
-                 basta con cualquier parte de él. Cada valor se comprueba
-                 primero: un valor rechazado no escribe nada, da una línea
-                 que lo nombra y el estado de salida 2. Si no, se hace una
-                 copia de seguridad de SAVE y se escriben sus datos del
-                 grupo; los cambios se muestran como los muestra diff. Un
-                 documento que no cambia nada no escribe nada. Mientras el
-                 juego se ejecuta, apply no escribe nada y termina con el
-                 estado de salida 2, ya que el juego podría sobrescribir el
-                 cambio.
-
-  --json         con diff: imprime las diferencias como una lista JSON de
-                 objetos con la ruta del campo, su nombre y ambos valores
-  --member N     con show: imprime el miembro N (1 a 4) solo, con la fecha
-                 de la partida, un archivo de personaje; con apply: coloca
-                 el miembro de tal archivo en el miembro N, conservando sus
-                 tiempos respecto a la fecha
-  --dry-run      con apply: muestra lo que cambiaría y no escribe nada
-  --force        con apply: escribe aunque el juego se esté ejecutando
-  -h, --help     muestra esta ayuda y termina (también /?, como en Windows)
-  -v, --version  muestra la versión y termina
-
-</translation>
-    </message>
-    <message>
         <source>Before the first change to a save is written, a copy of it is kept in
 %APPDATA%\rosmer\backups; the save list&apos;s Backups... button compares
 and restores them.
@@ -414,6 +334,104 @@ la lista de cambios (un disco lleno, una tubería cerrada).
     <message>
         <source>rosmer: the save was written, but the list of its changes could not be printed: %1</source>
         <translation>rosmer: la partida se escribió, pero no se pudo mostrar la lista de sus cambios: %1</translation>
+    </message>
+    <message>
+        <source>list takes a game folder</source>
+        <translation>list requiere una carpeta del juego</translation>
+    </message>
+    <message>
+        <source>Usage: rosmer [SAVE-FILE]
+       rosmer diff [--json] SAVE-FILE SAVE-FILE
+       rosmer show [--member N] SAVE-FILE
+       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+       rosmer list [--json] GAME-FOLDER
+Edit the party and characters of a saved game.
+
+Without a file, rosmer lists the save slots of the game folder.
+With a file, it opens that save directly (a save named diff, show,
+apply or list is opened as rosmer ./diff).
+
+Commands, which open no window:
+  diff A B       list how save B differs from save A, one difference a
+                 line; exit status 0 when they are equal, 1 when they
+                 differ, 2 on an error. Writes nothing.
+  show SAVE      print every field of the save&apos;s party data as JSON.
+                 Writes nothing.
+  apply SAVE DOC write into SAVE what the JSON document DOC (- for
+                 standard input) says, in the shape show prints; any
+                 part of it will do. Every value is checked first: one
+                 that is refused writes nothing and gives a line naming
+                 it, and exit status 2. Otherwise SAVE is backed up and
+                 its party data written; the changes are listed as diff
+                 lists them. A document that changes nothing writes
+                 nothing. While the game runs, apply writes nothing
+                 and exits with status 2, as the game may save over
+                 the change.
+  list FOLDER    list the save slots of the game folder FOLDER, one a
+                 line: slot, file, save name, date in the game, time
+                 saved. Writes nothing.
+
+  --json         with diff: print the differences as a JSON list of
+                 objects with the field&apos;s path, its name and both values;
+                 with list: print the slots as a JSON list
+  --member N     with show: print member N (1 to 4) alone with the save&apos;s
+                 date, a character file; with apply: put the member of
+                 such a file into member N, its times kept relative
+  --dry-run      with apply: list what would change and write nothing
+  --force        with apply: write even while the game runs
+  -h, --help     show this help and exit (/? too, as on Windows)
+  -v, --version  show the version and exit
+
+</source>
+        <translation>Uso: rosmer [SAVE-FILE]
+     rosmer diff [--json] SAVE-FILE SAVE-FILE
+     rosmer show [--member N] SAVE-FILE
+     rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+     rosmer list [--json] GAME-FOLDER
+Edita el grupo y los personajes de una partida guardada.
+
+Sin archivo, rosmer muestra las ranuras de partida de la carpeta del juego.
+Con un archivo, abre directamente esa partida (una partida llamada diff,
+show, apply o list se abre con rosmer ./diff).
+
+Órdenes, que no abren ninguna ventana:
+  diff A B       muestra en qué difiere la partida B de la partida A, una
+                 diferencia por línea; estado de salida 0 si son iguales,
+                 1 si difieren, 2 si se produce un error. No escribe nada.
+  show SAVE      imprime como JSON cada campo de los datos del grupo de la
+                 partida. No escribe nada.
+  apply SAVE DOC escribe en SAVE lo que indica el documento JSON DOC (- para
+                 la entrada estándar), con la forma que imprime show;
+                 basta con cualquier parte de él. Cada valor se comprueba
+                 primero: un valor rechazado no escribe nada, da una línea
+                 que lo nombra y el estado de salida 2. Si no, se hace una
+                 copia de seguridad de SAVE y se escriben sus datos del
+                 grupo; los cambios se muestran como los muestra diff. Un
+                 documento que no cambia nada no escribe nada. Mientras el
+                 juego se ejecuta, apply no escribe nada y termina con el
+                 estado de salida 2, ya que el juego podría sobrescribir el
+                 cambio.
+  list FOLDER    muestra las ranuras de partida de la carpeta del juego
+                 FOLDER, una por línea: ranura, archivo, nombre, fecha en
+                 el juego, hora en que se guardó. No escribe nada.
+
+  --json         con diff: imprime las diferencias como una lista JSON de
+                 objetos con la ruta del campo, su nombre y ambos valores;
+                 con list: imprime las ranuras como una lista JSON
+  --member N     con show: imprime el miembro N (1 a 4) solo, con la fecha
+                 de la partida, un archivo de personaje; con apply: coloca
+                 el miembro de tal archivo en el miembro N, conservando sus
+                 tiempos respecto a la fecha
+  --dry-run      con apply: muestra lo que cambiaría y no escribe nada
+  --force        con apply: escribe aunque el juego se esté ejecutando
+  -h, --help     muestra esta ayuda y termina (también /?, como en Windows)
+  -v, --version  muestra la versión y termina
+
+</translation>
+    </message>
+    <message>
+        <source>rosmer: no such game folder: %1</source>
+        <translation>rosmer: no existe la carpeta del juego: %1</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1821,25 @@ Save without a backup?</source>
     <message>
         <source>&amp;About rosmer...</source>
         <translation>&amp;Acerca de rosmer...</translation>
+    </message>
+    <message>
+        <source>In game</source>
+        <translation>En el juego</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardada</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSlot</name>
+    <message>
+        <source>damaged</source>
+        <translation>dañada</translation>
     </message>
 </context>
 <context>

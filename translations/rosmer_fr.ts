@@ -277,87 +277,6 @@
         <translation>une seule sauvegarde peut être ouverte à la fois</translation>
     </message>
     <message>
-        <source>Usage: rosmer [SAVE-FILE]
-       rosmer diff [--json] SAVE-FILE SAVE-FILE
-       rosmer show [--member N] SAVE-FILE
-       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
-Edit the party and characters of a saved game.
-
-Without a file, rosmer lists the save slots of the game folder.
-With a file, it opens that save directly (a save named diff, show or
-apply is opened as rosmer ./diff).
-
-Commands, which open no window:
-  diff A B       list how save B differs from save A, one difference a
-                 line; exit status 0 when they are equal, 1 when they
-                 differ, 2 on an error. Writes nothing.
-  show SAVE      print every field of the save&apos;s party data as JSON.
-                 Writes nothing.
-  apply SAVE DOC write into SAVE what the JSON document DOC (- for
-                 standard input) says, in the shape show prints; any
-                 part of it will do. Every value is checked first: one
-                 that is refused writes nothing and gives a line naming
-                 it, and exit status 2. Otherwise SAVE is backed up and
-                 its party data written; the changes are listed as diff
-                 lists them. A document that changes nothing writes
-                 nothing. While the game runs, apply writes nothing
-                 and exits with status 2, as the game may save over
-                 the change.
-
-  --json         with diff: print the differences as a JSON list of
-                 objects with the field&apos;s path, its name and both values
-  --member N     with show: print member N (1 to 4) alone with the save&apos;s
-                 date, a character file; with apply: put the member of
-                 such a file into member N, its times kept relative
-  --dry-run      with apply: list what would change and write nothing
-  --force        with apply: write even while the game runs
-  -h, --help     show this help and exit (/? too, as on Windows)
-  -v, --version  show the version and exit
-
-</source>
-        <translation>Utilisation : rosmer [SAVE-FILE]
-              rosmer diff [--json] SAVE-FILE SAVE-FILE
-              rosmer show [--member N] SAVE-FILE
-              rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
-Modifie le groupe et les personnages d&apos;une partie sauvegardée.
-
-Sans fichier, rosmer liste les emplacements de sauvegarde du dossier du jeu.
-Avec un fichier, il ouvre directement cette sauvegarde (une sauvegarde
-nommée diff, show ou apply s&apos;ouvre avec rosmer ./diff).
-
-Commandes, qui n&apos;ouvrent aucune fenêtre :
-  diff A B       liste en quoi la sauvegarde B diffère de la sauvegarde A,
-                 une différence par ligne ; code de sortie 0 si elles sont
-                 identiques, 1 si elles diffèrent, 2 en cas d&apos;erreur.
-                 N&apos;écrit rien.
-  show SAVE      affiche au format JSON chaque champ des données du groupe
-                 de la sauvegarde. N&apos;écrit rien.
-  apply SAVE DOC écrit dans SAVE ce qu&apos;indique le document JSON DOC (- pour
-                 l&apos;entrée standard), sous la forme qu&apos;affiche show ;
-                 n&apos;importe quelle partie suffit. Chaque valeur est d&apos;abord
-                 vérifiée : une valeur refusée n&apos;écrit rien, donne une ligne
-                 qui la nomme et le code de sortie 2. Sinon, SAVE est
-                 sauvegardé et ses données de groupe sont écrites ; les
-                 modifications sont listées comme diff les liste. Un
-                 document qui ne change rien n&apos;écrit rien. Pendant que le
-                 jeu tourne, apply n&apos;écrit rien et se termine avec le code
-                 de sortie 2, car le jeu pourrait écraser la modification.
-
-  --json         avec diff : affiche les différences sous forme de liste
-                 JSON d&apos;objets avec le chemin du champ, son nom et les deux
-                 valeurs
-  --member N     avec show : affiche le membre N (1 à 4) seul avec la date
-                 de la sauvegarde, un fichier de personnage ; avec apply :
-                 place le membre d&apos;un tel fichier dans le membre N, ses
-                 durées conservées par rapport à la date
-  --dry-run      avec apply : liste ce qui changerait et n&apos;écrit rien
-  --force        avec apply : écrit même pendant que le jeu tourne
-  -h, --help     affiche cette aide et quitte (/? aussi, comme sous Windows)
-  -v, --version  affiche la version et quitte
-
-</translation>
-    </message>
-    <message>
         <source>Before the first change to a save is written, a copy of it is kept in
 %APPDATA%\rosmer\backups; the save list&apos;s Backups... button compares
 and restores them.
@@ -415,6 +334,105 @@ afficher la liste des modifications (un disque plein, un tube fermé).
     <message>
         <source>rosmer: the save was written, but the list of its changes could not be printed: %1</source>
         <translation>rosmer: la sauvegarde a été écrite, mais la liste de ses modifications n&apos;a pas pu être affichée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>list takes a game folder</source>
+        <translation>list attend un dossier de jeu</translation>
+    </message>
+    <message>
+        <source>Usage: rosmer [SAVE-FILE]
+       rosmer diff [--json] SAVE-FILE SAVE-FILE
+       rosmer show [--member N] SAVE-FILE
+       rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+       rosmer list [--json] GAME-FOLDER
+Edit the party and characters of a saved game.
+
+Without a file, rosmer lists the save slots of the game folder.
+With a file, it opens that save directly (a save named diff, show,
+apply or list is opened as rosmer ./diff).
+
+Commands, which open no window:
+  diff A B       list how save B differs from save A, one difference a
+                 line; exit status 0 when they are equal, 1 when they
+                 differ, 2 on an error. Writes nothing.
+  show SAVE      print every field of the save&apos;s party data as JSON.
+                 Writes nothing.
+  apply SAVE DOC write into SAVE what the JSON document DOC (- for
+                 standard input) says, in the shape show prints; any
+                 part of it will do. Every value is checked first: one
+                 that is refused writes nothing and gives a line naming
+                 it, and exit status 2. Otherwise SAVE is backed up and
+                 its party data written; the changes are listed as diff
+                 lists them. A document that changes nothing writes
+                 nothing. While the game runs, apply writes nothing
+                 and exits with status 2, as the game may save over
+                 the change.
+  list FOLDER    list the save slots of the game folder FOLDER, one a
+                 line: slot, file, save name, date in the game, time
+                 saved. Writes nothing.
+
+  --json         with diff: print the differences as a JSON list of
+                 objects with the field&apos;s path, its name and both values;
+                 with list: print the slots as a JSON list
+  --member N     with show: print member N (1 to 4) alone with the save&apos;s
+                 date, a character file; with apply: put the member of
+                 such a file into member N, its times kept relative
+  --dry-run      with apply: list what would change and write nothing
+  --force        with apply: write even while the game runs
+  -h, --help     show this help and exit (/? too, as on Windows)
+  -v, --version  show the version and exit
+
+</source>
+        <translation>Utilisation : rosmer [SAVE-FILE]
+              rosmer diff [--json] SAVE-FILE SAVE-FILE
+              rosmer show [--member N] SAVE-FILE
+              rosmer apply [--dry-run] [--force] [--member N] SAVE-FILE DOCUMENT
+              rosmer list [--json] GAME-FOLDER
+Modifie le groupe et les personnages d&apos;une partie sauvegardée.
+
+Sans fichier, rosmer liste les emplacements de sauvegarde du dossier du jeu.
+Avec un fichier, il ouvre directement cette sauvegarde (une sauvegarde
+nommée diff, show, apply ou list s&apos;ouvre avec rosmer ./diff).
+
+Commandes, qui n&apos;ouvrent aucune fenêtre :
+  diff A B       liste en quoi la sauvegarde B diffère de la sauvegarde A,
+                 une différence par ligne ; code de sortie 0 si elles sont
+                 identiques, 1 si elles diffèrent, 2 en cas d&apos;erreur.
+                 N&apos;écrit rien.
+  show SAVE      affiche au format JSON chaque champ des données du groupe
+                 de la sauvegarde. N&apos;écrit rien.
+  apply SAVE DOC écrit dans SAVE ce qu&apos;indique le document JSON DOC (- pour
+                 l&apos;entrée standard), sous la forme qu&apos;affiche show ;
+                 n&apos;importe quelle partie suffit. Chaque valeur est d&apos;abord
+                 vérifiée : une valeur refusée n&apos;écrit rien, donne une ligne
+                 qui la nomme et le code de sortie 2. Sinon, SAVE est
+                 sauvegardé et ses données de groupe sont écrites ; les
+                 modifications sont listées comme diff les liste. Un
+                 document qui ne change rien n&apos;écrit rien. Pendant que le
+                 jeu tourne, apply n&apos;écrit rien et se termine avec le code
+                 de sortie 2, car le jeu pourrait écraser la modification.
+  list FOLDER    liste les emplacements de sauvegarde du dossier du jeu
+                 FOLDER, un par ligne : emplacement, fichier, nom, date
+                 dans le jeu, heure de l&apos;enregistrement. N&apos;écrit rien.
+
+  --json         avec diff : affiche les différences sous forme de liste
+                 JSON d&apos;objets avec le chemin du champ, son nom et les deux
+                 valeurs ; avec list : affiche les emplacements sous forme
+                 de liste JSON
+  --member N     avec show : affiche le membre N (1 à 4) seul avec la date
+                 de la sauvegarde, un fichier de personnage ; avec apply :
+                 place le membre d&apos;un tel fichier dans le membre N, ses
+                 durées conservées par rapport à la date
+  --dry-run      avec apply : liste ce qui changerait et n&apos;écrit rien
+  --force        avec apply : écrit même pendant que le jeu tourne
+  -h, --help     affiche cette aide et quitte (/? aussi, comme sous Windows)
+  -v, --version  affiche la version et quitte
+
+</translation>
+    </message>
+    <message>
+        <source>rosmer: no such game folder: %1</source>
+        <translation>rosmer: dossier de jeu introuvable : %1</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1822,25 @@ Enregistrer sans copie de sécurité&#xa0;?</translation>
     <message>
         <source>&amp;About rosmer...</source>
         <translation>À &amp;propos de rosmer...</translation>
+    </message>
+    <message>
+        <source>In game</source>
+        <translation>Dans le jeu</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistrée</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>&amp;Trier par&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSlot</name>
+    <message>
+        <source>damaged</source>
+        <translation>endommagée</translation>
     </message>
 </context>
 <context>

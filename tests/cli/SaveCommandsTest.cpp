@@ -6,10 +6,12 @@
 #include "PartySave.h"
 #include "SaveArchive.h"
 #include "SaveComparison.h"
+#include "SaveFixture.h"
 #include "SaveJson.h"
 #include "SaveSnapshot.h"
 #include "ShownTimeLeft.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -104,6 +106,7 @@ private slots:
     void helpAndRefusalsAreInTheUsersLanguage();
     void applysRefusalsAndStatusAreInEachLanguage_data();
     void applysRefusalsAndStatusAreInEachLanguage();
+    void listPrintsTheSlotsForPeopleAndScripts();
 
 private:
     TempDir m_dir;
@@ -130,6 +133,10 @@ void SaveCommandsTest::commandWordsAreParsedFirst() {
         {{"diff", "a.qel"}, Action::Refuse, {}, false},
         {{"diff", "a.qel", "b.qel", "c.qel"}, Action::Refuse, {}, false},
         {{"show"}, Action::Refuse, {}, false},
+        {{"list", "Games/Thornreach"}, Action::List, {"Games/Thornreach"}, false},
+        {{"list", "--json", "g"}, Action::List, {"g"}, true},
+        {{"list"}, Action::Refuse, {}, false},
+        {{"list", "--member", "1", "g"}, Action::Refuse, {}, false},
         {{"diff", "--bogus", "a.qel", "b.qel"}, Action::Refuse, {}, false},
         // A file named like a command is not one when it is not the first word.
         {{"--", "diff"}, Action::Refuse, {}, false},
@@ -712,6 +719,80 @@ void SaveCommandsTest::applysRefusalsAndStatusAreInEachLanguage() {
 
     const Run help = rosmer({"--help"}, m_dataHome, {}, locale);
     QVERIFY2(help.out.contains(lines[8]), qPrintable(help.out));
+}
+
+void SaveCommandsTest::listPrintsTheSlotsForPeopleAndScripts() {
+    const fs::path game = m_dir / "listed game";
+    const fs::path saves = game / "Saves";
+    fs::create_directories(saves);
+    writeFile(saves / "save000.qel", fullSave());
+    SaveFixture().setSaveName("Cut\tshort").setPartyLength(100).writeTo(saves / "save012.qel");
+    const auto writtenAt = [](int seconds) {
+        return std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(seconds)));
+    };
+    fs::last_write_time(saves / "save000.qel", writtenAt(1'700'000'000));
+    fs::last_write_time(saves / "save012.qel", writtenAt(1'700'086'400));
+    const auto sound = readFile(saves / "save000.qel");
+    const auto damaged = readFile(saves / "save012.qel");
+    // ISO 8601, read back to the second it stands for.
+    const auto secondsOf = [](const QString &iso) {
+        const QDateTime time = QDateTime::fromString(iso, Qt::ISODate);
+        return time.isValid() ? time.toSecsSinceEpoch() : -1;
+    };
+
+    // For people: one line a slot, its parts apart by tabs, a control character escaped.
+    const Run plain = rosmer({"list", qs(game)}, m_dataHome);
+    QCOMPARE(plain.status, 0);
+    QVERIFY(plain.errorLines.isEmpty());
+    const QStringList lines = plain.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QStringList first = lines[0].split('\t');
+    const QStringList second = lines[1].split('\t');
+    QCOMPARE(first.mid(0, 4),
+             (QStringList{"0", "save000.qel", "Before the Sunken Vault", "10 Apr 1172 2:25 PM"}));
+    QCOMPARE(second.mid(0, 4), (QStringList{"12", "save012.qel", "Cut\\u0009short", "damaged"}));
+    QCOMPARE(first.size(), 5);
+    QCOMPARE(secondsOf(first[4]), 1'700'000'000);
+    QCOMPARE(secondsOf(second[4]), 1'700'086'400);
+    // The words are the reader's; the calendar's stay the game's.
+    const Run german = rosmer({"list", qs(game)}, m_dataHome, {}, "de_DE.UTF-8");
+    QCOMPARE(german.out.split('\n', Qt::SkipEmptyParts).value(1).split('\t').value(3), QString("beschädigt"));
+    QCOMPARE(german.out.split('\n').value(0).split('\t').value(3), QString("10 Apr 1172 2:25 PM"));
+
+    // For scripts: a JSON list with show's keys, a date that cannot be read null.
+    const Run json = rosmer({"list", "--json", qs(game)}, m_dataHome);
+    QCOMPARE(json.status, 0);
+    QJsonParseError error;
+    const QJsonArray list = QJsonDocument::fromJson(json.out.toUtf8(), &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(list.size(), 2);
+    const QJsonObject one = list[0].toObject();
+    QCOMPARE(one.keys(), (QStringList{"date", "file", "saveName", "saved", "slot"}));
+    QCOMPARE(one["slot"].toInteger(), 0);
+    QCOMPARE(one["file"].toString(), QString("save000.qel"));
+    QCOMPARE(one["saveName"].toString(), QString("Before the Sunken Vault"));
+    QCOMPARE(one["date"].toObject(), (QJsonObject{{"ticks", 529957120}, {"text", "10 Apr 1172 2:25 PM"}}));
+    QCOMPARE(secondsOf(one["saved"].toString()), 1'700'000'000);
+    const QJsonObject two = list[1].toObject();
+    QCOMPARE(two["slot"].toInteger(), 12);
+    QCOMPARE(two["saveName"].toString(), QString("Cut\tshort"));
+    QVERIFY(two["date"].isNull());
+    QCOMPARE(secondsOf(two["saved"].toString()), 1'700'086'400);
+
+    // A folder that is none is refused; a game folder with no saves lists nothing.
+    const Run missing = rosmer({"list", qs(m_dir / "no such folder")}, m_dataHome);
+    QCOMPARE(missing.status, 2);
+    QCOMPARE(missing.errorLines.size(), 1);
+    fs::create_directories(m_dir / "empty game");
+    const Run empty = rosmer({"list", "--json", qs(m_dir / "empty game")}, m_dataHome);
+    QCOMPARE(empty.status, 0);
+    QCOMPARE(QJsonDocument::fromJson(empty.out.toUtf8()).array(), QJsonArray());
+
+    // Listing wrote nothing.
+    QVERIFY(readFile(saves / "save000.qel") == sound);
+    QVERIFY(readFile(saves / "save012.qel") == damaged);
+    QVERIFY(fs::last_write_time(saves / "save000.qel") == writtenAt(1'700'000'000));
+    QVERIFY(fs::last_write_time(saves / "save012.qel") == writtenAt(1'700'086'400));
 }
 
 QTEST_MAIN(SaveCommandsTest)

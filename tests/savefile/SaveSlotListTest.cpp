@@ -1,11 +1,14 @@
 #include "SaveSlotList.h"
+#include "BlockAddress.h"
 #include "SaveFixture.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -36,6 +39,44 @@ TEST(SaveSlotList, ListsTheSavesOfAFolderWithAnyName) {
     EXPECT_EQ(shown(slots), (std::vector<std::string>{"save000.qel Start", "save012.qel Castle gate"}));
     ASSERT_EQ(slots.size(), 2u);
     EXPECT_EQ(slots[1].path, game / "Saves" / "save012.qel");
+}
+
+// Each slot carries its number, its party's date, read alone from its block, and when its file was
+// written; a save whose party data cannot be read is listed with no date, in the words "damaged".
+TEST(SaveSlotList, EachSlotCarriesItsDateInTheGameAndWhenItWasWritten) {
+    const auto withDate = [](std::int64_t ticks) {
+        std::vector<std::uint8_t> block(32768 + 100);
+        for (std::size_t i = 0; i < 8; ++i)
+            block[BlockAddress::kGameTime + i] =
+                static_cast<std::uint8_t>(static_cast<std::uint64_t>(ticks) >> (8 * i));
+        return SaveFixture().setPartyData(block);
+    };
+    const struct {
+        const char *what;
+        SaveFixture save;
+        std::optional<std::int64_t> date;
+        const char *inGame;
+    } cases[] = {
+        {"a date", withDate(529957120), 529957120, "10 Apr 1172 2:25 PM"},
+        {"party data cut short", withDate(529957120).cutAt(withDate(0).partyOffset() + 32767), std::nullopt,
+         "damaged"},
+        {"no party data", SaveFixture().removeEntry("party.bin"), std::nullopt, "damaged"},
+        {"party data past the end", SaveFixture().setPartyOffset(0x7FFFFF00), std::nullopt, "damaged"},
+    };
+    const std::chrono::sys_seconds written{std::chrono::seconds(1'700'000'000)};
+    for (const auto &c : cases) {
+        TempDir dir;
+        fs::create_directories(dir / "Saves");
+        c.save.writeTo(dir / "Saves" / "save017.qel");
+        fs::last_write_time(dir / "Saves" / "save017.qel", std::chrono::file_clock::from_sys(written));
+        const std::vector<SaveSlot> slots = listSaveSlots(dir.path());
+        ASSERT_EQ(slots.size(), 1u) << c.what;
+        EXPECT_EQ(slots[0].slot, 17) << c.what;
+        EXPECT_EQ(slots[0].gameTime, c.date) << c.what;
+        EXPECT_EQ(inGameText(slots[0].gameTime), c.inGame) << c.what;
+        ASSERT_TRUE(slots[0].saved) << c.what;
+        EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(*slots[0].saved), written) << c.what;
+    }
 }
 
 // A folder the list cannot use gives no rows, and nothing breaks.

@@ -4,6 +4,7 @@
 #include "MemoryFile.h"
 #include "MessageBox.h"
 #include "PartySave.h"
+#include "SaveFixture.h"
 #include "StandInProcess.h"
 
 #include <QComboBox>
@@ -136,6 +137,8 @@ void BackupsDialogTest::listsNewestFirstWithWhatDiffers() {
                         d.setCharacterField(member, CharacterField::Might, 50);
                 }),
                 20);
+    // A copy whose party data are cut short is listed in the save list's words for such a slot.
+    slot.backUp(SaveFixture().setPartyLength(100).bytes(), 5);
     std::ofstream(slot.store.folderFor(slot.save) / "save004.qel.2020-01-01T00-00-00Z.bak");
 
     BackupsDialog dialog(slot.save, slot.store, FileSystem::native());
@@ -144,6 +147,7 @@ void BackupsDialogTest::listsNewestFirstWithWhatDiffers() {
     QCOMPARE(rows(dialog), (QStringList{
                                slot.row(20, "10 Apr 1172 2:25 PM") + " | Date, Gold and 4 more",
                                slot.row(10) + " | Same as the save now",
+                               "damaged · taken " + slot.taken(5) + " | Not a valid save game file.",
                                slot.row(0) + " | Gold",
                            }));
     // The newest is chosen at once: its comparison shows, Restore is ready, and Down goes on

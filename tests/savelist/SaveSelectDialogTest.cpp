@@ -1,6 +1,7 @@
 #include "SaveSelectDialog.h"
 #include "AboutDialog.h"
 #include "BackupsDialog.h"
+#include "BlockAddress.h"
 #include "ControlFinder.h"
 #include "FileBytes.h"
 #include "FolderBox.h"
@@ -22,11 +23,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -46,6 +51,40 @@ QString qs(const fs::path &path) {
 void writeSave(const fs::path &path, const std::string &name) {
     fs::create_directories(path.parent_path());
     SaveFixture().setSaveName(name).writeTo(path);
+}
+
+// A slot whose party is at `ticks` in the game and whose file was written `written` seconds after
+// the epoch; or, with no ticks, one whose party data the file cuts short.
+void writeSlot(const fs::path &path, const std::string &name, std::optional<std::int64_t> ticks,
+               int written) {
+    fs::create_directories(path.parent_path());
+    SaveFixture save;
+    save.setSaveName(name);
+    if (ticks) {
+        std::vector<std::uint8_t> block(32768);
+        for (std::size_t i = 0; i < 8; ++i)
+            block[BlockAddress::kGameTime + i] =
+                static_cast<std::uint8_t>(static_cast<std::uint64_t>(*ticks) >> (8 * i));
+        save.setPartyData(block);
+    } else {
+        save.setPartyLength(100);
+    }
+    save.writeTo(path);
+    fs::last_write_time(
+        path, std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(written))));
+}
+
+QString savedText(int written) {
+    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(written), QLocale::ShortFormat);
+}
+
+// The slots' files, top to bottom.
+QStringList fileColumn(const SaveSelectDialog &dialog) {
+    auto *list = dialog.findChild<QTreeWidget *>("slots");
+    QStringList result;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        result << list->topLevelItem(i)->text(0);
+    return result;
 }
 
 QStringList rows(const SaveSelectDialog &dialog) {
@@ -150,6 +189,9 @@ private slots:
     void browseStartsInThePathsFolderAndRemembersTheChoice();
     void aFolderThatIsGoneGivesUpItsPlace();
     void aLineSaysWhileTheGameRuns();
+    void columnsShowTheDateInTheGameAndWhenSaved();
+    void sortsByEveryColumnAndRemembersIt();
+    void theNewestSaveIsSelectedAfterEveryRefresh();
 };
 
 void SaveSelectDialogTest::looksAsDesigned() {
@@ -159,12 +201,16 @@ void SaveSelectDialogTest::looksAsDesigned() {
     QTreeWidget *list = slotList(dialog);
     QCOMPARE(list->headerItem()->text(0), QString("Savegame"));
     QCOMPARE(list->headerItem()->text(1), QString("Name"));
-    QCOMPARE(list->columnWidth(0), 90);
-    QCOMPARE(list->columnWidth(1), 229);
+    QCOMPARE(list->headerItem()->text(2), QString("In game"));
+    QCOMPARE(list->headerItem()->text(3), QString("Saved"));
+    // At least as wide as designed, and wider where a header and its sort indicator need it.
+    QVERIFY(list->columnWidth(0) >= 90);
+    QVERIFY(list->columnWidth(1) >= 229);
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(button(dialog, "open")->isDefault());
     QCOMPARE(button(dialog, "browse")->text(), QString("Browse..."));
     QCOMPARE(dialog.findChild<QLineEdit *>("folder")->accessibleName(), QString("Path:"));
+    QCOMPARE(dialog.findChild<QComboBox *>("sortBy")->accessibleName(), QString("Sort by:"));
 }
 
 void SaveSelectDialogTest::listsOpenableSlotsInOrder() {
@@ -186,7 +232,7 @@ void SaveSelectDialogTest::listsOpenableSlotsInOrder() {
     locked.reset();
 
     QCOMPARE(rows(dialog), (QStringList{"save000.qel Start", "save012.qel Castle gate", "save039.qel "}));
-    QVERIFY(slotList(dialog)->selectedItems().isEmpty());
+    QCOMPARE(slotList(dialog)->selectedItems().size(), 1);
 }
 
 void SaveSelectDialogTest::findsSavesWithoutRegardToCase() {
@@ -207,8 +253,12 @@ void SaveSelectDialogTest::findsSavesWithoutRegardToCase() {
     writeSave(game / "SAVES" / "save001.qel", "Wrong folder");
     writeSave(game / "Saves" / "SAVE002.QEL", "Near");
     writeSave(game / "Saves" / "save002.qel", "Exact");
-    QCOMPARE(listSaveSlots(game.path()),
-             (std::vector<SaveSlot>{{"save002.qel", "Exact", game / "Saves" / "save002.qel"}}));
+    const std::vector<SaveSlot> exact = listSaveSlots(game.path());
+    QCOMPARE(exact.size(), std::size_t(1));
+    QCOMPARE(exact[0].fileName, std::string("save002.qel"));
+    QCOMPARE(exact[0].saveName, std::string("Exact"));
+    QCOMPARE(exact[0].path, game / "Saves" / "save002.qel");
+    QCOMPARE(exact[0].slot, 2);
 
     // The folder is taken as typed, a trailing separator included.
     QCOMPARE(listSaveSlots(game.path().string() + "/").size(), std::size_t(1));
@@ -229,7 +279,7 @@ void SaveSelectDialogTest::rebuildsOnEveryKeystroke() {
 
     QTest::keyClicks(folder, "b");
     QCOMPARE(rows(dialog).size(), 2);
-    QVERIFY(slotList(dialog)->selectedItems().isEmpty());
+    QCOMPARE(slotList(dialog)->selectedItems().size(), 1);
     QTest::keyClick(folder, Qt::Key_Backspace);
     QCOMPARE(rows(dialog).size(), 1);
     QTest::keyClicks(folder, "c");
@@ -244,6 +294,7 @@ void SaveSelectDialogTest::openWithNothingSelectedDoesNothing() {
     dialog.setEditorFactory(editor.factory());
     MessageBox::Recorder messages;
 
+    slotList(dialog)->clearSelection();
     QTest::mouseClick(button(dialog, "open"), Qt::LeftButton);
     QVERIFY(editor.openedFiles.isEmpty());
     QVERIFY(messages.messages().isEmpty());
@@ -372,6 +423,7 @@ void SaveSelectDialogTest::backupsFollowTheSelectionAndARestoreRefreshesTheList(
     store.backUp(older, save);
 
     SaveSelectDialog dialog(qs(game.path()));
+    slotList(dialog)->clearSelection();
     // Without copies in the folder, the button waits for a slot.
     dialog.setBackupStore(BackupStore(game / "no-backups"));
     QVERIFY(!button(dialog, "backups")->isEnabled());
@@ -410,6 +462,7 @@ void SaveSelectDialogTest::backupsReachASaveWhoseFileIsGone() {
     SaveSelectDialog dialog(qs(game.path()));
     dialog.setBackupStore(store);
     QCOMPARE(rows(dialog), QStringList{"save003.qel Still here"});
+    slotList(dialog)->clearSelection();
     // No slot is selected, yet the folder holds copies of a save.
     QVERIFY(button(dialog, "backups")->isEnabled());
 
@@ -435,10 +488,13 @@ void SaveSelectDialogTest::backupsReachASaveWhoseFileIsGone() {
     QCOMPARE(rows(dialog), (QStringList{"save003.qel Still here", "save005.qel Lost"}));
     QCOMPARE(slotList(dialog)->selectedItems(), QList{slotList(dialog)->topLevelItem(1)});
 
-    // Another folder without copies: nothing to show until a slot is chosen.
+    // Another folder without copies: its newest slot is chosen at once, and with no slot chosen
+    // there is nothing to show.
     TempDir other;
     writeSave(other / "Saves" / "save000.qel", "Elsewhere");
     pathBox(dialog)->setEditText(qs(other.path()));
+    QVERIFY(button(dialog, "backups")->isEnabled());
+    slotList(dialog)->clearSelection();
     QVERIFY(!button(dialog, "backups")->isEnabled());
 }
 
@@ -763,6 +819,134 @@ void SaveSelectDialogTest::aLineSaysWhileTheGameRuns() {
     QVERIFY(line->isHidden());
     pathBox(dialog)->setEditText(qs(game));
     QVERIFY(!line->isHidden());
+}
+
+void SaveSelectDialogTest::columnsShowTheDateInTheGameAndWhenSaved() {
+    TempSettings settings;
+    TempDir game;
+    writeSlot(game / "Saves" / "save000.qel", "Gate", 529957120, 1'700'000'000);
+    writeSlot(game / "Saves" / "save004.qel", "Cut short", std::nullopt, 1'700'086'400);
+
+    SaveSelectDialog dialog(qs(game.path()));
+    QTreeWidget *list = slotList(dialog);
+    QCOMPARE(list->topLevelItemCount(), 2);
+    const QTreeWidgetItem *sound = list->topLevelItem(0);
+    QCOMPARE((QStringList{sound->text(0), sound->text(1), sound->text(2), sound->text(3)}),
+             (QStringList{"save000.qel", "Gate", "10 Apr 1172 2:25 PM", savedText(1'700'000'000)}));
+    QCOMPARE(sound->toolTip(3),
+             QLocale::system().toString(QDateTime::fromSecsSinceEpoch(1'700'000'000), QLocale::LongFormat));
+    // A save the editor could not open is still listed, and says why it would not.
+    const QTreeWidgetItem *damaged = list->topLevelItem(1);
+    QCOMPARE((QStringList{damaged->text(0), damaged->text(1), damaged->text(2), damaged->text(3)}),
+             (QStringList{"save004.qel", "Cut short", "damaged", savedText(1'700'086'400)}));
+    // A screen reader names each cell's column by its header.
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(list)->tableInterface();
+    QVERIFY(table);
+    QStringList spokenHeaders;
+    for (int column = 0; column < 4; ++column)
+        spokenHeaders << table->cellAt(0, column)->tableCellInterface()->columnHeaderCells().value(0)->text(
+            QAccessible::Name);
+    QCOMPARE(spokenHeaders, (QStringList{"Savegame", "Name", "In game", "Saved"}));
+
+    // Every column is wide enough for what it shows, and the list never scrolls sideways.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (int column = 0; column < 4; ++column)
+        QVERIFY2(list->columnWidth(column) >= list->fontMetrics().horizontalAdvance(sound->text(column)),
+                 qPrintable(QString::number(column)));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+}
+
+void SaveSelectDialogTest::sortsByEveryColumnAndRemembersIt() {
+    TempSettings settings;
+    TempDir game;
+    const fs::path saves = game / "Saves";
+    writeSlot(saves / "save000.qel", "Zebra", 529957120, 1'700'000'200);
+    writeSlot(saves / "save001.qel", "Apple", 600000000, 1'700'000'300);
+    writeSlot(saves / "save002.qel", "Mango", std::nullopt, 1'700'000'400);
+    writeSlot(saves / "save005.qel", "Kiwi", 256, 1'700'000'100);
+    {
+        // The first start lists the slots in their order.
+        SaveSelectDialog dialog(qs(game.path()));
+        QCOMPARE(fileColumn(dialog),
+                 (QStringList{"save000.qel", "save001.qel", "save002.qel", "save005.qel"}));
+        QCOMPARE(dialog.findChild<QComboBox *>("sortBy")->currentIndex(), 0);
+    }
+
+    // Chosen from the keyboard: names from A, dates from the newest (a damaged save last).
+    struct Case {
+        int column;
+        QStringList files;
+    };
+    const std::vector<Case> cases = {
+        {1, {"save001.qel", "save005.qel", "save002.qel", "save000.qel"}},
+        {2, {"save001.qel", "save000.qel", "save005.qel", "save002.qel"}},
+        {3, {"save002.qel", "save001.qel", "save000.qel", "save005.qel"}},
+        {0, {"save000.qel", "save001.qel", "save002.qel", "save005.qel"}},
+    };
+    for (const Case &test : cases) {
+        {
+            SaveSelectDialog dialog(qs(game.path()));
+            choose(dialog.findChild<QComboBox *>("sortBy"), test.column);
+            QCOMPARE(fileColumn(dialog), test.files);
+        }
+        // The next start sorts the same way, and the box says how.
+        SaveSelectDialog again(qs(game.path()));
+        QCOMPARE(fileColumn(again), test.files);
+        QCOMPARE(again.findChild<QComboBox *>("sortBy")->currentIndex(), test.column);
+    }
+
+    // A click on a header sorts by its column, a second click the other way round; both are kept.
+    QStringList clicked;
+    {
+        SaveSelectDialog dialog(qs(game.path()));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QHeaderView *header = slotList(dialog)->header();
+        const QPoint inSaved(header->sectionViewportPosition(3) + 10, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, inSaved);
+        QCOMPARE(header->sortIndicatorSection(), 3);
+        QCOMPARE(dialog.findChild<QComboBox *>("sortBy")->currentIndex(), 3);
+        const QStringList newestFirst{"save002.qel", "save001.qel", "save000.qel", "save005.qel"};
+        QStringList oldestFirst = newestFirst;
+        std::reverse(oldestFirst.begin(), oldestFirst.end());
+        const QStringList first = fileColumn(dialog);
+        QVERIFY(first == newestFirst || first == oldestFirst);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, inSaved);
+        clicked = fileColumn(dialog);
+        QCOMPARE(clicked, first == newestFirst ? oldestFirst : newestFirst);
+    }
+    SaveSelectDialog again(qs(game.path()));
+    QCOMPARE(fileColumn(again), clicked);
+}
+
+void SaveSelectDialogTest::theNewestSaveIsSelectedAfterEveryRefresh() {
+    TempSettings settings;
+    TempDir game;
+    const fs::path saves = game / "Saves";
+    writeSlot(saves / "save000.qel", "Old", 0, 1'700'000'000);
+    writeSlot(saves / "save007.qel", "Newest", 0, 1'700'000'900);
+    writeSlot(saves / "save012.qel", "Older", 0, 1'700'000'500);
+    SaveSelectDialog dialog(qs(game.path()));
+    EditorProbe editor;
+    dialog.setEditorFactory(editor.factory());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(slotList(dialog)->selectedItems().size(), 1);
+    QCOMPARE(slotList(dialog)->selectedItems().front()->text(1), QString("Newest"));
+
+    // Enter opens it at once.
+    slotList(dialog)->setFocus();
+    QTest::keyClick(slotList(dialog), Qt::Key_Return);
+    QCOMPARE(editor.openedFiles, QStringList{qs(saves / "save007.qel")});
+
+    // Whatever the order, and after every refresh, the newest is the one selected.
+    choose(dialog.findChild<QComboBox *>("sortBy"), 1);
+    writeSlot(saves / "save003.qel", "Newer still", 0, 1'700'001'000);
+    dialog.refreshSlots();
+    QCOMPARE(slotList(dialog)->selectedItems().size(), 1);
+    QCOMPARE(slotList(dialog)->selectedItems().front()->text(1), QString("Newer still"));
+    QCOMPARE(slotList(dialog)->currentItem(), slotList(dialog)->selectedItems().front());
 }
 
 QTEST_MAIN(SaveSelectDialogTest)

@@ -1,3 +1,4 @@
+#include "BackupsDialog.h"
 #include "CharacterPage.h"
 #include "CharacterSheet.h"
 #include "MemberNumber.h"
@@ -5,16 +6,22 @@
 #include "NumberEdit.h"
 #include "PartyDataDialog.h"
 #include "PartySave.h"
+#include "SaveSelectDialog.h"
 #include "ScreenFittingArea.h"
+#include "TempSettings.h"
 #include "Translations.h"
 
 #include <QApplication>
+
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
+#include <cstdio>
 
 namespace fs = std::filesystem;
 
@@ -54,6 +61,18 @@ template <typename T> T *named(const QWidget *dialog, const QString &name) {
     return nullptr;
 }
 
+// Every header of the list shows its whole text.
+bool headersWhole(const QTreeWidget *list) {
+    const QHeaderView *header = list->header();
+    for (int section = 0; section < header->count(); ++section)
+        if (header->sectionSize(section) < header->sectionSizeHint(section)) {
+            qWarning("header %d is cut: %d < %d", section, header->sectionSize(section),
+                     header->sectionSizeHint(section));
+            return false;
+        }
+    return true;
+}
+
 void showActive(QWidget *dialog) {
     dialog->show();
     dialog->activateWindow();
@@ -70,6 +89,8 @@ private slots:
     void theScreenIsALaptopAt150Percent();
     void thePartyDialogFitsAndItsOkWrites();
     void theCharacterSheetFitsAndScrollsToTheFocus();
+    void theSaveListOfFortySlotsFitsWithoutScrollingSideways();
+    void theBackupsDialogFitsWithItsHeadersWhole();
 };
 
 void SmallScreenTest::theScreenIsALaptopAt150Percent() {
@@ -128,6 +149,42 @@ void SmallScreenTest::theCharacterSheetFitsAndScrollsToTheFocus() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), remove);
     QVERIFY(inSight(remove));
+}
+
+void SmallScreenTest::theSaveListOfFortySlotsFitsWithoutScrollingSideways() {
+    TempSettings settings;
+    Save save;
+    for (int slot = 0; slot < 40; ++slot) {
+        char name[16];
+        std::snprintf(name, sizeof name, "save%03d.qel", slot);
+        fs::create_directories(save.dir / "Saves");
+        writeFile(save.dir / "Saves" / name, partySave());
+    }
+    SaveSelectDialog dialog(QString::fromStdString(save.dir.path().string()));
+    showActive(&dialog);
+    QVERIFY(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    auto *list = dialog.findChild<QTreeWidget *>("slots");
+    QCOMPARE(list->topLevelItemCount(), 40);
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QVERIFY(headersWhole(list));
+    for (const char *name : {"open", "backups", "cancel", "about"})
+        QVERIFY(inSight(dialog.findChild<QPushButton *>(name)));
+}
+
+void SmallScreenTest::theBackupsDialogFitsWithItsHeadersWhole() {
+    Save save;
+    BackupStore store(save.dir / "backups");
+    const std::vector<std::uint8_t> copy = partySave([](SaveDocument &d) { d.setGold(5); });
+    BytesFile copyFile(copy);
+    store.backUp(copyFile, save.path);
+    BackupsDialog dialog(save.path, store, FileSystem::native());
+    showActive(&dialog);
+    QVERIFY(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    auto *list = dialog.findChild<QTreeWidget *>("backups");
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QVERIFY(headersWhole(list));
+    QVERIFY(inSight(dialog.findChild<QPushButton *>("restore")));
 }
 
 int main(int argc, char **argv) {
