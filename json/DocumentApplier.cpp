@@ -2,6 +2,7 @@
 
 #include "AwardCatalogue.h"
 #include "DocumentKeys.h"
+#include "DocumentShape.h"
 #include "FieldKey.h"
 #include "FieldRules.h"
 #include "File.h"
@@ -152,8 +153,9 @@ public:
         QString key;
     };
 
-    explicit KeySet(const std::vector<std::string> &keys) {
-        for (const std::string &key : keys) {
+    explicit KeySet(const ValueShape &shape) {
+        for (const KeyShape &keyShape : shape.keys) {
+            const std::string &key = keyShape.key;
             const auto found = std::find_if(m_distinct.begin(), m_distinct.end(),
                                             [&](const Name &name) { return name.text == key; });
             m_of.push_back(static_cast<std::size_t>(found - m_distinct.begin()));
@@ -234,72 +236,27 @@ private:
     qsizetype m_found = 0;
 };
 
-std::vector<std::string> withKeys(std::vector<std::string> keys, const std::vector<std::string> &more) {
-    keys.insert(keys.end(), more.begin(), more.end());
-    return keys;
-}
-
-template <typename Names, typename Name> std::vector<std::string> fieldKeys(const Names &names, Name name) {
-    std::vector<std::string> keys;
-    for (const auto &entry : names)
-        keys.push_back(fieldKey(name(entry)));
-    return keys;
-}
-
-// Every kind of object a document holds, with its keys in the order they are read.
+// Every kind of object a document holds, with its keys in the order they are read: the document's
+// shape's own.
 struct Keys {
-    // The document: party, members, file.
-    KeySet root{{std::string(Key::Party), std::string(Key::Members), std::string(Key::File)}};
-    // The party: its date, its buffs, then its numbers.
-    KeySet party{withKeys({fieldKey(PartyField::GameTime.name), std::string(Key::Buffs)},
-                          fieldKeys(PartyField::kNumbers, [](const AnyField &f) { return f.name(); }))};
-    KeySet date{{std::string(Key::Ticks), std::string(Key::Year), std::string(Key::Month),
-                 std::string(Key::Day), std::string(Key::Hour), std::string(Key::Minute),
-                 std::string(Key::Text)}};
-    KeySet buffs{fieldKeys(allPartyBuffs(), partyBuffName)};
-    // A timed entry: whether it runs, its time left, then its stored fields.
-    KeySet buffEntry{{std::string(Key::Running), std::string(Key::Remaining),
-                      fieldKey(PartyBuffField::Expiry.name), fieldKey(PartyBuffField::Power.name),
-                      fieldKey(PartyBuffField::Skill.name), fieldKey(PartyBuffField::Caster.name)}};
-    KeySet spellEntry{{std::string(Key::Running), std::string(Key::Remaining),
-                       fieldKey(ActiveSpellField::Expiry.name), fieldKey(ActiveSpellField::Power.name),
-                       fieldKey(ActiveSpellField::Skill.name)}};
-    // A member: its sections, then its numbers.
-    KeySet member{withKeys({std::string(Key::Member), std::string(Key::Name), std::string(Key::ClassName),
-                            std::string(Key::Skills), std::string(Key::Spells), std::string(Key::Conditions),
-                            std::string(Key::ActiveSpells), std::string(Key::Awards), std::string(Key::Items),
-                            std::string(Key::UnplacedItems)},
-                           fieldKeys(kCharacterNumbers, [](const AnyField &f) { return f.name(); }))};
-    KeySet skills{fieldKeys(allSkills(), skillName)};
-    KeySet skill{{std::string(Key::Level), std::string(Key::Mastery), std::string(Key::Word)}};
-    KeySet schools{fieldKeys(kSchoolNames, [](std::string_view name) { return name; })};
-    KeySet conditions{conditionKeys()};
-    KeySet condition{{std::string(Key::Onset), std::string(Key::Elapsed)}};
-    KeySet activeSpells{fieldKeys(kActiveSpellNames, [](std::string_view name) { return name; })};
-    KeySet award{{std::string(Key::Number), std::string(Key::Text)}};
-    // An item: its slot and name, its words, its flags, then where it lies in the grid.
-    KeySet placedItem{itemKeys(true)};
-    KeySet unplacedItem{itemKeys(false)};
-    KeySet file{{std::string(Key::SaveName), std::string(Key::Size)}};
-
-    static std::vector<std::string> conditionKeys() {
-        std::vector<std::string> keys;
-        for (int k = 0; k < kConditionCount; ++k)
-            keys.push_back(fieldKey(conditionName(static_cast<Condition>(k))));
-        return keys;
-    }
-    static std::vector<std::string> itemKeys(bool placed) {
-        std::vector<std::string> keys{std::string(Key::Slot), std::string(Key::Name)};
-        for (const ItemWord &word : kItemWords)
-            keys.push_back(fieldKey(word.field.name));
-        for (const ItemFlag &flag : kItemFlags)
-            keys.push_back(fieldKey(flag.name));
-        if (placed) {
-            keys.push_back(std::string(Key::Column));
-            keys.push_back(std::string(Key::Row));
-        }
-        return keys;
-    }
+    const DocumentShape &shape = DocumentShape::instance();
+    KeySet root{shape.document()};
+    KeySet party{shape.party()};
+    KeySet date{shape.date()};
+    KeySet buffs{shape.buffs()};
+    KeySet buffEntry{shape.partyBuff()};
+    KeySet spellEntry{shape.activeSpell()};
+    KeySet member{shape.member()};
+    KeySet skills{shape.skills()};
+    KeySet skill{shape.skill()};
+    KeySet schools{shape.spells()};
+    KeySet conditions{shape.conditions()};
+    KeySet condition{shape.condition()};
+    KeySet activeSpells{shape.activeSpells()};
+    KeySet award{shape.award()};
+    KeySet placedItem{shape.placedItem()};
+    KeySet unplacedItem{shape.unplacedItem()};
+    KeySet file{shape.file()};
 };
 
 const Keys &keys() {
@@ -307,7 +264,7 @@ const Keys &keys() {
     return all;
 }
 
-// Entries of the key sets above.
+// Entries of the key sets above: the place of each key in its object's shape.
 namespace Entry {
 enum RootKey : std::size_t { Party, Members, File };
 enum PartyKey : std::size_t { Date, Buffs, FirstNumber };
@@ -387,8 +344,11 @@ struct Rule {
         case Kind::Portrait:
             if (FieldRule::isPortrait(value))
                 return std::nullopt;
-            return ROSMER_SENTENCE("DocumentProblem", "%1 is not a portrait (0 to 24, without 22)")
-                .arg(number());
+            return ROSMER_SENTENCE("DocumentProblem", "%1 is not a portrait (%2 to %3, without %4)")
+                .arg(number())
+                .arg(std::to_string(FieldRule::kPortrait.min))
+                .arg(std::to_string(FieldRule::kPortrait.max))
+                .arg(std::to_string(FieldRule::kMissingPortrait));
         case Kind::SkillWord: {
             const SkillValue skill{static_cast<std::int32_t>(value)};
             const auto &codes = FieldRule::kMasteryCodes;
@@ -397,9 +357,15 @@ struct Rule {
                 return std::nullopt;
             return ROSMER_SENTENCE(
                        "DocumentProblem",
-                       "%1 is no skill word the Skills page writes (a level of 0 to 63 in bits 0 to "
-                       "5, a mastery in bits 6 to 8)")
-                .arg(number());
+                       "%1 is no skill word the Skills page writes (a level of %2 to %3 in bits %4 "
+                       "to %5, a mastery in bits %6 to %7)")
+                .arg(number())
+                .arg(std::to_string(FieldRule::kSkillLevel.min))
+                .arg(std::to_string(FieldRule::kSkillLevel.max))
+                .arg(std::to_string(0))
+                .arg(std::to_string(SkillValue::kLevelBits - 1))
+                .arg(std::to_string(SkillValue::kLevelBits))
+                .arg(std::to_string(SkillValue::kLevelBits + SkillValue::kMasteryBits - 1));
         }
         case Kind::Onset:
             if (value == 0)
@@ -764,7 +730,10 @@ private:
                 continue;
             const QJsonValue given = fields->value(m_keys.member[Entry::Member].key);
             if (given.isUndefined()) {
-                problem(memberAt, ROSMER_SENTENCE("DocumentProblem", "names no member (\"member\": 1 to 4)"));
+                problem(memberAt, ROSMER_SENTENCE("DocumentProblem", "names no member (\"%1\": %2 to %3)")
+                                      .arg(std::string(Key::Member))
+                                      .arg(std::to_string(1))
+                                      .arg(std::to_string(MemberNumber::kCount)));
                 continue;
             }
             const auto number = integer(given, memberAt / Key::Member);
@@ -774,8 +743,10 @@ private:
                 MemberNumber::fromNumber(static_cast<int>(std::clamp<std::int64_t>(*number, -1, 5)));
             if (!member) {
                 problem(memberAt / Key::Member,
-                        ROSMER_SENTENCE("DocumentProblem", "%1 is not a member number (1 to 4)")
-                            .arg(std::to_string(*number)));
+                        ROSMER_SENTENCE("DocumentProblem", "%1 is not a member number (%2 to %3)")
+                            .arg(std::to_string(*number))
+                            .arg(std::to_string(1))
+                            .arg(std::to_string(MemberNumber::kCount)));
                 continue;
             }
             if (!seen.insert(member->number()).second) {
@@ -1066,7 +1037,8 @@ private:
             const Lookup given(*award, m_keys.award);
             if (!knownKeys(*award, given, awardAt, m_keys.award) || !given.has(Entry::Number)) {
                 if (!given.has(Entry::Number))
-                    problem(awardAt, ROSMER_SENTENCE("DocumentProblem", "names no award (\"number\")"));
+                    problem(awardAt, ROSMER_SENTENCE("DocumentProblem", "names no award (\"%1\")")
+                                         .arg(std::string(Key::Number)));
                 clean = false;
                 continue;
             }
@@ -1123,7 +1095,8 @@ private:
             const std::size_t entry = Entry::FirstWord + w;
             if (!given.has(entry)) {
                 if (word.meaning == ItemWordMeaning::Kind) {
-                    problem(at, ROSMER_SENTENCE("DocumentProblem", "names no kind of item (\"kind\")"));
+                    problem(at, ROSMER_SENTENCE("DocumentProblem", "names no kind of item (\"%1\")")
+                                    .arg(known[entry].text));
                     clean = false;
                 }
                 continue;
@@ -1157,9 +1130,11 @@ private:
             else if (column && row)
                 problem(at,
                         ROSMER_SENTENCE("DocumentProblem",
-                                        "column %1, row %2 lies outside the backpack (14 columns, 9 rows)")
+                                        "column %1, row %2 lies outside the backpack (%3 columns, %4 rows)")
                             .arg(std::to_string(*column))
-                            .arg(std::to_string(*row)));
+                            .arg(std::to_string(*row))
+                            .arg(std::to_string(FieldRule::kGridColumn.max))
+                            .arg(std::to_string(FieldRule::kGridRow.max)));
         }
         if (given.has(Entry::ItemName))
             item.readOnly.emplace_back(Entry::ItemName, given[Entry::ItemName]);
