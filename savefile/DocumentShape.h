@@ -14,9 +14,10 @@
 // the order `rosmer apply` reads them, and for every key what it holds (a stored number of a field, a
 // point on the game's clock, a text, a choice among the catalogue's names, an object, a list), the field
 // it reads and writes, whether it is shown for reading only, its limits and its description. `show`
-// prints its keys, `apply` takes and checks a document by it, and the published JSON Schema
-// (schema/save.schema.json) is generated from it by schema/MakeSchema.cpp. Adding a field to the
-// document is one line here and one where its value is read.
+// prints the stored numbers by it, `apply` takes a document's keys from it, the comparison claims a
+// timed entry's fields by it, and the published JSON Schema (schema/save.schema.json) is generated from
+// it by schema/MakeSchema.cpp. A plain number of the party or of a member comes from the layouts' lists
+// (PartyField::kNumbers, kCharacterNumbers): adding one there adds it to all four.
 struct ValueShape;
 
 // One key of an object and what it holds.
