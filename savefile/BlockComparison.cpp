@@ -3,6 +3,7 @@
 #include "AwardCatalogue.h"
 #include "CharacterLayout.h"
 #include "DocumentKeys.h"
+#include "DocumentShape.h"
 #include "FieldKey.h"
 #include "GameNames.h"
 #include "ItemCatalogue.h"
@@ -371,6 +372,14 @@ private:
         claim(offset, width);
         return differs(offset, width);
     }
+    // Claims the bytes of every stored number of an entry of the shape at `entry`; true when any differ.
+    bool claimStoredDiffers(const ValueShape &shape, std::size_t entry) {
+        bool changed = false;
+        for (const KeyShape &key : shape.keys)
+            if (key.field)
+                changed = claimDiffers(entry + key.field->offset(), key.field->width()) || changed;
+        return changed;
+    }
 
     static JsonPointer partyPath() { return JsonPointer() / DocumentKey::Party; }
 
@@ -449,11 +458,7 @@ private:
     void compareBuff(PartyBuff buff) {
         namespace Entry = PartyBuffField;
         const std::size_t entry = kPartyAreaOffset + partyBuffOffset(buff);
-        bool changed = false;
-        for (const AnyField field : {AnyField(Entry::Expiry), AnyField(Entry::Power), AnyField(Entry::Skill),
-                                     AnyField(Entry::Caster)})
-            changed = claimDiffers(entry + field.offset(), field.width()) || changed;
-        if (!changed)
+        if (!claimStoredDiffers(DocumentShape::instance().partyBuff(), entry))
             return;
         const auto [from, to] = timedStates(
             [buff](const PartyBlockView &view, const Phrasing &words) {
@@ -767,11 +772,7 @@ private:
         for (int e = 0; e < kActiveSpellCount; ++e) {
             const auto spell = static_cast<ActiveSpell>(e);
             const std::size_t entry = RecordAddress::ofActiveSpell(spell);
-            bool changed = false;
-            for (const AnyField field :
-                 {AnyField(Entry::Expiry), AnyField(Entry::Power), AnyField(Entry::Skill)})
-                changed = claimDiffers(member.base + entry + field.offset(), field.width()) || changed;
-            if (!changed)
+            if (!claimStoredDiffers(DocumentShape::instance().activeSpell(), member.base + entry))
                 continue;
             const auto [from, to] = timedStates(
                 [&](const PartyBlockView &view, const Phrasing &words) {

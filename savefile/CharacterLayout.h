@@ -169,11 +169,12 @@ struct SkillValue {
     std::int32_t word = 0;
 
     static constexpr int kNovice = 0, kExpert = 1, kMaster = 2, kGrand = 4;
+    static constexpr int kLevelBits = 6, kMasteryBits = 3;
 
-    constexpr int level() const { return word & 63; }
-    constexpr int masteryCode() const { return (word >> 6) & 7; }
+    constexpr int level() const { return word & ((1 << kLevelBits) - 1); }
+    constexpr int masteryCode() const { return (word >> kLevelBits) & ((1 << kMasteryBits) - 1); }
     static constexpr SkillValue compose(int level, int masteryCode) {
-        return SkillValue{level | (masteryCode << 6)};
+        return SkillValue{level | (masteryCode << kLevelBits)};
     }
     // "Novice", "Expert", "Master" or "Grand"; empty for a code that is no mastery.
     constexpr std::string_view masteryName() const {

@@ -46,3 +46,11 @@ inline constexpr std::string_view SaveName = "saveName";
 inline constexpr std::string_view Size = "size";
 inline constexpr std::string_view Saved = "saved";
 } // namespace DocumentKey
+
+// The keys of one difference in `rosmer diff --json`'s list.
+namespace DifferenceKey {
+inline constexpr std::string_view Path = "path";
+inline constexpr std::string_view Name = "name";
+inline constexpr std::string_view Before = "before";
+inline constexpr std::string_view After = "after";
+} // namespace DifferenceKey

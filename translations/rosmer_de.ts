@@ -829,12 +829,12 @@ Befehle, die kein Fenster öffnen:
         <translation>%1 liegt weiter vom Datum des Spielstands entfernt als eine Dauer, die die Dialoge speichern</translation>
     </message>
     <message>
-        <source>%1 is not a portrait (0 to 24, without 22)</source>
-        <translation>%1 ist kein Porträt (0 bis 24, ohne 22)</translation>
+        <source>%1 is not a portrait (%2 to %3, without %4)</source>
+        <translation>%1 ist kein Porträt (%2 bis %3, ohne %4)</translation>
     </message>
     <message>
-        <source>%1 is no skill word the Skills page writes (a level of 0 to 63 in bits 0 to 5, a mastery in bits 6 to 8)</source>
-        <translation>%1 ist kein Fertigkeitswert, wie ihn die Seite Fertigkeiten schreibt (eine Stufe von 0 bis 63 in den Bits 0 bis 5, eine Meisterschaft in den Bits 6 bis 8)</translation>
+        <source>%1 is no skill word the Skills page writes (a level of %2 to %3 in bits %4 to %5, a mastery in bits %6 to %7)</source>
+        <translation>%1 ist kein Fertigkeitswert, wie ihn die Seite Fertigkeiten schreibt (eine Stufe von %2 bis %3 in den Bits %4 bis %5, eine Meisterschaft in den Bits %6 bis %7)</translation>
     </message>
     <message>
         <source>%1 would clear the condition; give null for that</source>
@@ -897,12 +897,12 @@ Befehle, die kein Fenster öffnen:
         <translation>ein Zaubernder</translation>
     </message>
     <message>
-        <source>names no member (&quot;member&quot;: 1 to 4)</source>
-        <translation>nennt kein Mitglied (&quot;member&quot;: 1 bis 4)</translation>
+        <source>names no member (&quot;%1&quot;: %2 to %3)</source>
+        <translation>nennt kein Mitglied (&quot;%1&quot;: %2 bis %3)</translation>
     </message>
     <message>
-        <source>%1 is not a member number (1 to 4)</source>
-        <translation>%1 ist keine Mitgliedsnummer (1 bis 4)</translation>
+        <source>%1 is not a member number (%2 to %3)</source>
+        <translation>%1 ist keine Mitgliedsnummer (%2 bis %3)</translation>
     </message>
     <message>
         <source>member %1 is given twice</source>
@@ -921,24 +921,24 @@ Befehle, die kein Fenster öffnen:
         <translation>ein zu setzender Zustand braucht seinen Beginn</translation>
     </message>
     <message>
-        <source>names no award (&quot;number&quot;)</source>
-        <translation>nennt keine Auszeichnung (&quot;number&quot;)</translation>
+        <source>names no award (&quot;%1&quot;)</source>
+        <translation>nennt keine Auszeichnung (&quot;%1&quot;)</translation>
     </message>
     <message>
         <source>%1 is no award of the catalogue</source>
         <translation>%1 ist keine Auszeichnung des Katalogs</translation>
     </message>
     <message>
-        <source>names no kind of item (&quot;kind&quot;)</source>
-        <translation>nennt keine Gegenstandsart (&quot;kind&quot;)</translation>
+        <source>names no kind of item (&quot;%1&quot;)</source>
+        <translation>nennt keine Gegenstandsart (&quot;%1&quot;)</translation>
     </message>
     <message>
         <source>%1 is not a slot (1 to %2)</source>
         <translation>%1 ist kein Platz (1 bis %2)</translation>
     </message>
     <message>
-        <source>column %1, row %2 lies outside the backpack (14 columns, 9 rows)</source>
-        <translation>Spalte %1, Zeile %2 liegt außerhalb des Rucksacks (14 Spalten, 9 Zeilen)</translation>
+        <source>column %1, row %2 lies outside the backpack (%3 columns, %4 rows)</source>
+        <translation>Spalte %1, Zeile %2 liegt außerhalb des Rucksacks (%3 Spalten, %4 Zeilen)</translation>
     </message>
     <message>
         <source>%1 is no kind of item of the catalogue</source>

@@ -823,12 +823,12 @@ show, apply o list se abre con rosmer ./diff).
         <translation>%1 está más lejos de la fecha de la partida que una duración que guardan los diálogos</translation>
     </message>
     <message>
-        <source>%1 is not a portrait (0 to 24, without 22)</source>
-        <translation>%1 no es un retrato (0 a 24, salvo 22)</translation>
+        <source>%1 is not a portrait (%2 to %3, without %4)</source>
+        <translation>%1 no es un retrato (%2 a %3, salvo %4)</translation>
     </message>
     <message>
-        <source>%1 is no skill word the Skills page writes (a level of 0 to 63 in bits 0 to 5, a mastery in bits 6 to 8)</source>
-        <translation>%1 no es un valor de habilidad como el que escribe la página Habilidades (un nivel de 0 a 63 en los bits 0 a 5, una maestría en los bits 6 a 8)</translation>
+        <source>%1 is no skill word the Skills page writes (a level of %2 to %3 in bits %4 to %5, a mastery in bits %6 to %7)</source>
+        <translation>%1 no es un valor de habilidad como el que escribe la página Habilidades (un nivel de %2 a %3 en los bits %4 a %5, una maestría en los bits %6 a %7)</translation>
     </message>
     <message>
         <source>%1 would clear the condition; give null for that</source>
@@ -891,12 +891,12 @@ show, apply o list se abre con rosmer ./diff).
         <translation>un lanzador</translation>
     </message>
     <message>
-        <source>names no member (&quot;member&quot;: 1 to 4)</source>
-        <translation>no indica ningún miembro (&quot;member&quot;: 1 a 4)</translation>
+        <source>names no member (&quot;%1&quot;: %2 to %3)</source>
+        <translation>no indica ningún miembro (&quot;%1&quot;: %2 a %3)</translation>
     </message>
     <message>
-        <source>%1 is not a member number (1 to 4)</source>
-        <translation>%1 no es un número de miembro (1 a 4)</translation>
+        <source>%1 is not a member number (%2 to %3)</source>
+        <translation>%1 no es un número de miembro (%2 a %3)</translation>
     </message>
     <message>
         <source>member %1 is given twice</source>
@@ -915,24 +915,24 @@ show, apply o list se abre con rosmer ./diff).
         <translation>un estado que se establece necesita su inicio</translation>
     </message>
     <message>
-        <source>names no award (&quot;number&quot;)</source>
-        <translation>no indica ninguna distinción (&quot;number&quot;)</translation>
+        <source>names no award (&quot;%1&quot;)</source>
+        <translation>no indica ninguna distinción (&quot;%1&quot;)</translation>
     </message>
     <message>
         <source>%1 is no award of the catalogue</source>
         <translation>%1 no es una distinción del catálogo</translation>
     </message>
     <message>
-        <source>names no kind of item (&quot;kind&quot;)</source>
-        <translation>no indica ningún tipo de objeto (&quot;kind&quot;)</translation>
+        <source>names no kind of item (&quot;%1&quot;)</source>
+        <translation>no indica ningún tipo de objeto (&quot;%1&quot;)</translation>
     </message>
     <message>
         <source>%1 is not a slot (1 to %2)</source>
         <translation>%1 no es una casilla (1 a %2)</translation>
     </message>
     <message>
-        <source>column %1, row %2 lies outside the backpack (14 columns, 9 rows)</source>
-        <translation>la columna %1, fila %2 queda fuera de la mochila (14 columnas, 9 filas)</translation>
+        <source>column %1, row %2 lies outside the backpack (%3 columns, %4 rows)</source>
+        <translation>la columna %1, fila %2 queda fuera de la mochila (%3 columnas, %4 filas)</translation>
     </message>
     <message>
         <source>%1 is no kind of item of the catalogue</source>

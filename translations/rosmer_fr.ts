@@ -824,12 +824,12 @@ Commandes, qui n&apos;ouvrent aucune fenêtre :
         <translation>%1 est plus éloigné de la date de la sauvegarde qu&apos;une durée que les boîtes de dialogue enregistrent</translation>
     </message>
     <message>
-        <source>%1 is not a portrait (0 to 24, without 22)</source>
-        <translation>%1 n&apos;est pas un portrait (0 à 24, sauf 22)</translation>
+        <source>%1 is not a portrait (%2 to %3, without %4)</source>
+        <translation>%1 n&apos;est pas un portrait (%2 à %3, sauf %4)</translation>
     </message>
     <message>
-        <source>%1 is no skill word the Skills page writes (a level of 0 to 63 in bits 0 to 5, a mastery in bits 6 to 8)</source>
-        <translation>%1 n&apos;est pas une valeur de compétence telle que l&apos;écrit la page Compétences (un niveau de 0 à 63 dans les bits 0 à 5, une maîtrise dans les bits 6 à 8)</translation>
+        <source>%1 is no skill word the Skills page writes (a level of %2 to %3 in bits %4 to %5, a mastery in bits %6 to %7)</source>
+        <translation>%1 n&apos;est pas une valeur de compétence telle que l&apos;écrit la page Compétences (un niveau de %2 à %3 dans les bits %4 à %5, une maîtrise dans les bits %6 à %7)</translation>
     </message>
     <message>
         <source>%1 would clear the condition; give null for that</source>
@@ -892,12 +892,12 @@ Commandes, qui n&apos;ouvrent aucune fenêtre :
         <translation>un lanceur</translation>
     </message>
     <message>
-        <source>names no member (&quot;member&quot;: 1 to 4)</source>
-        <translation>ne désigne aucun membre (&quot;member&quot;&#xa0;: 1 à 4)</translation>
+        <source>names no member (&quot;%1&quot;: %2 to %3)</source>
+        <translation>ne désigne aucun membre (&quot;%1&quot;&#xa0;: %2 à %3)</translation>
     </message>
     <message>
-        <source>%1 is not a member number (1 to 4)</source>
-        <translation>%1 n&apos;est pas un numéro de membre (1 à 4)</translation>
+        <source>%1 is not a member number (%2 to %3)</source>
+        <translation>%1 n&apos;est pas un numéro de membre (%2 à %3)</translation>
     </message>
     <message>
         <source>member %1 is given twice</source>
@@ -916,24 +916,24 @@ Commandes, qui n&apos;ouvrent aucune fenêtre :
         <translation>un état à définir a besoin de son début</translation>
     </message>
     <message>
-        <source>names no award (&quot;number&quot;)</source>
-        <translation>ne désigne aucune distinction (&quot;number&quot;)</translation>
+        <source>names no award (&quot;%1&quot;)</source>
+        <translation>ne désigne aucune distinction (&quot;%1&quot;)</translation>
     </message>
     <message>
         <source>%1 is no award of the catalogue</source>
         <translation>%1 n&apos;est pas une distinction du catalogue</translation>
     </message>
     <message>
-        <source>names no kind of item (&quot;kind&quot;)</source>
-        <translation>ne désigne aucun type d&apos;objet (&quot;kind&quot;)</translation>
+        <source>names no kind of item (&quot;%1&quot;)</source>
+        <translation>ne désigne aucun type d&apos;objet (&quot;%1&quot;)</translation>
     </message>
     <message>
         <source>%1 is not a slot (1 to %2)</source>
         <translation>%1 n&apos;est pas un emplacement (1 à %2)</translation>
     </message>
     <message>
-        <source>column %1, row %2 lies outside the backpack (14 columns, 9 rows)</source>
-        <translation>colonne %1, ligne %2 se trouve hors du sac (14 colonnes, 9 lignes)</translation>
+        <source>column %1, row %2 lies outside the backpack (%3 columns, %4 rows)</source>
+        <translation>colonne %1, ligne %2 se trouve hors du sac (%3 colonnes, %4 lignes)</translation>
     </message>
     <message>
         <source>%1 is no kind of item of the catalogue</source>

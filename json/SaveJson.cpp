@@ -2,6 +2,7 @@
 
 #include "AwardCatalogue.h"
 #include "DocumentKeys.h"
+#include "DocumentShape.h"
 #include "FieldKey.h"
 #include "FieldRules.h"
 #include "GameNames.h"
@@ -27,14 +28,19 @@ QJsonObject durationJson(const Duration &duration) {
             {text(Key::Minutes), duration.minutes}};
 }
 
+// The stored numbers an object of the shape holds, each under its key.
+void insertStoredNumbers(QJsonObject &object, const ValueShape &shape, std::span<const std::uint8_t> area) {
+    for (const KeyShape &stored : shape.keys)
+        if (stored.field && stored.value->type == ValueShape::Type::Integer)
+            object.insert(text(stored.key), qint64{stored.field->read(area)});
+}
+
 // A timed entry's stored fields, whether it runs, and its time left while it does.
-QJsonObject timedJson(std::span<const std::uint8_t> entry, const Field<std::int64_t> &expiry,
-                      std::initializer_list<Field<std::int16_t>> fields, GameTime now) {
+QJsonObject timedJson(std::span<const std::uint8_t> entry, const ValueShape &shape,
+                      const Field<std::int64_t> &expiry, GameTime now) {
     QJsonObject object;
+    insertStoredNumbers(object, shape, entry);
     const GameTime ends = expiry.read(entry);
-    object.insert(key(expiry.name), qint64{ends});
-    for (const auto &field : fields)
-        object.insert(key(field.name), field.read(entry));
     object.insert(text(Key::Running), timeLeft(ends, now).has_value());
     object.insert(text(Key::Remaining), remainingJson(ends, now));
     return object;
@@ -42,15 +48,13 @@ QJsonObject timedJson(std::span<const std::uint8_t> entry, const Field<std::int6
 
 QJsonObject partyJson(const PartyBlockView &block) {
     QJsonObject party;
+    const DocumentShape &shape = DocumentShape::instance();
     party.insert(key(PartyField::GameTime.name), dateJson(block.gameTime()));
-    for (const AnyField &field : PartyField::kNumbers)
-        party.insert(key(field.name()), qint64{field.read(block.partyArea())});
+    insertStoredNumbers(party, shape.party(), block.partyArea());
     QJsonObject buffs;
     for (const PartyBuff buff : allPartyBuffs())
-        buffs.insert(key(partyBuffName(buff)),
-                     timedJson(block.partyBuffEntry(buff), PartyBuffField::Expiry,
-                               {PartyBuffField::Power, PartyBuffField::Skill, PartyBuffField::Caster},
-                               block.gameTime()));
+        buffs.insert(key(partyBuffName(buff)), timedJson(block.partyBuffEntry(buff), shape.partyBuff(),
+                                                         PartyBuffField::Expiry, block.gameTime()));
     party.insert(text(Key::Buffs), buffs);
     return party;
 }
@@ -107,8 +111,9 @@ QJsonObject activeSpellsJson(const PartyBlockView &block, MemberNumber member) {
     for (int e = 0; e < kActiveSpellCount; ++e) {
         const auto spell = static_cast<ActiveSpell>(e);
         activeSpells.insert(key(activeSpellName(spell)),
-                            timedJson(block.activeSpellEntry(member, spell), ActiveSpellField::Expiry,
-                                      {ActiveSpellField::Power, ActiveSpellField::Skill}, block.gameTime()));
+                            timedJson(block.activeSpellEntry(member, spell),
+                                      DocumentShape::instance().activeSpell(), ActiveSpellField::Expiry,
+                                      block.gameTime()));
     }
     return activeSpells;
 }
@@ -126,8 +131,7 @@ QJsonArray awardsJson(const PartyBlockView &block, MemberNumber member) {
 QJsonObject memberJson(const PartyBlockView &block, MemberNumber member) {
     QJsonObject object{{text(Key::Member), member.number()},
                        {text(Key::Name), toQString(block.name(member))}};
-    for (const AnyField &field : kCharacterNumbers)
-        object.insert(key(field.name()), qint64{field.read(block.record(member))});
+    insertStoredNumbers(object, DocumentShape::instance().member(), block.record(member));
     object.insert(text(Key::ClassName), classNameJson(block.characterField(member, CharacterField::Class)));
     object.insert(text(Key::Skills), skillsJson(block, member));
     object.insert(text(Key::Spells), spellsJson(block, member));
@@ -239,9 +243,9 @@ QJsonObject saveJson(const SaveSnapshot &save) {
 QJsonArray differencesJson(const std::vector<Difference> &differences) {
     QJsonArray list;
     for (const Difference &difference : differences)
-        list.append(QJsonObject{{"path", toQString(difference.path)},
-                                {"name", toQString(difference.name)},
-                                {"before", valueJson(difference.before)},
-                                {"after", valueJson(difference.after)}});
+        list.append(QJsonObject{{text(DifferenceKey::Path), toQString(difference.path)},
+                                {text(DifferenceKey::Name), toQString(difference.name)},
+                                {text(DifferenceKey::Before), valueJson(difference.before)},
+                                {text(DifferenceKey::After), valueJson(difference.after)}});
     return list;
 }
