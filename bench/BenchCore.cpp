@@ -54,13 +54,17 @@ int main(int argc, char **argv) {
             std::fclose(out);
         }
         readWhole(big);
-        const double floor = medianSeconds(7, [&] { readWhole(big); });
-        const double ours = medianSeconds(7, [&] {
-            auto file = FileSystem::native().openExisting(big, FileSharing::Shared);
-            if (findEntry(*file, "party.bin"))
-                std::abort();
-        });
-        report("entry scan, 256 MiB file", ours, floor, "time ≤2×");
+        // Runs alternate, so that a busy moment of the machine weighs on both sides alike.
+        std::vector<double> runs, floorRuns;
+        for (int i = 0; i < runsOf(15); ++i) {
+            floorRuns.push_back(seconds([&] { readWhole(big); }));
+            runs.push_back(seconds([&] {
+                auto file = FileSystem::native().openExisting(big, FileSharing::Shared);
+                if (findEntry(*file, "party.bin"))
+                    std::abort();
+            }));
+        }
+        report("entry scan, 256 MiB file", median(runs), median(floorRuns), "time ≤2×");
     }
 
     // Open and one write back with its checks, against the bare system calls.
