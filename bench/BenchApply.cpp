@@ -9,13 +9,13 @@
 #include "SaveJson.h"
 #include "SaveSnapshot.h"
 
+#include "BareWrite.h"
 #include "Figures.h"
 
 #include <QJsonDocument>
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +23,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -118,24 +117,6 @@ void playOn(SaveDocument &doc) {
     (void)doc.setActiveSpell(member(3), ActiveSpell::Haste, {{0, 2, 0}, 6, 3});
 }
 
-// The bare floor of a write back with its checks, as the core's benchmark has it.
-void bareOpenAndWrite(const fs::path &path, std::uint64_t nameAt) {
-    const int fd = ::open(path.c_str(), O_RDWR);
-    struct stat info {};
-    ::fstat(fd, &info);
-    std::vector<char> head(nameAt + 32);
-    ::pread(fd, head.data(), head.size(), 0);
-    std::uint32_t offset = 0;
-    std::memcpy(&offset, head.data() + nameAt + 16, 4);
-    std::vector<char> block(SaveDocument::kBlockSize), again(SaveDocument::kBlockSize);
-    ::pread(fd, block.data(), block.size(), offset);
-    ::stat(path.c_str(), &info);
-    ::pread(fd, head.data(), head.size(), 0);
-    ::pread(fd, again.data(), again.size(), offset);
-    ::pwrite(fd, block.data(), block.size(), offset);
-    ::close(fd);
-}
-
 // `show`'s document of the save after `edit`, applied to the save as it was: the command's steps as
 // runApply takes them, but for two costs of a write whatever the document: the backup before the
 // first write, taken untimed as in "open + write back", and the look for the save's game running,
@@ -157,8 +138,19 @@ void measure(const fs::path &save, const fs::path &backups, const std::vector<st
     }
     const QByteArray json = QByteArray::fromStdString(text);
 
+    const auto bytes = SaveFixture().bytes();
+    const std::string_view all(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    const auto nameAt = all.find(std::string_view("party.bin\0", 10));
+    const auto bareApply = [&] {
+        if (QJsonDocument::fromJson(json).isNull())
+            std::abort();
+        bareOpenAndWrite(save, nameAt, backups.parent_path() / "floor.lock");
+    };
+
+    // Runs alternate with the floor's, so that a busy moment of the machine (or of its disk, which
+    // both sides sync to) weighs on both sides alike.
     std::size_t changed = 0;
-    std::vector<double> runs;
+    std::vector<double> runs, floorRuns;
     for (int i = 0; i < runsOf(101); ++i) {
         writeBytes(save, before);
         fs::remove_all(backups);
@@ -186,20 +178,12 @@ void measure(const fs::path &save, const fs::path &backups, const std::vector<st
         document.writeBack();
         const auto end = Clock::now();
         runs.push_back(std::chrono::duration<double>(opened - start + (end - applyStart)).count());
+        floorRuns.push_back(seconds(bareApply));
     }
     if (changed == 0)
         std::abort();
-    std::sort(runs.begin(), runs.end());
-    const double ours = runs[runs.size() / 2];
-
-    const auto bytes = SaveFixture().bytes();
-    const std::string_view all(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-    const auto nameAt = all.find(std::string_view("party.bin\0", 10));
-    const double floor = medianSeconds(101, [&] {
-        if (QJsonDocument::fromJson(json).isNull())
-            std::abort();
-        bareOpenAndWrite(save, nameAt);
-    });
+    const double ours = median(runs);
+    const double floor = median(floorRuns);
     char figure[64];
     std::snprintf(figure, sizeof figure, "apply show's document, %s", what);
     report(figure, ours, floor, "time ≤2×");

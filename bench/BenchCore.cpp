@@ -6,17 +6,15 @@
 #include "SaveFixture.h"
 #include "SaveSnapshot.h"
 
+#include "BareWrite.h"
 #include "Figures.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,24 +31,6 @@ void readWhole(const fs::path &path) {
     ::close(fd);
 }
 
-// The bare floor of a write back with its checks: open, fstat, find the entry, pread the block;
-// then stat the path, find the entry again, pread the block, pwrite it, close.
-void bareOpenAndWrite(const fs::path &path, std::uint64_t nameAt) {
-    const int fd = ::open(path.c_str(), O_RDWR);
-    struct stat info {};
-    ::fstat(fd, &info);
-    std::vector<char> head(nameAt + 32);
-    ::pread(fd, head.data(), head.size(), 0);
-    std::uint32_t offset = 0;
-    std::memcpy(&offset, head.data() + nameAt + 16, 4);
-    std::vector<char> block(SaveDocument::kBlockSize), again(SaveDocument::kBlockSize);
-    ::pread(fd, block.data(), block.size(), offset);
-    ::stat(path.c_str(), &info);
-    ::pread(fd, head.data(), head.size(), 0);
-    ::pread(fd, again.data(), again.size(), offset);
-    ::pwrite(fd, block.data(), block.size(), offset);
-    ::close(fd);
-}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -74,13 +54,17 @@ int main(int argc, char **argv) {
             std::fclose(out);
         }
         readWhole(big);
-        const double floor = medianSeconds(7, [&] { readWhole(big); });
-        const double ours = medianSeconds(7, [&] {
-            auto file = FileSystem::native().openExisting(big, FileSharing::Shared);
-            if (findEntry(*file, "party.bin"))
-                std::abort();
-        });
-        report("entry scan, 256 MiB file", ours, floor, "time ≤2×");
+        // Runs alternate, so that a busy moment of the machine weighs on both sides alike.
+        std::vector<double> runs, floorRuns;
+        for (int i = 0; i < runsOf(15); ++i) {
+            floorRuns.push_back(seconds([&] { readWhole(big); }));
+            runs.push_back(seconds([&] {
+                auto file = FileSystem::native().openExisting(big, FileSharing::Shared);
+                if (findEntry(*file, "party.bin"))
+                    std::abort();
+            }));
+        }
+        report("entry scan, 256 MiB file", median(runs), median(floorRuns), "time ≤2×");
     }
 
     // Open and one write back with its checks, against the bare system calls.
@@ -92,8 +76,10 @@ int main(int argc, char **argv) {
         const std::string_view all(reinterpret_cast<const char *>(bytes.data()), bytes.size());
         const auto nameAt = all.find(std::string_view("party.bin\0", 10));
         // The backup copy is a one-time cost per open save and is not counted: each run times
-        // the open, takes the first write (with its backup) untimed, then times a write back.
-        std::vector<double> runs;
+        // the open, takes the first write (with its backup) untimed, then times a write back. Runs
+        // alternate with the floor's, so that a busy moment of the machine (or of its disk, which
+        // both sides sync to) weighs on both sides alike.
+        std::vector<double> runs, floorRuns;
         for (int i = 0; i < runsOf(201); ++i) {
             SaveDocument doc(FileSystem::native(), BackupStore(work / "backups"));
             const auto start = Clock::now();
@@ -105,10 +91,10 @@ int main(int argc, char **argv) {
             doc.writeBack();
             const auto end = Clock::now();
             runs.push_back(std::chrono::duration<double>(opened - start + (end - writeStart)).count());
+            floorRuns.push_back(seconds([&] { bareOpenAndWrite(save, nameAt, work / "floor.lock"); }));
         }
-        std::sort(runs.begin(), runs.end());
-        const double ours = runs[runs.size() / 2];
-        const double floor = medianSeconds(201, [&] { bareOpenAndWrite(save, nameAt); });
+        const double ours = median(runs);
+        const double floor = median(floorRuns);
         report("open + write back", ours, floor, "time ≤2×");
         fs::remove_all(work / "backups");
     }

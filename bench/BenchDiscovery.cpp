@@ -162,17 +162,6 @@ std::size_t bareWalk(const Walk &walk) {
     return entries;
 }
 
-double seconds(const std::function<void()> &work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 // Runs alternate, so that a busy moment of the machine weighs on both sides alike.
 void compare(const char *figure, const char *goal, const fs::path &home, const Walk &walk,
              std::size_t installations) {

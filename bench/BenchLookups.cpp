@@ -68,9 +68,11 @@ int bareSaveList(const fs::path &saves) {
     return listed;
 }
 
+// One buffer for every read, as the discovery floor has it: a fresh one per read (4 MiB, zeroed, its
+// pages faulted in) cost the floor more than the read itself on some machines.
 void readOnce(const fs::path &path) {
+    static std::vector<char> buffer(4 << 20);
     const int fd = ::open(path.c_str(), O_RDONLY);
-    std::vector<char> buffer(4 << 20);
     while (::read(fd, buffer.data(), buffer.size()) > 0) {
     }
     ::close(fd);
@@ -156,14 +158,18 @@ int main(int argc, char **argv) {
     writeRegistry(prefix);
     const auto size = fs::file_size(prefix / "system.reg");
     readOnce(prefix / "system.reg");
-    const double floorRegistry = medianSeconds(101, [&] { readOnce(prefix / "system.reg"); });
-    const double oursRegistry = medianSeconds(101, [&] {
-        if (findGameFolderInPrefix(prefix).empty())
-            std::abort();
-    });
+    // Runs alternate, so that a busy moment of the machine weighs on both sides alike.
+    std::vector<double> oursRegistry, floorRegistry;
+    for (int i = 0; i < runsOf(101); ++i) {
+        floorRegistry.push_back(seconds([&] { readOnce(prefix / "system.reg"); }));
+        oursRegistry.push_back(seconds([&] {
+            if (findGameFolderInPrefix(prefix).empty())
+                std::abort();
+        }));
+    }
     char figure[64];
     std::snprintf(figure, sizeof figure, "game folder, %.1f MB system.reg", static_cast<double>(size) / 1e6);
-    report(figure, oursRegistry, floorRegistry, "time ≤3×");
+    report(figure, median(oursRegistry), median(floorRegistry), "time ≤3×");
 
     // Whether the game runs, over 500 processes none of which is it: every one is looked at.
     const fs::path proc = work / "proc";

@@ -23,16 +23,24 @@ inline std::size_t inputSize(std::size_t full, std::size_t small) {
     return smokeRun() ? small : full;
 }
 
+// The time one run of `work` takes, in seconds.
+inline double seconds(const std::function<void()> &work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 // The median time of several runs of `work`, in seconds.
 inline double medianSeconds(int runs, const std::function<void()> &work) {
     std::vector<double> times;
-    for (int i = 0; i < runsOf(runs); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    for (int i = 0; i < runsOf(runs); ++i)
+        times.push_back(seconds(work));
+    return median(std::move(times));
 }
 
 // One row of the figures table: ours beside the floor and their ratio.

@@ -101,7 +101,9 @@ void RegistryReader::skipLine() {
     }
 }
 
-bool RegistryReader::nextSection(std::string_view &header, std::string *skipped) {
+bool RegistryReader::nextSection(std::string_view &header, std::string *skipped,
+                                 const SectionFilter *passOver) {
+    const std::size_t passOverBytes = passOver ? passOver->bytesNeeded() : 0;
     for (;;) {
         const char *text = data();
         std::size_t found = m_end;
@@ -126,6 +128,15 @@ bool RegistryReader::nextSection(std::string_view &header, std::string *skipped)
             if (refill())
                 continue;
             return false;
+        }
+        // Real files hold thousands of sections and a lookup wants one or two: most are told apart by
+        // their first bytes, right where the search for a '[' found them. A line whose first bytes are
+        // not in the buffer yet is given whole, and the caller tells.
+        if (passOver && m_end - m_pos >= passOverBytes && passOver->rejects({text + m_pos, passOverBytes})) {
+            skipped = nullptr;
+            m_atLineStart = false;
+            moveTo(m_pos + 1);
+            continue;
         }
         // The section line is given whole: read on until its end is in the buffer.
         const char *end = findLineEnd();

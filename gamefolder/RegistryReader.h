@@ -29,9 +29,22 @@ public:
     bool nextLine(std::string_view &line);
     // Reads past the next line without keeping it: a line of any length costs no memory.
     void skipLine();
+    // Tells from the first bytes of a section line that the section is none a lookup asks for.
+    class SectionFilter {
+    public:
+        virtual ~SectionFilter() = default;
+        // How many bytes of a section line, from its '[', rejects() looks at.
+        virtual std::size_t bytesNeeded() const = 0;
+        // True when no section whose line starts with `start` (bytesNeeded() bytes, which may run
+        // past the line's end) is asked for; false when it may be.
+        virtual bool rejects(std::string_view start) const = 0;
+    };
+
     // Moves on to the next line that opens a section ('[' at the start of a line) and gives it as
-    // nextLine does. The text passed over on the way is appended to *skipped when one is given.
-    bool nextSection(std::string_view &header, std::string *skipped);
+    // nextLine does. The text passed over on the way is appended to *skipped when one is given; it
+    // ends where the next section line starts. Sections that passOver rejects from their first bytes
+    // are passed over on the way without their line being read to its end.
+    bool nextSection(std::string_view &header, std::string *skipped, const SectionFilter *passOver = nullptr);
 
 private:
     const char *data() const { return m_file ? m_buffer.get() : m_text.data(); }

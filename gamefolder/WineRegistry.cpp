@@ -267,9 +267,10 @@ char lowerAscii(char c) {
 // Rejects at once, for all the paths of one lookup, the section lines that differ from the plain
 // escaped beginning the paths share, or go on after it with a character none of them has there:
 // nearly every section of a real file. What it cannot tell apart it leaves to the paths' filters.
-class SharedBeginningFilter {
+class SharedBeginningFilter final : public RegistryReader::SectionFilter {
 public:
     explicit SharedBeginningFilter(const std::vector<QuickReject> &filters) {
+        m_nextMayMatch.fill(true);
         if (filters.empty())
             return;
         const std::string &first = filters.front().escaped();
@@ -292,6 +293,15 @@ public:
             m_beginning += c;
             m_caseBits += c >= 'a' && c <= 'z' ? '\x20' : '\0';
         }
+        for (std::size_t i = 0; i < shared; i += 8) {
+            Word word;
+            const std::size_t bytes = std::min<std::size_t>(8, shared - i);
+            std::memcpy(&word.expected, m_beginning.data() + i, bytes);
+            std::memcpy(&word.caseBits, m_caseBits.data() + i, bytes);
+            std::memset(&word.mask, 0xFF, bytes);
+            m_words.push_back(word);
+        }
+        m_bytesNeeded = 1 + std::max(8 * m_words.size(), shared + 1);
         m_nextKnown = true;
         for (const QuickReject &filter : filters) {
             if (filter.escaped().size() <= shared || filter.escaped()[shared] == '\\')
@@ -299,24 +309,36 @@ public:
             else
                 m_next[static_cast<unsigned char>(lowerAscii(filter.escaped()[shared]))] = true;
         }
+        // A next character of either case may spell one of the paths', and a backslash may begin
+        // an escape of one.
+        for (std::size_t c = 0; c < m_next.size(); ++c)
+            m_nextMayMatch[c] = !m_nextKnown || c == '\\' ||
+                                m_next[static_cast<unsigned char>(lowerAscii(static_cast<char>(c)))];
     }
 
-    bool rejects(std::string_view line) const {
+    // The section line's '[', the beginning in whole words of eight characters and the character
+    // after it. Bytes past the line's end differ from the beginning (it holds no line end) or from
+    // every next character, and a line that ends there names no path asked for.
+    std::size_t bytesNeeded() const override { return m_bytesNeeded; }
+
+    bool rejects(std::string_view line) const override {
         const std::size_t length = m_beginning.size();
         if (line.size() < length + 2)
             return false;
         const char *name = line.data() + 1;
         // Eight characters at a time: setting the case bit folds a letter, and only a letter, to the
-        // beginning's lower case.
+        // beginning's lower case; the last word's mask leaves out what follows the beginning.
         std::size_t i = 0;
         if constexpr (std::endian::native == std::endian::little) {
-            for (; i + 8 <= length; i += 8) {
-                std::uint64_t found = 0, caseBits = 0, expected = 0;
-                std::memcpy(&found, name + i, 8);
-                std::memcpy(&caseBits, m_caseBits.data() + i, 8);
-                std::memcpy(&expected, m_beginning.data() + i, 8);
-                if (const std::uint64_t differ = (found | caseBits) ^ expected)
-                    return rejectsAt(line, i + static_cast<std::size_t>(std::countr_zero(differ)) / 8);
+            if (line.size() >= m_bytesNeeded) {
+                for (const Word &word : m_words) {
+                    std::uint64_t found = 0;
+                    std::memcpy(&found, name + i, 8);
+                    if (const std::uint64_t differ = ((found | word.caseBits) ^ word.expected) & word.mask)
+                        return rejectsAt(line, i + static_cast<std::size_t>(std::countr_zero(differ)) / 8);
+                    i += 8;
+                }
+                return !m_nextMayMatch[static_cast<unsigned char>(name[length])];
             }
         }
         for (; i < length; ++i) {
@@ -337,9 +359,19 @@ private:
         return line[1 + i] != '\\' && !(m_beginning[i] == '\\' && line[i] == '\\');
     }
 
+    // Eight characters of the beginning as one little-endian word; the mask covers those it holds.
+    struct Word {
+        std::uint64_t expected = 0;
+        std::uint64_t caseBits = 0;
+        std::uint64_t mask = 0;
+    };
+
     std::string m_beginning; // letters in lower case
     std::string m_caseBits;  // 0x20 where the beginning has a letter
+    std::vector<Word> m_words;
+    std::size_t m_bytesNeeded = 2;
     std::array<bool, 256> m_next{};
+    std::array<bool, 256> m_nextMayMatch{};
     bool m_nextKnown = false;
 };
 
@@ -523,7 +555,7 @@ std::optional<WineRegistry::Key> WineRegistry::scan(RegistryReader &reader,
     const SharedBeginningFilter sharedFilter(filters);
     std::string *open = nullptr; // the section being read, of a key asked for
     std::string_view line;
-    while (reader.nextSection(line, open)) {
+    while (reader.nextSection(line, open, &sharedFilter)) {
         open = nullptr;
         if (sharedFilter.rejects(line) || std::all_of(filters.begin(), filters.end(),
                                                       [&](const QuickReject &f) { return f.rejects(line); }))

@@ -10,6 +10,10 @@
 #include <type_traits>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr std::size_t kChunk = 16;
 // Read in large blocks, a multiple of the chunk so every chunk keeps its 16-byte alignment.
@@ -30,7 +34,7 @@ std::optional<ArchiveEntry> scanBlock(File *file, std::string_view name, std::ui
     // A chunk cut off by the end of the file is never found: nothing follows it, so there is
     // no data offset to take.
     // Every chunk's first eight bytes are compared with the name's (padded with its NUL) as one
-    // word: a sequential pass that keeps up with reading the file.
+    // word.
     std::array<std::uint8_t, 8> key{};
     std::copy_n(name.begin(), std::min(name.size(), key.size()), key.begin());
     const std::size_t keyed = std::min(name.size() + 1, key.size());
@@ -39,11 +43,12 @@ std::optional<ArchiveEntry> scanBlock(File *file, std::string_view name, std::ui
     std::memcpy(&keyWord, key.data(), key.size());
     std::memset(&keyMask, 0xFF, keyed);
     const std::size_t whole = got - got % kChunk;
-    for (std::size_t at = 0; at < whole; at += kChunk) {
+    const auto holdsName = [&](std::size_t at) {
         std::uint64_t word;
         std::memcpy(&word, &block[at], sizeof word);
-        if ((word & keyMask) != keyWord || !chunkHolds(&block[at], name))
-            continue;
+        return (word & keyMask) == keyWord && chunkHolds(&block[at], name);
+    };
+    const auto foundAt = [&](std::size_t at) -> std::optional<ArchiveEntry> {
         done = true;
         std::array<std::uint8_t, 4> offset{};
         const std::size_t after = at + kChunk;
@@ -52,7 +57,31 @@ std::optional<ArchiveEntry> scanBlock(File *file, std::string_view name, std::ui
         else if (!file || file->readAt(position + after, offset) < offset.size())
             return std::nullopt;
         return ArchiveEntry{position + at, loadLittleEndian<std::uint32_t>(offset.data())};
+    };
+    std::size_t at = 0;
+#ifdef __SSE2__
+    // Four chunks at a time, told apart by their first two bytes (the name's first and its second or
+    // its NUL): a compare of each against the two and one test of all four, where the word compare
+    // costs a test per chunk; the scan then keeps up with the reads. Only the four chunks around a
+    // hit are looked at one by one. An empty name is known by its NUL alone, so it skips this.
+    const __m128i firstTwo = _mm_set1_epi16(static_cast<short>(key[0] | key[1] << 8));
+    for (; !name.empty() && at + 4 * kChunk <= whole; at += 4 * kChunk) {
+        const auto *chunks = reinterpret_cast<const __m128i *>(&block[at]);
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(_mm_loadu_si128(chunks), firstTwo),
+                                      _mm_cmpeq_epi16(_mm_loadu_si128(chunks + 1), firstTwo)),
+                         _mm_or_si128(_mm_cmpeq_epi16(_mm_loadu_si128(chunks + 2), firstTwo),
+                                      _mm_cmpeq_epi16(_mm_loadu_si128(chunks + 3), firstTwo)));
+        if ((_mm_movemask_epi8(any) & 1) == 0)
+            continue;
+        for (std::size_t chunk = at; chunk < at + 4 * kChunk; chunk += kChunk)
+            if (holdsName(chunk))
+                return foundAt(chunk);
     }
+#endif
+    for (; at < whole; at += kChunk)
+        if (holdsName(at))
+            return foundAt(at);
     done = got < block.size();
     return std::nullopt;
 }

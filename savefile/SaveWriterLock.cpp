@@ -82,8 +82,11 @@ void writeProcess(Handle handle) {
     SetFilePointer(handle, static_cast<LONG>(text.size()), nullptr, FILE_BEGIN);
     SetEndOfFile(handle);
 #else
-    if (::ftruncate(handle, 0) == 0) [[maybe_unused]]
-        const ssize_t put = ::pwrite(handle, text.data(), text.size(), 0);
+    // Written over the old number, then cut to its length: truncating to nothing first makes ext4
+    // flush the lock file's data at its close (as it does for a file rewritten from empty), which
+    // doubled the time of every write back.
+    if (::pwrite(handle, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) [[maybe_unused]]
+        const int cut = ::ftruncate(handle, static_cast<off_t>(text.size()));
 #endif
 }
 

@@ -301,11 +301,15 @@ void SaveSelectDialog::enableBackups() {
 void SaveSelectDialog::showWhetherGameRuns() {
     const QString folder = m_folder->currentText();
     m_gameRunning->setVisible(!folder.isEmpty() && isGameRunning(toPath(folder)));
+    m_sinceGameLook.start();
 }
 
 void SaveSelectDialog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    showWhetherGameRuns();
+    // A look younger than the watch's interval stands, as it does between two of the watch's: the
+    // window shown right after it was made (as at start) does not read every process again.
+    if (!m_sinceGameLook.isValid() || m_sinceGameLook.hasExpired(kGameWatchInterval.count()))
+        showWhetherGameRuns();
     m_gameWatch.start();
 #ifdef Q_OS_WIN
     extendSystemMenu();

@@ -5,6 +5,7 @@
 #include "SaveSlotList.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -93,6 +94,7 @@ private:
     QPushButton *m_cancelButton = nullptr;
     QPushButton *m_aboutButton = nullptr;
     QTimer m_gameWatch;
+    QElapsedTimer m_sinceGameLook; // since the processes were last looked at
     std::vector<SaveSlot> m_slots;
     std::filesystem::path m_savesFolder;        // the Saves folder the slots are listed from, if any
     std::vector<std::string> m_savesWithCopies; // in it, whether or not their files are there
