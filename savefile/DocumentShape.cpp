@@ -5,6 +5,7 @@
 #include "GameTime.h"
 #include "PartyLayout.h"
 #include "SaveArchive.h"
+#include "SaveSlotList.h"
 
 #include <algorithm>
 #include <limits>
@@ -391,4 +392,42 @@ DocumentShape::DocumentShape() {
                                           .entries = m_member,
                                           .maxEntries = MemberNumber::kCount})},
                   KeyShape{.key = text(Key::File), .value = m_file, .readOnly = true}}});
+
+    // What `rosmer list --json` tells of each slot, for scripts that pick a save: the same key as the
+    // document's for the same thing.
+    m_listEntry = &addNamed(
+        {.type = Type::Object,
+         .name = "listEntry",
+         .description = "A save slot as `rosmer list --json` prints it.",
+         .keys = {
+             KeyShape{.key = text(Key::Slot),
+                      .value = &add({.type = Type::Integer, .range = IntegerRange{0, kSaveSlotCount - 1}}),
+                      .required = true,
+                      .description = "The slot's number."},
+             KeyShape{.key = text(Key::File),
+                      .value = &add({.type = Type::Text, .minLength = 1}),
+                      .required = true,
+                      .description = "The slot's file name as the folder holds it."},
+             KeyShape{.key = text(Key::SaveName),
+                      .value = &add({.type = Type::Text, .maxLength = kSaveNameBytes}),
+                      .required = true,
+                      .description = "The name the game shows for the save."},
+             KeyShape{.key = fieldKey(PartyField::GameTime.name),
+                      .value =
+                          &add({.type = Type::Object,
+                                .keys = {KeyShape{.key = text(Key::Ticks), .value = &time, .required = true},
+                                         KeyShape{.key = text(Key::Text),
+                                                  .value = &add({.type = Type::Text, .minLength = 1}),
+                                                  .required = true,
+                                                  .description = "The date in the calendar's words."}}}),
+                      .required = true,
+                      .nullable = true,
+                      .description = "The party's date in the game; null for a save whose party data cannot "
+                                     "be read."},
+             KeyShape{.key = text(Key::Saved),
+                      .value = &add({.type = Type::Text, .minLength = 1}),
+                      .required = true,
+                      .nullable = true,
+                      .description = "When the file was last written, in ISO 8601 with its offset from UTC; "
+                                     "null when that cannot be told."}}});
 }

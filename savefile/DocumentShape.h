@@ -90,6 +90,8 @@ public:
     const ValueShape &placedItem() const { return *m_placedItem; }
     const ValueShape &unplacedItem() const { return *m_unplacedItem; }
     const ValueShape &file() const { return *m_file; }
+    // `rosmer list --json`'s entries, one a slot.
+    const ValueShape &listEntry() const { return *m_listEntry; }
     const ValueShape &duration() const { return *m_duration; }
     const ValueShape &timeLeft() const { return *m_timeLeft; }
     // The shapes defined once and referred to by name, in the order the schema defines them.
@@ -121,6 +123,7 @@ private:
     const ValueShape *m_placedItem = nullptr;
     const ValueShape *m_unplacedItem = nullptr;
     const ValueShape *m_file = nullptr;
+    const ValueShape *m_listEntry = nullptr;
     const ValueShape *m_duration = nullptr;
     const ValueShape *m_timeLeft = nullptr;
 };

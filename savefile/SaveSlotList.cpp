@@ -14,8 +14,6 @@ namespace {
 
 using Name = std::filesystem::path::string_type;
 
-constexpr int kSlotCount = 40;
-
 // The names in dir, sorted by their bytes; nothing when dir cannot be listed.
 std::optional<std::vector<Name>> sortedNames(const std::filesystem::path &dir, bool directoriesOnly) {
     std::vector<Name> names;
@@ -100,7 +98,7 @@ std::vector<SaveSlot> listSaveSlots(const std::filesystem::path &folder, FileSys
     const std::optional<std::vector<Name>> files = sortedNames(saves, false);
 
     std::vector<SaveSlot> found;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
+    for (int slot = 0; slot < kSaveSlotCount; ++slot) {
         char fileName[16];
         std::snprintf(fileName, sizeof fileName, "save%03d.qel", slot);
         const Name wanted = std::filesystem::path(fileName).native();

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// How many slots the game keeps: save000.qel to save039.qel.
+constexpr int kSaveSlotCount = 40;
+
 // A slot file that the save list shows.
 struct SaveSlot {
     std::string fileName;             // "save007.qel", as the list shows it

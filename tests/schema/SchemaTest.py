@@ -245,5 +245,35 @@ with tempfile.TemporaryDirectory() as scratch:
     if len(tried) < 60:
         fail(f"only {len(tried)} places of the document were changed")
 
+    # rosmer list --json prints entries of the schema's listEntry, each with all its keys: a readable slot,
+    # one whose party data is cut off ("damaged", its date null) and one of the highest slot.
+    game = os.path.join(scratch, "game")
+    os.makedirs(os.path.join(game, "Saves"))
+    with open(fixtures["rich"], "rb") as f:
+        rich_bytes = f.read()
+    slots = {"save000.qel": rich_bytes, "save007.qel": rich_bytes[: len(rich_bytes) - 40000],
+             "save039.qel": rich_bytes}
+    for file_name, content in slots.items():
+        with open(os.path.join(game, "Saves", file_name), "wb") as f:
+            f.write(content)
+    listed = run("list", "--json", game)
+    if listed.returncode != 0:
+        sys.exit(f"rosmer list --json failed: {listed.stderr}")
+    entries = json.loads(listed.stdout)
+    entry_schema = {"$ref": "#/$defs/listEntry", "$defs": schema["$defs"]}
+    entry_keys = set(schema["$defs"]["listEntry"]["properties"])
+    for entry in entries:
+        for error in Draft202012Validator(entry_schema).iter_errors(entry):
+            fail(f"rosmer list: {entry.get('file')}: /{'/'.join(map(str, error.absolute_path))}: {error.message}")
+        if set(entry) != entry_keys:
+            fail(f"rosmer list: {entry.get('file')} has keys {sorted(entry)}, the schema {sorted(entry_keys)}")
+    if sorted(entry.get("file") for entry in entries) != sorted(slots):
+        fail(f"rosmer list lists {[entry.get('file') for entry in entries]}, not the slots {sorted(slots)}")
+    if not any(entry.get("date") is None for entry in entries):
+        fail("rosmer list shows no slot as damaged")
+    for what, entry in [("a slot 40", {**entries[0], "slot": 40}), ("a date without ticks", {**entries[0], "date": {"text": "x"}})]:
+        if Draft202012Validator(entry_schema).is_valid(entry):
+            fail(f"a list entry with {what} is valid")
+
 print(f"{len(documents)} documents checked, {len(failures)} failures")
 sys.exit(1 if failures else 0)
