@@ -64,7 +64,7 @@ int main(int argc, char **argv) {
                     std::abort();
             }));
         }
-        report("entry scan, 256 MiB file", median(runs), median(floorRuns), "time ≤2×");
+        report("entry scan, 256 MiB file", median(runs), median(floorRuns), "time ≤1.3×");
     }
 
     // Open and one write back with its checks, against the bare system calls.

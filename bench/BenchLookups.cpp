@@ -169,7 +169,7 @@ int main(int argc, char **argv) {
     }
     char figure[64];
     std::snprintf(figure, sizeof figure, "game folder, %.1f MB system.reg", static_cast<double>(size) / 1e6);
-    report(figure, median(oursRegistry), median(floorRegistry), "time ≤3×");
+    report(figure, median(oursRegistry), median(floorRegistry), "time ≤1×");
 
     // Whether the game runs, over 500 processes none of which is it: every one is looked at.
     const fs::path proc = work / "proc";
