@@ -28,6 +28,7 @@ namespace {
 struct Census {
     int spinBoxes, checkBoxes, comboBoxes, comboItems, groupBoxes, labels, lineEdits, pushButtons, treeRows,
         listWidgets;
+    int treeColumns = 2;
 };
 
 // Fills `page` with the widgets of the census, in a grid as the real pages lay them out.
@@ -64,9 +65,13 @@ void fill(QWidget *page, const Census &c) {
     }
     if (c.treeRows >= 0) {
         auto *tree = new QTreeWidget;
-        tree->setColumnCount(2);
-        for (int r = 0; r < c.treeRows; ++r)
-            tree->addTopLevelItem(new QTreeWidgetItem({QString("row%1").arg(r), QString("name")}));
+        tree->setColumnCount(c.treeColumns);
+        for (int r = 0; r < c.treeRows; ++r) {
+            QStringList texts{QString("row%1").arg(r), QString("name")};
+            for (int column = 2; column < c.treeColumns; ++column)
+                texts << QString("10 Apr 1172 2:25 PM");
+            tree->addTopLevelItem(new QTreeWidgetItem(texts));
+        }
         place(tree);
     }
     for (int i = 0; i < c.listWidgets; ++i)
@@ -79,7 +84,9 @@ int main(int argc, char **argv) {
     const char *mode = argc > 1 ? argv[1] : "";
     QDialog dialog;
     if (std::strcmp(mode, "select") == 0) {
-        fill(&dialog, {0, 0, 0, 0, 1, 2, 1, 4, 40, 0});
+        // The Path and Sort by drop-downs, their labels and the game's state, five buttons, and a
+        // list of four columns: the file, the save's name, its date in the game and when it was saved.
+        fill(&dialog, {0, 0, 2, 4, 1, 4, 1, 5, 40, 0, 4});
     } else if (std::strcmp(mode, "party") == 0) {
         fill(&dialog, {11, 0, 4, 24, 3, 10, 0, 23, 4, 0});
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
