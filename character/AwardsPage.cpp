@@ -23,6 +23,8 @@ AwardsPage::AwardsPage(SaveDocument &document, MemberNumber member, QWidget *par
     , m_add(new QPushButton(tr("Add"), this))
     , m_delete(new QPushButton(tr("Delete"), this))
     , m_held(new QTreeWidget(this)) {
+    // Searchable while still empty: making a box editable measures every entry it holds.
+    makeSearchable(m_awards, m_add);
     const auto &texts = document.awardCatalogue().all();
     for (int award = 0; award < static_cast<int>(texts.size()); ++award) {
         const auto text = texts[static_cast<std::size_t>(award)];
@@ -32,7 +34,6 @@ AwardsPage::AwardsPage(SaveDocument &document, MemberNumber member, QWidget *par
     m_awards->setCurrentIndex(0);
     m_awards->setMaxVisibleItems(20);
     m_awards->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    makeSearchable(m_awards, m_add);
 
     m_held->setColumnCount(1);
     m_held->setHeaderLabels({tr("Quests")});

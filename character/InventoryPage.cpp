@@ -67,12 +67,13 @@ void InventoryPage::fillLists() {
     m_inventory->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_inventory->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
 
+    // Searchable while still empty: making a box editable measures every entry it holds.
+    makeSearchable(m_item, m_add);
     const auto &names = document().itemCatalogue().allNames();
     for (std::size_t position = 0; position < names.size(); ++position)
         if (const int kind = static_cast<int>(position) + 1; FieldRule::isNamedItemKind(kind))
             m_item->addItem(toQString(names[position]), kind);
     m_item->setMaxVisibleItems(20);
-    makeSearchable(m_item, m_add);
     fill(m_enchantment1, kStandardEnchantments);
     fill(m_enchantment2, kSpecialEnchantments);
     m_enchantment2->setMaxVisibleItems(20);

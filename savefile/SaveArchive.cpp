@@ -17,7 +17,7 @@
 namespace {
 constexpr std::size_t kChunk = 16;
 // Read in large blocks, a multiple of the chunk so every chunk keeps its 16-byte alignment.
-constexpr std::size_t kScanBlock = 1024 * 1024;
+constexpr std::size_t kScanBlock = 4 * 1024 * 1024;
 constexpr std::size_t kFirstBlock = 4096;
 constexpr std::uint32_t kSaveNameOffset = 288;
 

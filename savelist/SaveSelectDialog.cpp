@@ -304,12 +304,16 @@ void SaveSelectDialog::showWhetherGameRuns() {
     m_sinceGameLook.start();
 }
 
-void SaveSelectDialog::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    // A look younger than the watch's interval stands, as it does between two of the watch's: the
-    // window shown right after it was made (as at start) does not read every process again.
+// A look younger than the watch's interval stands, as it does between two of the watch's: the window
+// shown and activated right after it was made (as at start) does not read every process again.
+void SaveSelectDialog::showWhetherGameRunsUnlessFresh() {
     if (!m_sinceGameLook.isValid() || m_sinceGameLook.hasExpired(kGameWatchInterval.count()))
         showWhetherGameRuns();
+}
+
+void SaveSelectDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    showWhetherGameRunsUnlessFresh();
     m_gameWatch.start();
 #ifdef Q_OS_WIN
     extendSystemMenu();
@@ -324,7 +328,7 @@ void SaveSelectDialog::hideEvent(QHideEvent *event) {
 void SaveSelectDialog::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        showWhetherGameRuns();
+        showWhetherGameRunsUnlessFresh();
 }
 
 // The box itself tells where the folder it holds was found, as that folder's entry does.

@@ -70,6 +70,7 @@ private:
     QHBoxLayout *makeButtons();
     void connectControls();
     void showWhetherGameRuns();
+    void showWhetherGameRunsUnlessFresh();
 #ifdef Q_OS_WIN
     void extendSystemMenu();
 #endif
