@@ -7,8 +7,7 @@
 #include "TimedEntryApplier.h"
 #include "Utf8Text.h"
 
-#include <map>
-#include <string_view>
+#include <string>
 
 namespace {
 namespace Key = DocumentKey;
@@ -60,25 +59,24 @@ void PartyApplier::applyDate(const QJsonValue &value, const Where &at) {
         if (ticks)
             m_doc.setGameTime(*ticks);
     }
-    // The date is written nowhere else.
-    const QJsonObject shown = dateJson(m_doc.gameTime());
-    for (auto it = date->begin(); it != date->end(); ++it) {
-        if (it.key() == ticksKey)
-            continue;
-        const std::string key = it.key().toStdString();
-        readOnly(it.value(), at / key, shown.value(it.key()));
-    }
+    checkShownParts(*date, m_doc.gameTime(), at);
 }
 
 void PartyApplier::checkDateParts(const QJsonValue &value, const Where &at) {
     const std::optional<QJsonObject> date = object(value, at);
     if (!date || !m_state.sourceNow || !knownKeys(*date, Lookup(*date, m_keys.date), at, m_keys.date))
         return;
-    const GameDate parts = dateFromTime(*m_state.sourceNow);
-    const std::map<std::string_view, QJsonValue> expected = {
-        {Key::Year, parts.year}, {Key::Month, parts.month + 1}, {Key::Day, parts.day + 1},
-        {Key::Hour, parts.hour}, {Key::Minute, parts.minute},   {Key::Text, toQString(dateText(parts))}};
-    for (const auto &[key, want] : expected)
-        if (date->contains(toQString(key)))
-            readOnly(date->value(toQString(key)), at / key, want);
+    checkShownParts(*date, *m_state.sourceNow, at);
+}
+
+// Every part of a date but its ticks is shown for reading: each must be what show prints for `time`.
+void PartyApplier::checkShownParts(const QJsonObject &date, GameTime time, const Where &at) {
+    const QString &ticksKey = m_keys.date[Entry::Ticks].key;
+    const QJsonObject shown = dateJson(time);
+    for (auto it = date.begin(); it != date.end(); ++it) {
+        if (it.key() == ticksKey)
+            continue;
+        const std::string key = it.key().toStdString();
+        readOnly(it.value(), at / key, shown.value(it.key()));
+    }
 }

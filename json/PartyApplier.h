@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentReader.h"
+#include "GameTime.h"
 
 // A document's party: its date (which everything timed is measured against, so it is taken first), its
 // numbers and its buffs. A character file's party holds its save's date alone.
@@ -15,4 +16,5 @@ private:
     void applyDate(const QJsonValue &value, const Where &at);
     // A character file's date parts agree with its own ticks.
     void checkDateParts(const QJsonValue &value, const Where &at);
+    void checkShownParts(const QJsonObject &date, GameTime time, const Where &at);
 };

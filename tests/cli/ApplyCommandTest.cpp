@@ -12,11 +12,11 @@
 #include "SaveWriterLock.h"
 #include "StandInProcess.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QCoreApplication>
 #include <QTest>
 
 #include <fstream>
@@ -519,6 +519,43 @@ private slots:
         const Outcome outcome = apply(QJsonDocument(character).toJson().toStdString(), false, member(1));
         QCOMPARE(outcome.status, 2);
         QVERIFY2(QString::fromStdString(outcome.errors).startsWith(problem), outcome.errors.c_str());
+        QVERIFY(readFile(m_save) == before);
+    }
+
+    // A character file's date parts are shown for reading: each must be what show prints for the
+    // file's own ticks, however far those lie from the target save's date.
+    void aCharacterFileDatePartMustAgreeWithItsTicks_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::newRow("a year") << "year" << QJsonValue(1);
+        QTest::newRow("an hour") << "hour" << QJsonValue(23);
+        QTest::newRow("the text") << "text" << QJsonValue("1 Jan 1 12:00 AM");
+    }
+
+    void aCharacterFileDatePartMustAgreeWithItsTicks() {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        writeSave(partySave([](SaveDocument &d) { d.setGameTime(*timeFromDate({0, 0, 0, 0, 1300})); }));
+        const fs::path source = m_dir / "source.qel";
+        writeFile(source, richSave());
+        const QJsonObject character =
+            QJsonDocument::fromJson(QByteArray::fromStdString(shown(member(2), source))).object();
+        // As show printed it, every part agrees.
+        QCOMPARE(apply(QJsonDocument(character).toJson().toStdString(), true, member(1)).status, 0);
+
+        QJsonObject changed = character;
+        QJsonObject party = changed["party"].toObject();
+        QJsonObject date = party["date"].toObject();
+        QVERIFY(date.contains(key) && date[key] != value);
+        date[key] = value;
+        party["date"] = date;
+        changed["party"] = party;
+        const auto before = readFile(m_save);
+        const Outcome outcome = apply(QJsonDocument(changed).toJson().toStdString(), false, member(1));
+        QCOMPARE(outcome.status, 2);
+        QVERIFY2(QString::fromStdString(outcome.errors).startsWith("/party/date/" + key + ": ") &&
+                     outcome.errors.find("shown for reading only") != std::string::npos,
+                 outcome.errors.c_str());
         QVERIFY(readFile(m_save) == before);
     }
 
