@@ -7,6 +7,7 @@
 #include "PathText.h"
 #include "SaveCommands.h"
 #include "SaveSlotList.h"
+#include "SystemTime.h"
 #include "UserWords.h"
 #include "Utf8Text.h"
 
@@ -29,8 +30,7 @@ QString text(std::string_view key) {
 QString savedText(const std::optional<std::chrono::system_clock::time_point> &time) {
     if (!time)
         return {};
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time->time_since_epoch()).count();
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(seconds);
+    const QDateTime local = localDateTime(*time);
     return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
 }
 

@@ -10,6 +10,7 @@
 #include "SaveSlotList.h"
 #include "SaveSnapshot.h"
 #include "SentenceText.h"
+#include "SystemTime.h"
 #include "TranslatedPhrasing.h"
 #include "Utf8Text.h"
 #include "WriteBack.h"
@@ -142,9 +143,7 @@ BackupsDialog::BackupsDialog(std::filesystem::path save, BackupStore backups, Fi
 BackupsDialog::~BackupsDialog() = default;
 
 QString BackupsDialog::localTime(std::chrono::system_clock::time_point time) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
-    return QDateTime::fromSecsSinceEpoch(seconds).toLocalTime().toString(
-        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return localDateTime(time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 void BackupsDialog::reload() {

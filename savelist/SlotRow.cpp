@@ -1,5 +1,6 @@
 #include "SlotRow.h"
 
+#include "SystemTime.h"
 #include "Utf8Text.h"
 
 #include <QDateTime>
@@ -13,12 +14,6 @@ namespace {
 constexpr int kSortRole = Qt::UserRole;
 // Unknown times sort before every known one: last when the newest come first.
 constexpr qint64 kUnknown = std::numeric_limits<qint64>::min();
-
-QDateTime localDateTime(std::chrono::system_clock::time_point time) {
-    const auto milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-    return QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime();
-}
 
 } // namespace
 
