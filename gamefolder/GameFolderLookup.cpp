@@ -68,6 +68,19 @@ bool sameFolder(const fs::path &a, const std::string &b) {
     }
 }
 
+// The game's folder value as the registry file holds it, as Wine answers a 32-bit program.
+std::optional<std::string> gameFolderValue(const fs::path &registryFile) {
+    const std::optional<WineRegistry> registry = WineRegistry::read(registryFile, kRegistrySizeLimit);
+    if (!registry)
+        return std::nullopt;
+    // Lenient where Wine is not: an installer may have written the 64-bit view.
+    const std::optional<WineRegistry::Key> key =
+        registry->isWin64() ? registry->firstKey({kGameKey32Bit, kGameKey}) : registry->key(kGameKey);
+    if (!key)
+        return std::nullopt;
+    return key->stringValue(kFolderValue);
+}
+
 #ifdef _WIN32
 std::string expandEnvironment(const std::string &text) {
     const std::wstring wide = wideFromUtf8(text);
@@ -99,16 +112,12 @@ std::string findGameFolder() {
 #endif
 
 std::string findGameFolderInPrefix(const fs::path &prefix) {
-    const std::optional<WineRegistry> registry =
-        WineRegistry::read(prefix / "system.reg", kRegistrySizeLimit);
-    if (!registry)
-        return {};
-    // Lenient where Wine is not: an installer may have written the 64-bit view.
-    const std::optional<WineRegistry::Key> key =
-        registry->isWin64() ? registry->firstKey({kGameKey32Bit, kGameKey}) : registry->key(kGameKey);
-    if (!key)
-        return {};
-    std::optional<std::string> value = key->stringValue(kFolderValue);
+    return findGameFolderInPrefix(prefix, RegistryValueCache::forCurrentUser());
+}
+
+std::string findGameFolderInPrefix(const fs::path &prefix, RegistryValueCache &cache) {
+    const fs::path registryFile = prefix / "system.reg";
+    std::optional<std::string> value = cache.answer(registryFile, [&] { return gameFolderValue(registryFile); });
     if (!value)
         return {};
     const std::optional<std::string> folder = folderFromValue(std::move(*value));

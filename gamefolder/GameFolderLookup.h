@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistryValueCache.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +19,9 @@ std::string findGameFolder();
 // 32-bit program, as a path of this system; empty when the prefix, key or value is missing or
 // unreadable, the value does not fit the game's buffer, or the folder does not exist. (Which prefixes
 // to look in is the discovery's to say.)
+// The registry's answer is remembered between runs (RegistryValueCache::forCurrentUser()).
 std::string findGameFolderInPrefix(const std::filesystem::path &prefix);
+std::string findGameFolderInPrefix(const std::filesystem::path &prefix, RegistryValueCache &cache);
 
 // The path a Windows path ("X:\dir\...") names in a Wine prefix: through the prefix's drive links,
 // then matching each component without regard to case. Empty when some part is missing.
