@@ -117,10 +117,10 @@ std::string findGameFolderInPrefix(const fs::path &prefix) {
 
 std::string findGameFolderInPrefix(const fs::path &prefix, RegistryValueCache &cache) {
     const fs::path registryFile = prefix / "system.reg";
-    std::optional<std::string> value = cache.answer(registryFile, [&] { return gameFolderValue(registryFile); });
-    if (!value)
-        return {};
-    const std::optional<std::string> folder = folderFromValue(std::move(*value));
+    const std::optional<std::string> folder = cache.answer(registryFile, [&]() -> std::optional<std::string> {
+        std::optional<std::string> value = gameFolderValue(registryFile);
+        return value ? folderFromValue(std::move(*value)) : std::nullopt;
+    });
     if (!folder)
         return {};
     const std::optional<fs::path> path = unixPathInPrefix(prefix, *folder);

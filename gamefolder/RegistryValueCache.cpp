@@ -25,8 +25,9 @@ constexpr std::string_view kEnd = "end";
 // A value is written as "x" and its bytes in hex (an empty one as "x" alone), no value as "-".
 constexpr std::string_view kNoValue = "-";
 constexpr char kValueMark = 'x';
-// Far more than kEntries lines of the longest value the game takes.
-constexpr std::uint64_t kFileSizeLimit = 64 * 1024;
+// More than kEntries lines of the longest answer: a folder the game takes has fewer than 200
+// characters, of at most four bytes each, written as two hex digits a byte.
+constexpr std::uint64_t kFileSizeLimit = 512 * 1024;
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 

@@ -27,12 +27,12 @@ public:
         std::int64_t changedNs = 0;
         friend bool operator==(const FileState &, const FileState &) = default;
     };
-    // A registry's answer: the value's text, or empty when it holds none.
+    // A registry's answer: a short text (the folder it records), or empty when it holds none.
     using Answer = std::optional<std::string>;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // At most this many registries are remembered, the most recently asked first.
-    static constexpr std::size_t kEntries = 16;
+    static constexpr std::size_t kEntries = 256;
     // A file changed less than this long ago is read each time.
     static constexpr std::chrono::seconds kSettled{2};
 

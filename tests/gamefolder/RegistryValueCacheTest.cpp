@@ -191,7 +191,7 @@ TEST(RegistryValueCache, AnythingButAWholeCacheFileIsReadAsEmpty) {
         {"odd hex digits", "rosmer registry values 1\n" + entry.substr(0, entry.size() - 2) + "\nend\n"},
         {"a sign in a number", "rosmer registry values 1\n+" + entry + "end\n"},
         {"NULs", std::string(100, '\0')},
-        {"over its size limit", good.substr(0, good.size() - 4) + std::string(70000, ' ') + "\nend\n"},
+        {"over its size limit", good.substr(0, good.size() - 4) + std::string(600 * 1024, ' ') + "\nend\n"},
     };
     std::string tooMany = "rosmer registry values 1\n";
     for (std::size_t i = 0; i <= RegistryValueCache::kEntries; ++i)
