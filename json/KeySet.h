@@ -21,7 +21,8 @@ public:
         QString key;
     };
 
-    explicit KeySet(const ValueShape &shape) {
+    explicit KeySet(const ValueShape &shape)
+        : m_shape(shape) {
         for (const KeyShape &keyShape : shape.keys) {
             const std::string &key = keyShape.key;
             const auto found = std::find_if(m_distinct.begin(), m_distinct.end(),
@@ -38,6 +39,7 @@ public:
                   [&](std::size_t a, std::size_t b) { return m_distinct[a].key < m_distinct[b].key; });
     }
 
+    const ValueShape &shape() const { return m_shape; }
     std::size_t size() const { return m_of.size(); }
     const Name &operator[](std::size_t entry) const { return m_distinct[m_of[entry]]; }
     const std::vector<Name> &distinct() const { return m_distinct; }
@@ -51,6 +53,7 @@ public:
     }
 
 private:
+    const ValueShape &m_shape;
     std::vector<Name> m_distinct;
     std::vector<std::size_t> m_of;
     QHash<QString, std::size_t> m_index; // into m_distinct
