@@ -55,67 +55,56 @@ QJsonValue storedJson(const KeySet &keys, std::size_t entry, std::span<const std
     return qint64{stored.field->read(area)};
 }
 
+// The party's buffs and a member's skills, spells, conditions and timed spells: objects that hold one
+// key for each entry of a list the shape takes in the list's order.
 QJsonObject buffsJson(const PartyBlockView &block) {
-    QJsonObject buffs;
-    for (const PartyBuff buff : allPartyBuffs())
-        buffs.insert(key(partyBuffName(buff)), shapedJson(keySets().buffEntry, [&](std::size_t entry) {
-                         return timedValueJson(keySets().buffEntry, block.partyBuffEntry(buff),
-                                               block.gameTime(), entry);
-                     }));
-    return buffs;
+    return shapedJson(keySets().buffs, [&](std::size_t b) -> QJsonValue {
+        return shapedJson(keySets().buffEntry, [&](std::size_t entry) {
+            return timedValueJson(keySets().buffEntry, block.partyBuffEntry(allPartyBuffs()[b]),
+                                  block.gameTime(), entry);
+        });
+    });
 }
 
 QJsonObject skillsJson(const PartyBlockView &block, MemberNumber member) {
-    QJsonObject skills;
-    for (const Skill skill : allSkills()) {
-        const SkillValue value = block.skill(member, skill);
-        skills.insert(key(skillName(skill)), shapedJson(keySets().skill, [&](std::size_t entry) {
-                          return skillValueJson(value, entry);
-                      }));
-    }
-    return skills;
+    return shapedJson(keySets().skills, [&](std::size_t s) -> QJsonValue {
+        const SkillValue value = block.skill(member, allSkills()[s]);
+        return shapedJson(keySets().skill, [&](std::size_t entry) { return skillValueJson(value, entry); });
+    });
 }
 
 // Each school's known spells by name, in stored order.
 QJsonObject spellsJson(const PartyBlockView &block, MemberNumber member) {
-    QJsonObject spells;
-    for (int g = 0; g < kMagicSchoolCount; ++g) {
+    return shapedJson(keySets().schools, [&](std::size_t g) -> QJsonValue {
         const SchoolSpells known = block.schoolSpells(member, static_cast<MagicSchool>(g));
         QJsonArray names;
         for (std::size_t k = 0; k < known.size(); ++k)
             if (known[k] != 0)
-                names.append(toQString(kSpellNames[static_cast<std::size_t>(g)][k]));
-        spells.insert(key(kSchoolNames[static_cast<std::size_t>(g)]), names);
-    }
-    return spells;
+                names.append(toQString(kSpellNames[g][k]));
+        return names;
+    });
 }
 
 // Each condition: null when absent, otherwise its onset and the time passed since.
 QJsonObject conditionsJson(const PartyBlockView &block, MemberNumber member) {
-    QJsonObject conditions;
-    for (int k = 0; k < kConditionCount; ++k) {
-        const auto condition = static_cast<Condition>(k);
-        const GameTime onset = block.conditionOnset(member, condition);
-        conditions.insert(key(conditionName(condition)),
-                          onset == 0 ? QJsonValue()
-                                     : QJsonValue(shapedJson(keySets().condition, [&](std::size_t entry) {
-                                           return conditionValueJson(onset, block.gameTime(), entry);
-                                       })));
-    }
-    return conditions;
+    return shapedJson(keySets().conditions, [&](std::size_t k) -> QJsonValue {
+        const GameTime onset = block.conditionOnset(member, static_cast<Condition>(k));
+        if (onset == 0)
+            return QJsonValue();
+        return shapedJson(keySets().condition, [&](std::size_t entry) {
+            return conditionValueJson(onset, block.gameTime(), entry);
+        });
+    });
 }
 
 QJsonObject activeSpellsJson(const PartyBlockView &block, MemberNumber member) {
-    QJsonObject activeSpells;
-    for (int e = 0; e < kActiveSpellCount; ++e) {
-        const auto spell = static_cast<ActiveSpell>(e);
-        activeSpells.insert(
-            key(activeSpellName(spell)), shapedJson(keySets().spellEntry, [&](std::size_t entry) {
-                return timedValueJson(keySets().spellEntry, block.activeSpellEntry(member, spell),
-                                      block.gameTime(), entry);
-            }));
-    }
-    return activeSpells;
+    return shapedJson(keySets().activeSpells, [&](std::size_t e) -> QJsonValue {
+        return shapedJson(keySets().spellEntry, [&](std::size_t entry) {
+            return timedValueJson(keySets().spellEntry,
+                                  block.activeSpellEntry(member, static_cast<ActiveSpell>(e)),
+                                  block.gameTime(), entry);
+        });
+    });
 }
 
 QJsonArray awardsJson(const PartyBlockView &block, MemberNumber member) {
