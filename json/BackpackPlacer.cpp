@@ -32,10 +32,10 @@ void BackpackPlacer::noteSlots(const Backpack &backpack, const GivenItems &place
                                SlotsTaken &slotOf) {
     if (placed)
         for (std::size_t i = 0; i < placed->size(); ++i)
-            slotOf[&(*placed)[i]] = backpack.items()[i].slot;
+            slotOf[&(*placed)[i]] = {backpack.items()[i].slot, backpack.items()[i].anchor};
     if (unplaced)
         for (std::size_t i = 0; i < unplaced->size(); ++i)
-            slotOf[&(*unplaced)[i]] = backpack.unshownSlots()[i];
+            slotOf[&(*unplaced)[i]] = {backpack.unshownSlots()[i], std::nullopt};
 }
 
 void BackpackPlacer::empty(const GivenItems &placed, const GivenItems &unplaced) {
@@ -95,7 +95,7 @@ void BackpackPlacer::placeInGrid(const GivenItem &given, SlotsTaken &slotOf) {
     occupy(m_cells,
            {GridCode::columnOf(*anchor), GridCode::rowOf(*anchor), footprint->width, footprint->height},
            *slot);
-    slotOf[&given] = *slot;
+    slotOf[&given] = {*slot, *anchor};
 }
 
 std::optional<int> BackpackPlacer::anchorFor(const GivenItem &given, const Footprint &footprint) const {
@@ -117,7 +117,7 @@ void BackpackPlacer::placeOutsideGrid(const GivenItem &given, SlotsTaken &slotOf
         return;
     }
     m_itemSlots[static_cast<std::size_t>(*slot - 1)] = given.item;
-    slotOf[&given] = *slot;
+    slotOf[&given] = {*slot, std::nullopt};
 }
 
 void BackpackPlacer::write() {

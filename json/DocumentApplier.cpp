@@ -50,15 +50,17 @@ public:
     }
 
 private:
-    // The save's "file" part, for reading only.
+    // The save's "file" part, for reading only. The document's shape marks it so as a whole, but a
+    // document may carry part of it: rather than the whole object, each key it gives is compared
+    // with show's, by the file's own shape, which marks every key it holds for reading.
     void readOnlyFile(const QJsonValue &value, const Where &at) {
         const std::optional<QJsonObject> fields = object(value, at);
-        if (!fields || !knownKeys(*fields, Lookup(*fields, m_keys.file), at, m_keys.file))
+        if (!fields)
             return;
-        for (auto it = fields->begin(); it != fields->end(); ++it) {
-            const std::string key = it.key().toStdString();
-            readOnly(it.value(), at / key, m_options.file.value(it.key()));
-        }
+        const Lookup given(*fields, m_keys.file);
+        if (knownKeys(*fields, given, at, m_keys.file))
+            checkReadOnly(given, m_keys.file, at,
+                          [&](std::size_t entry) { return m_options.file.value(m_keys.file[entry].key); });
     }
 
     // A character file's date: the clock its times are told against.

@@ -27,7 +27,12 @@ void checkPlaces(const DocumentKeySets &sets) {
     expect(sets.party, Entry::Buffs, Key::Buffs);
     for (std::size_t i = 0; i < PartyField::kNumbers.size(); ++i)
         expect(sets.party, Entry::FirstNumber + i, fieldKey(PartyField::kNumbers[i].name()));
-    expect(sets.date, Entry::Ticks, Key::Ticks);
+    const std::pair<Entry::DateKey, std::string_view> dateParts[] = {
+        {Entry::Ticks, Key::Ticks},  {Entry::Year, Key::Year}, {Entry::Month, Key::Month},
+        {Entry::Day, Key::Day},      {Entry::Hour, Key::Hour}, {Entry::Minute, Key::Minute},
+        {Entry::DateText, Key::Text}};
+    for (const auto &[entry, key] : dateParts)
+        expect(sets.date, entry, key);
     for (const KeySet *timed : {&sets.buffEntry, &sets.spellEntry}) {
         expect(*timed, Entry::Running, Key::Running);
         expect(*timed, Entry::Remaining, Key::Remaining);

@@ -34,7 +34,7 @@ struct DocumentKeySets {
 namespace Entry {
 enum RootKey : std::size_t { Party, Members, File };
 enum PartyKey : std::size_t { Date, Buffs, FirstNumber };
-enum DateKey : std::size_t { Ticks };
+enum DateKey : std::size_t { Ticks, Year, Month, Day, Hour, Minute, DateText };
 enum TimedKey : std::size_t { Running, Remaining, FirstField };
 enum MemberKey : std::size_t {
     Member,

@@ -69,6 +69,25 @@ protected:
             [&] { return kProblemAt.arg(pointerText(at)).arg(disagrees(value, expected)); });
     }
 
+    // Every key an object's shape shows for reading only (its key set's `readOnly`) that the object
+    // gives, `given(entry)` (undefined where absent), against the value show prints there for the
+    // object as the block holds it once the object's own writes are made, `shown(entry)`. A key the
+    // shape marks for reading is checked here, with no code of its own.
+    template <typename At, typename Given, typename Shown>
+    void checkReadOnly(const KeySet &keys, const At &at, const Given &given, const Shown &shown) {
+        for (const std::size_t entry : keys.readOnly()) {
+            const QJsonValue value = given(entry);
+            if (!value.isUndefined())
+                readOnly(value, below(at, keys[entry].text), shown(entry));
+        }
+    }
+    // The same, of an object's values as looked up.
+    template <typename At, typename Shown>
+    void checkReadOnly(const Lookup &given, const KeySet &keys, const At &at, const Shown &shown) {
+        checkReadOnly(
+            keys, at, [&](std::size_t entry) { return given[entry]; }, shown);
+    }
+
     std::optional<QJsonObject> object(const QJsonValue &value, const Where &at);
     std::optional<QJsonArray> list(const QJsonValue &value, const Where &at);
     std::optional<QString> text(const QJsonValue &value, const Where &at);

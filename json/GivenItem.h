@@ -24,5 +24,10 @@ struct GivenItem {
 
 // A list of items given, or nothing when the document leaves the list alone.
 using GivenItems = std::optional<std::vector<GivenItem>>;
-// The slot each item given went to.
-using SlotsTaken = std::map<const GivenItem *, int>;
+// Where an item given went: its slot and, for an item of the grid, its top-left cell.
+struct PlaceTaken {
+    int slot = 0;
+    std::optional<int> anchor;
+};
+// The place each item given went to.
+using SlotsTaken = std::map<const GivenItem *, PlaceTaken>;

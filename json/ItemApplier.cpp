@@ -66,8 +66,8 @@ void ItemApplier::apply(const Lookup &fields, const Where &at, MemberNumber memb
         BackpackPlacer::noteSlots(backpack, placed, unplaced, slotOf);
     if (!m_state.problems.empty())
         return;
-    checkShown(placed, member, slotOf);
-    checkShown(unplaced, member, slotOf);
+    checkShown(placed, m_keys.placedItem, member, slotOf);
+    checkShown(unplaced, m_keys.unplacedItem, member, slotOf);
 }
 
 GivenItems ItemApplier::readList(const Lookup &fields, std::size_t entry, const Where &at, bool placed,
@@ -100,11 +100,9 @@ std::optional<GivenItem> ItemApplier::readItem(const QJsonValue &value, const Wh
         item.slot = readSlot(given, at);
     if (placed && (given.has(Entry::Column) || given.has(Entry::Row)))
         item.place = readPlace(given, at);
-    if (given.has(Entry::ItemName))
-        item.readOnly.emplace_back(Entry::ItemName, given[Entry::ItemName]);
-    for (std::size_t f = 0; f < kItemFlags.size(); ++f)
-        if (given.has(Entry::FirstFlag + f))
-            item.readOnly.emplace_back(Entry::FirstFlag + f, given[Entry::FirstFlag + f]);
+    for (const std::size_t entry : known.readOnly())
+        if (given.has(entry))
+            item.readOnly.emplace_back(entry, given[entry]);
     if (!clean)
         return std::nullopt;
     // An item as the member has it now is taken as it is; a new or changed one as the Inventory
@@ -213,18 +211,20 @@ bool ItemApplier::newItemAllowed(const GivenItem &given) {
     return clean;
 }
 
-void ItemApplier::checkShown(const GivenItems &items, MemberNumber member, const SlotsTaken &slotOf) {
+void ItemApplier::checkShown(const GivenItems &items, const KeySet &known, MemberNumber member,
+                             const SlotsTaken &slotOf) {
     if (!items)
         return;
     for (const GivenItem &given : *items) {
-        const ItemSlot item = m_doc.view().itemSlot(member, slotOf.at(&given));
-        for (const auto &[entry, value] : given.readOnly) {
-            const KeySet::Name &key = m_keys.placedItem[entry];
-            if (entry == Entry::ItemName)
-                readOnly(value, Below{given.at, key.text}, itemNameJson(item.kind));
-            else
-                readOnly(value, Below{given.at, key.text},
-                         (item.flags & kItemFlags[entry - Entry::FirstFlag].mask) != 0);
-        }
+        const PlaceTaken &taken = slotOf.at(&given);
+        const ItemSlot item = m_doc.view().itemSlot(member, taken.slot);
+        const auto givenValue = [&](std::size_t entry) {
+            const auto found = std::find_if(given.readOnly.begin(), given.readOnly.end(),
+                                            [&](const auto &value) { return value.first == entry; });
+            return found == given.readOnly.end() ? QJsonValue(QJsonValue::Undefined) : found->second;
+        };
+        checkReadOnly(known, given.at, givenValue, [&](std::size_t entry) {
+            return itemValueJson(item, taken.slot, taken.anchor, entry);
+        });
     }
 }

@@ -28,6 +28,7 @@ private:
     std::optional<int> readSlot(const Lookup &given, const Where &at);
     std::optional<std::pair<int, int>> readPlace(const Lookup &given, const Where &at);
     bool newItemAllowed(const GivenItem &given);
-    // The names and flags given, against the items as they now lie.
-    void checkShown(const GivenItems &items, MemberNumber member, const SlotsTaken &slotOf);
+    // The keys shown for reading that the items give, against the items as they now lie.
+    void checkShown(const GivenItems &items, const KeySet &known, MemberNumber member,
+                    const SlotsTaken &slotOf);
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 namespace Key = DocumentKey;
@@ -113,9 +114,8 @@ void MemberApplier::applyMember(const QJsonObject &object, const Where &at, Memb
     if (fields.has(Entry::Name))
         applyName(fields[Entry::Name], at / Key::Name, member);
     applyNumbers(fields, at, member);
-    if (fields.has(Entry::ClassName))
-        readOnly(fields[Entry::ClassName], at / Key::ClassName,
-                 classNameJson(m_doc.characterField(member, CharacterField::Class)));
+    checkReadOnly(fields, m_keys.member, at,
+                  [&](std::size_t entry) { return memberValueJson(m_doc.view(), member, entry); });
     if (fields.has(Entry::Skills))
         SkillApplier(m_state).applySkills(fields[Entry::Skills], at / Key::Skills, member);
     if (fields.has(Entry::Spells))
@@ -143,15 +143,18 @@ void MemberApplier::applyName(const QJsonValue &value, const Where &at, MemberNu
 }
 
 void MemberApplier::applyNumbers(const Lookup &fields, const Where &at, MemberNumber member) {
-    std::optional<std::size_t> copy;
+    // A number shown for reading only is one the block writes with another (the portrait's copy with
+    // the portrait): the read-only step compares it once that is written. A character file's is a
+    // number its save stored, which may differ from the one it follows: it is stored after all others.
+    std::vector<std::size_t> following;
     for (std::size_t i = 0; i < kCharacterNumbers.size(); ++i) {
         const AnyField &field = kCharacterNumbers[i];
         const std::size_t entry = Entry::FirstMemberNumber + i;
         if (!fields.has(entry))
             continue;
-        // The page writes the portrait's copy with the portrait; the copy is read as it follows.
-        if (field == AnyField(CharacterInternal::PortraitCopy)) {
-            copy = entry;
+        if (m_keys.member.isReadOnly(entry)) {
+            if (m_options.intoMember)
+                following.push_back(entry);
             continue;
         }
         StoreRule rule;
@@ -168,17 +171,11 @@ void MemberApplier::applyNumbers(const Lookup &fields, const Where &at, MemberNu
         else
             m_doc.setCharacterField(member, field, *stored);
     }
-    if (!copy)
-        return;
-    const AnyField copyField(CharacterInternal::PortraitCopy);
-    const Where copyAt = at / m_keys.member[*copy].text;
-    // A character file's copy is a number its save stored, which may differ from the portrait.
-    if (m_options.intoMember) {
-        if (const auto stored =
-                number(fields.ref(*copy), copyAt, copyField, m_doc.characterField(member, copyField)))
-            m_doc.setCharacterField(member, copyField, *stored);
-    } else {
-        readOnly(fields[*copy], copyAt, qint64{m_doc.characterField(member, copyField)});
+    for (const std::size_t entry : following) {
+        const AnyField &field = kCharacterNumbers[entry - Entry::FirstMemberNumber];
+        if (const auto stored = number(fields.ref(entry), at / m_keys.member[entry].text, field,
+                                       m_doc.characterField(member, field)))
+            m_doc.setCharacterField(member, field, *stored);
     }
 }
 
@@ -213,10 +210,10 @@ void MemberApplier::applyAwards(const QJsonValue &value, const Where &at, Member
             clean = false;
             continue;
         }
-        held.insert(static_cast<int>(*number));
-        if (given.has(Entry::AwardText))
-            readOnly(given[Entry::AwardText], awardAt / Key::Text,
-                     toQString(*AwardCatalogue::instance().label(static_cast<int>(*number))));
+        const int awardNumber = static_cast<int>(*number);
+        held.insert(awardNumber);
+        checkReadOnly(given, m_keys.award, awardAt,
+                      [&](std::size_t entry) { return awardValueJson(awardNumber, entry); });
     }
     if (!clean)
         return;

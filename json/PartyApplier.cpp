@@ -38,45 +38,45 @@ void PartyApplier::apply(const QJsonValue &value, const Where &at) {
     for (std::size_t i = 0; i < PartyField::kNumbers.size(); ++i) {
         const AnyField &field = PartyField::kNumbers[i];
         const std::size_t entry = Entry::FirstNumber + i;
-        if (!fields.has(entry))
+        // A number shown for reading only is compared below, not stored.
+        if (!fields.has(entry) || m_keys.party.isReadOnly(entry))
             continue;
         if (const auto stored = number(fields.ref(entry), at / m_keys.party[entry].text, field,
                                        field.read(m_doc.view().partyArea())))
             m_doc.setPartyField(field, *stored);
     }
+    checkReadOnly(fields, m_keys.party, at,
+                  [&](std::size_t entry) { return partyValueJson(m_doc.view(), entry); });
     if (fields.has(Entry::Buffs))
         TimedEntryApplier(m_state).applyBuffs(fields[Entry::Buffs], at / Key::Buffs);
 }
 
 void PartyApplier::applyDate(const QJsonValue &value, const Where &at) {
     const std::optional<QJsonObject> date = object(value, at);
-    if (!date || !knownKeys(*date, Lookup(*date, m_keys.date), at, m_keys.date))
+    if (!date)
         return;
-    const QString &ticksKey = m_keys.date[Entry::Ticks].key;
-    if (date->contains(ticksKey)) {
-        const auto ticks = number(date->value(ticksKey), at / Key::Ticks, PartyField::GameTime,
+    const Lookup given(*date, m_keys.date);
+    if (!knownKeys(*date, given, at, m_keys.date))
+        return;
+    if (given.has(Entry::Ticks)) {
+        const auto ticks = number(given.ref(Entry::Ticks), at / Key::Ticks, PartyField::GameTime,
                                   m_doc.gameTime(), kCalendarTimeRule);
         if (ticks)
             m_doc.setGameTime(*ticks);
     }
-    checkShownParts(*date, m_doc.gameTime(), at);
+    checkShownParts(given, m_doc.gameTime(), at);
 }
 
 void PartyApplier::checkDateParts(const QJsonValue &value, const Where &at) {
     const std::optional<QJsonObject> date = object(value, at);
-    if (!date || !m_state.sourceNow || !knownKeys(*date, Lookup(*date, m_keys.date), at, m_keys.date))
+    if (!date || !m_state.sourceNow)
         return;
-    checkShownParts(*date, *m_state.sourceNow, at);
+    const Lookup given(*date, m_keys.date);
+    if (knownKeys(*date, given, at, m_keys.date))
+        checkShownParts(given, *m_state.sourceNow, at);
 }
 
-// Every part of a date but its ticks is shown for reading: each must be what show prints for `time`.
-void PartyApplier::checkShownParts(const QJsonObject &date, GameTime time, const Where &at) {
-    const QString &ticksKey = m_keys.date[Entry::Ticks].key;
-    const QJsonObject shown = dateJson(time);
-    for (auto it = date.begin(); it != date.end(); ++it) {
-        if (it.key() == ticksKey)
-            continue;
-        const std::string key = it.key().toStdString();
-        readOnly(it.value(), at / key, shown.value(it.key()));
-    }
+// The parts of a date shown for reading must be what show prints for `time`.
+void PartyApplier::checkShownParts(const Lookup &given, GameTime time, const Where &at) {
+    checkReadOnly(given, m_keys.date, at, [&](std::size_t entry) { return dateValueJson(time, entry); });
 }

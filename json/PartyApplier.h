@@ -16,5 +16,5 @@ private:
     void applyDate(const QJsonValue &value, const Where &at);
     // A character file's date parts agree with its own ticks.
     void checkDateParts(const QJsonValue &value, const Where &at);
-    void checkShownParts(const QJsonObject &date, GameTime time, const Where &at);
+    void checkShownParts(const Lookup &given, GameTime time, const Where &at);
 };

@@ -1,6 +1,8 @@
 #include "SaveJson.h"
 
 #include "AwardCatalogue.h"
+#include "Backpack.h"
+#include "DocumentKeySets.h"
 #include "DocumentKeys.h"
 #include "DocumentShape.h"
 #include "FieldKey.h"
@@ -28,132 +30,115 @@ QJsonObject durationJson(const Duration &duration) {
             {text(Key::Minutes), duration.minutes}};
 }
 
-// The stored numbers an object of the shape holds, each under its key.
-void insertStoredNumbers(QJsonObject &object, const ValueShape &shape, std::span<const std::uint8_t> area) {
-    for (const KeyShape &stored : shape.keys)
-        if (stored.field && stored.value->type == ValueShape::Type::Integer)
-            object.insert(text(stored.key), qint64{stored.field->read(area)});
+const DocumentKeySets &keySets() {
+    return DocumentKeySets::instance();
 }
 
-// A timed entry's stored fields, whether it runs, and its time left while it does.
-QJsonObject timedJson(std::span<const std::uint8_t> entry, const ValueShape &shape,
-                      const Field<std::int64_t> &expiry, GameTime now) {
+// An object of a kind, each key of its shape holding what `valueOf` gives for its place there; a key
+// given nothing (undefined) is left out.
+template <typename ValueOf> QJsonObject shapedJson(const KeySet &keys, const ValueOf &valueOf) {
     QJsonObject object;
-    insertStoredNumbers(object, shape, entry);
-    const GameTime ends = expiry.read(entry);
-    object.insert(text(Key::Running), timeLeft(ends, now).has_value());
-    object.insert(text(Key::Remaining), remainingJson(ends, now));
+    for (std::size_t entry = 0; entry < keys.size(); ++entry) {
+        QJsonValue value = valueOf(entry);
+        if (!value.isUndefined())
+            object.insert(keys[entry].key, std::move(value));
+    }
     return object;
 }
 
-QJsonObject partyJson(const PartyBlockView &block) {
-    QJsonObject party;
-    const DocumentShape &shape = DocumentShape::instance();
-    party.insert(key(PartyField::GameTime.name), dateJson(block.gameTime()));
-    insertStoredNumbers(party, shape.party(), block.partyArea());
-    QJsonObject buffs;
-    for (const PartyBuff buff : allPartyBuffs())
-        buffs.insert(key(partyBuffName(buff)), timedJson(block.partyBuffEntry(buff), shape.partyBuff(),
-                                                         PartyBuffField::Expiry, block.gameTime()));
-    party.insert(text(Key::Buffs), buffs);
-    return party;
+// The stored number a key of the shape holds, read from the object's bytes; undefined for a key
+// that holds none.
+QJsonValue storedJson(const KeySet &keys, std::size_t entry, std::span<const std::uint8_t> area) {
+    const KeyShape &stored = keys.shape().keys[entry];
+    if (!stored.field || stored.value->type != ValueShape::Type::Integer)
+        return QJsonValue(QJsonValue::Undefined);
+    return qint64{stored.field->read(area)};
 }
 
-QJsonObject itemJson(const ItemSlot &item, int slot) {
-    QJsonObject object{{text(Key::Slot), slot}, {text(Key::Name), itemNameJson(item.kind)}};
-    for (const ItemWord &word : kItemWords)
-        object.insert(key(word.field.name), word.of(item));
-    for (const ItemFlag &flag : kItemFlags)
-        object.insert(key(flag.name), (item.flags & flag.mask) != 0);
-    return object;
+// The party's buffs and a member's skills, spells, conditions and timed spells: objects that hold one
+// key for each entry of a list the shape takes in the list's order.
+QJsonObject buffsJson(const PartyBlockView &block) {
+    return shapedJson(keySets().buffs, [&](std::size_t b) -> QJsonValue {
+        return shapedJson(keySets().buffEntry, [&](std::size_t entry) {
+            return timedValueJson(keySets().buffEntry, block.partyBuffEntry(allPartyBuffs()[b]),
+                                  block.gameTime(), entry);
+        });
+    });
 }
 
 QJsonObject skillsJson(const PartyBlockView &block, MemberNumber member) {
-    QJsonObject skills;
-    for (const Skill skill : allSkills()) {
-        const SkillValue value = block.skill(member, skill);
-        skills.insert(key(skillName(skill)), QJsonObject{{text(Key::Level), value.level()},
-                                                         {text(Key::Mastery), masteryJson(value)},
-                                                         {text(Key::Word), value.word}});
-    }
-    return skills;
+    return shapedJson(keySets().skills, [&](std::size_t s) -> QJsonValue {
+        const SkillValue value = block.skill(member, allSkills()[s]);
+        return shapedJson(keySets().skill, [&](std::size_t entry) { return skillValueJson(value, entry); });
+    });
 }
 
 // Each school's known spells by name, in stored order.
 QJsonObject spellsJson(const PartyBlockView &block, MemberNumber member) {
-    QJsonObject spells;
-    for (int g = 0; g < kMagicSchoolCount; ++g) {
+    return shapedJson(keySets().schools, [&](std::size_t g) -> QJsonValue {
         const SchoolSpells known = block.schoolSpells(member, static_cast<MagicSchool>(g));
         QJsonArray names;
         for (std::size_t k = 0; k < known.size(); ++k)
             if (known[k] != 0)
-                names.append(toQString(kSpellNames[static_cast<std::size_t>(g)][k]));
-        spells.insert(key(kSchoolNames[static_cast<std::size_t>(g)]), names);
-    }
-    return spells;
+                names.append(toQString(kSpellNames[g][k]));
+        return names;
+    });
 }
 
 // Each condition: null when absent, otherwise its onset and the time passed since.
 QJsonObject conditionsJson(const PartyBlockView &block, MemberNumber member) {
-    QJsonObject conditions;
-    for (int k = 0; k < kConditionCount; ++k) {
-        const auto condition = static_cast<Condition>(k);
-        const GameTime onset = block.conditionOnset(member, condition);
-        const QJsonObject present{{text(Key::Onset), qint64{onset}},
-                                  {text(Key::Elapsed), elapsedJson(onset, block.gameTime())}};
-        conditions.insert(key(conditionName(condition)), onset == 0 ? QJsonValue() : QJsonValue(present));
-    }
-    return conditions;
+    return shapedJson(keySets().conditions, [&](std::size_t k) -> QJsonValue {
+        const GameTime onset = block.conditionOnset(member, static_cast<Condition>(k));
+        if (onset == 0)
+            return QJsonValue();
+        return shapedJson(keySets().condition, [&](std::size_t entry) {
+            return conditionValueJson(onset, block.gameTime(), entry);
+        });
+    });
 }
 
 QJsonObject activeSpellsJson(const PartyBlockView &block, MemberNumber member) {
-    QJsonObject activeSpells;
-    for (int e = 0; e < kActiveSpellCount; ++e) {
-        const auto spell = static_cast<ActiveSpell>(e);
-        activeSpells.insert(key(activeSpellName(spell)),
-                            timedJson(block.activeSpellEntry(member, spell),
-                                      DocumentShape::instance().activeSpell(), ActiveSpellField::Expiry,
-                                      block.gameTime()));
-    }
-    return activeSpells;
+    return shapedJson(keySets().activeSpells, [&](std::size_t e) -> QJsonValue {
+        return shapedJson(keySets().spellEntry, [&](std::size_t entry) {
+            return timedValueJson(keySets().spellEntry,
+                                  block.activeSpellEntry(member, static_cast<ActiveSpell>(e)),
+                                  block.gameTime(), entry);
+        });
+    });
 }
 
 QJsonArray awardsJson(const PartyBlockView &block, MemberNumber member) {
     QJsonArray awards;
     for (int award = 0; award < kAwardCount; ++award)
         if (block.testAward(member, award) > 0)
-            awards.append(QJsonObject{
-                {text(Key::Number), award},
-                {text(Key::Text), toQString(AwardCatalogue::instance().label(award).value_or(""))}});
+            awards.append(
+                shapedJson(keySets().award, [&](std::size_t entry) { return awardValueJson(award, entry); }));
     return awards;
 }
 
-QJsonObject memberJson(const PartyBlockView &block, MemberNumber member) {
-    QJsonObject object{{text(Key::Member), member.number()},
-                       {text(Key::Name), toQString(block.name(member))}};
-    insertStoredNumbers(object, DocumentShape::instance().member(), block.record(member));
-    object.insert(text(Key::ClassName), classNameJson(block.characterField(member, CharacterField::Class)));
-    object.insert(text(Key::Skills), skillsJson(block, member));
-    object.insert(text(Key::Spells), spellsJson(block, member));
-    object.insert(text(Key::Conditions), conditionsJson(block, member));
-    object.insert(text(Key::ActiveSpells), activeSpellsJson(block, member));
-    object.insert(text(Key::Awards), awardsJson(block, member));
-
-    // As the Inventory page shows them: the items the grid names, then those of slots it does not.
-    const Backpack backpack = block.backpack(member);
+// As the Inventory page shows them: the items the grid names, in the order of their top-left cells.
+QJsonArray itemsJson(const Backpack &backpack) {
     QJsonArray items;
-    for (const BackpackItem &placed : backpack.items()) {
-        QJsonObject item = itemJson(backpack.slot(placed.slot), placed.slot);
-        item.insert(text(Key::Column), GridCode::columnOf(placed.anchor) + 1);
-        item.insert(text(Key::Row), GridCode::rowOf(placed.anchor) + 1);
-        items.append(item);
-    }
-    object.insert(text(Key::Items), items);
+    for (const BackpackItem &placed : backpack.items())
+        items.append(shapedJson(keySets().placedItem, [&](std::size_t entry) {
+            return itemValueJson(backpack.slot(placed.slot), placed.slot, placed.anchor, entry);
+        }));
+    return items;
+}
+
+// Then those of slots the grid does not name.
+QJsonArray unplacedItemsJson(const Backpack &backpack) {
     QJsonArray unplaced;
     for (const int slot : backpack.unshownSlots())
-        unplaced.append(itemJson(backpack.slot(slot), slot));
-    object.insert(text(Key::UnplacedItems), unplaced);
-    return object;
+        unplaced.append(shapedJson(keySets().unplacedItem, [&](std::size_t entry) {
+            return itemValueJson(backpack.slot(slot), slot, std::nullopt, entry);
+        }));
+    return unplaced;
+}
+
+QJsonObject memberJson(const PartyBlockView &block, MemberNumber member) {
+    return shapedJson(keySets().member,
+                      [&](std::size_t entry) { return memberValueJson(block, member, entry); });
 }
 
 QJsonValue valueJson(const Difference::Value &value) {
@@ -175,14 +160,136 @@ QJsonValue valueJson(const Difference::Value &value) {
 } // namespace
 
 QJsonObject dateJson(GameTime time) {
+    return shapedJson(keySets().date, [&](std::size_t entry) { return dateValueJson(time, entry); });
+}
+
+QJsonValue dateValueJson(GameTime time, std::size_t entry) {
+    if (entry == Entry::Ticks)
+        return qint64{time};
     const GameDate date = dateFromTime(time);
-    return {{text(Key::Ticks), qint64{time}},
-            {text(Key::Year), date.year},
-            {text(Key::Month), date.month + 1},
-            {text(Key::Day), date.day + 1},
-            {text(Key::Hour), date.hour},
-            {text(Key::Minute), date.minute},
-            {text(Key::Text), toQString(dateText(date))}};
+    switch (entry) {
+    case Entry::Year:
+        return date.year;
+    case Entry::Month:
+        return date.month + 1;
+    case Entry::Day:
+        return date.day + 1;
+    case Entry::Hour:
+        return date.hour;
+    case Entry::Minute:
+        return date.minute;
+    case Entry::DateText:
+        return toQString(dateText(date));
+    default:
+        return QJsonValue(QJsonValue::Undefined);
+    }
+}
+
+QJsonValue timedValueJson(const KeySet &keys, std::span<const std::uint8_t> timed, GameTime now,
+                          std::size_t entry) {
+    const auto ends = [&] { return GameTime{keys.shape().keys[Entry::FirstField].field->read(timed)}; };
+    switch (entry) {
+    case Entry::Running:
+        return timeLeft(ends(), now).has_value();
+    case Entry::Remaining:
+        return remainingJson(ends(), now);
+    default:
+        return storedJson(keys, entry, timed);
+    }
+}
+
+QJsonValue skillValueJson(SkillValue value, std::size_t entry) {
+    switch (entry) {
+    case Entry::Level:
+        return value.level();
+    case Entry::Mastery:
+        return masteryJson(value);
+    case Entry::Word:
+        return value.word;
+    default:
+        return QJsonValue(QJsonValue::Undefined);
+    }
+}
+
+QJsonValue conditionValueJson(GameTime onset, GameTime now, std::size_t entry) {
+    if (onset == 0)
+        return QJsonValue(QJsonValue::Undefined);
+    switch (entry) {
+    case Entry::Onset:
+        return qint64{onset};
+    case Entry::Elapsed:
+        return elapsedJson(onset, now);
+    default:
+        return QJsonValue(QJsonValue::Undefined);
+    }
+}
+
+QJsonValue awardValueJson(int award, std::size_t entry) {
+    switch (entry) {
+    case Entry::Number:
+        return award;
+    case Entry::AwardText:
+        return toQString(AwardCatalogue::instance().label(award).value_or(""));
+    default:
+        return QJsonValue(QJsonValue::Undefined);
+    }
+}
+
+QJsonValue itemValueJson(const ItemSlot &item, int slot, std::optional<int> anchor, std::size_t entry) {
+    if (entry >= Entry::FirstWord && entry < Entry::FirstFlag)
+        return kItemWords[entry - Entry::FirstWord].of(item);
+    if (entry >= Entry::FirstFlag && entry < Entry::Column)
+        return (item.flags & kItemFlags[entry - Entry::FirstFlag].mask) != 0;
+    switch (entry) {
+    case Entry::Slot:
+        return slot;
+    case Entry::ItemName:
+        return itemNameJson(item.kind);
+    case Entry::Column:
+        return anchor ? QJsonValue(GridCode::columnOf(*anchor) + 1) : QJsonValue(QJsonValue::Undefined);
+    case Entry::Row:
+        return anchor ? QJsonValue(GridCode::rowOf(*anchor) + 1) : QJsonValue(QJsonValue::Undefined);
+    default:
+        return QJsonValue(QJsonValue::Undefined);
+    }
+}
+
+QJsonValue partyValueJson(const PartyBlockView &block, std::size_t entry) {
+    switch (entry) {
+    case Entry::Date:
+        return dateJson(block.gameTime());
+    case Entry::Buffs:
+        return buffsJson(block);
+    default:
+        return storedJson(keySets().party, entry, block.partyArea());
+    }
+}
+
+QJsonValue memberValueJson(const PartyBlockView &block, MemberNumber member, std::size_t entry) {
+    switch (entry) {
+    case Entry::Member:
+        return member.number();
+    case Entry::Name:
+        return toQString(block.name(member));
+    case Entry::ClassName:
+        return classNameJson(block.characterField(member, CharacterField::Class));
+    case Entry::Skills:
+        return skillsJson(block, member);
+    case Entry::Spells:
+        return spellsJson(block, member);
+    case Entry::Conditions:
+        return conditionsJson(block, member);
+    case Entry::ActiveSpells:
+        return activeSpellsJson(block, member);
+    case Entry::Awards:
+        return awardsJson(block, member);
+    case Entry::Items:
+        return itemsJson(block.backpack(member));
+    case Entry::UnplacedItems:
+        return unplacedItemsJson(block.backpack(member));
+    default:
+        return storedJson(keySets().member, entry, block.record(member));
+    }
 }
 
 QJsonValue remainingJson(GameTime expiry, GameTime now) {
@@ -221,7 +328,9 @@ QJsonObject partyBlockJson(const PartyBlockView &block) {
     QJsonArray members;
     for (const MemberNumber member : MemberNumber::all())
         members.append(memberJson(block, member));
-    return {{text(Key::Party), partyJson(block)}, {text(Key::Members), members}};
+    return {{text(Key::Party),
+             shapedJson(keySets().party, [&](std::size_t entry) { return partyValueJson(block, entry); })},
+            {text(Key::Members), members}};
 }
 
 QJsonObject characterJson(const PartyBlockView &block, MemberNumber member) {

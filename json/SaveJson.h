@@ -6,8 +6,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
+class KeySet;
 class SaveSnapshot;
 
 // `rosmer show`'s document of a save: every field of the party block, keyed by the lower camel case
@@ -34,6 +39,22 @@ QJsonObject elapsedJson(GameTime onset, GameTime now);
 QJsonValue classNameJson(std::int32_t classNumber);
 QJsonValue masteryJson(SkillValue value);
 QString itemNameJson(int kind);
+
+// What show prints under one key of an object, by the key's place in its kind's shape (an entry of
+// the kind's key set); undefined for a key it leaves out. Show prints each of these objects key by
+// key from them, and apply compares the keys shown for reading only with them: a date, a buff or a
+// timed spell (its stored bytes and the save's date; `keys` says which), a skill, a condition
+// (whose keys are all undefined when it is absent, show printing null), an award, an item (in its
+// slot, and with its top-left cell when the grid shows it), a member and the party.
+QJsonValue dateValueJson(GameTime time, std::size_t entry);
+QJsonValue timedValueJson(const KeySet &keys, std::span<const std::uint8_t> timed, GameTime now,
+                          std::size_t entry);
+QJsonValue skillValueJson(SkillValue value, std::size_t entry);
+QJsonValue conditionValueJson(GameTime onset, GameTime now, std::size_t entry);
+QJsonValue awardValueJson(int award, std::size_t entry);
+QJsonValue itemValueJson(const ItemSlot &item, int slot, std::optional<int> anchor, std::size_t entry);
+QJsonValue memberValueJson(const PartyBlockView &block, MemberNumber member, std::size_t entry);
+QJsonValue partyValueJson(const PartyBlockView &block, std::size_t entry);
 
 // The differences as a list of objects: path (a JSON Pointer into the document above), name, before
 // and after (null where absent).

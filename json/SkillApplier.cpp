@@ -36,10 +36,8 @@ void SkillApplier::applySkills(const QJsonValue &value, const Where &at, MemberN
                 m_doc.setSkill(member, skill, SkillValue{static_cast<std::int32_t>(*word)});
         }
         const SkillValue stored = m_doc.skill(member, skill);
-        if (given.has(Entry::Level))
-            readOnly(given[Entry::Level], skillAt / Key::Level, stored.level());
-        if (given.has(Entry::Mastery))
-            readOnly(given[Entry::Mastery], skillAt / Key::Mastery, masteryJson(stored));
+        checkReadOnly(given, m_keys.skill, skillAt,
+                      [&](std::size_t entry) { return skillValueJson(stored, entry); });
     }
 }
 

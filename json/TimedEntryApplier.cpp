@@ -21,18 +21,16 @@ void TimedEntryApplier::applyEntry(const QJsonValue &value, const Where &at, con
     knownKeys(*fields, given, at, known);
     for (std::size_t i = 0; i < N; ++i) {
         const std::size_t key = Entry::FirstField + i;
-        if (!given.has(key))
+        // A field shown for reading only is compared below, not stored.
+        if (!given.has(key) || known.isReadOnly(key))
             continue;
         const AnyField &field = timed[i].field;
         if (const auto stored =
                 number(given.ref(key), at / known[key].text, field, field.read(entry()), timed[i].rule))
             write(field, *stored);
     }
-    const GameTime ends = timed[0].field.read(entry());
-    if (given.has(Entry::Running))
-        readOnly(given[Entry::Running], at / Key::Running, timeLeft(ends, m_doc.gameTime()).has_value());
-    if (given.has(Entry::Remaining))
-        readOnly(given[Entry::Remaining], at / Key::Remaining, remainingJson(ends, m_doc.gameTime()));
+    checkReadOnly(given, known, at,
+                  [&](std::size_t key) { return timedValueJson(known, entry(), m_doc.gameTime(), key); });
 }
 
 void TimedEntryApplier::applyBuffs(const QJsonValue &value, const Where &at) {
@@ -116,11 +114,8 @@ void TimedEntryApplier::applyConditions(const QJsonValue &value, const Where &at
         } else if (m_doc.view().conditionOnset(member, condition) == 0) {
             problem(conditionAt, ROSMER_SENTENCE("DocumentProblem", "a condition to set needs its onset"));
         }
-        if (given.has(Entry::Elapsed)) {
-            const GameTime onset = m_doc.view().conditionOnset(member, condition);
-            readOnly(given[Entry::Elapsed], conditionAt / Key::Elapsed,
-                     onset == 0 ? QJsonValue(QJsonValue::Undefined)
-                                : QJsonValue(elapsedJson(onset, m_doc.gameTime())));
-        }
+        checkReadOnly(given, m_keys.condition, conditionAt, [&](std::size_t key) {
+            return conditionValueJson(m_doc.view().conditionOnset(member, condition), m_doc.gameTime(), key);
+        });
     }
 }

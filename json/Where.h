@@ -38,6 +38,14 @@ struct Below {
     std::string_view key;
 };
 
+// A key below a place, for the callers that reach either kind.
+inline Where below(const Where &at, std::string_view key) {
+    return at / key;
+}
+inline Below below(const JsonPointer &at, std::string_view key) {
+    return {at, key};
+}
+
 inline std::string pointerText(const Where &at) {
     return at.pointer().text();
 }

@@ -14,10 +14,11 @@
 // the order `rosmer apply` reads them, and for every key what it holds (a stored number of a field, a
 // point on the game's clock, a text, a choice among the catalogue's names, an object, a list), the field
 // it reads and writes, whether it is shown for reading only, its limits and its description. `show`
-// prints the stored numbers by it, `apply` takes a document's keys from it, the comparison claims a
-// timed entry's fields by it, and the published JSON Schema (schema/save.schema.json) is generated from
-// it by schema/MakeSchema.cpp. A plain number of the party or of a member comes from the layouts' lists
-// (PartyField::kNumbers, kCharacterNumbers): adding one there adds it to all four.
+// prints its objects key by key by it, `apply` takes a document's keys from it and compares those shown
+// for reading only with what show prints, the comparison claims a timed entry's fields by it, and the
+// published JSON Schema (schema/save.schema.json) is generated from it by schema/MakeSchema.cpp. A plain
+// number of the party or of a member comes from the layouts' lists (PartyField::kNumbers,
+// kCharacterNumbers): adding one there adds it to all four.
 struct ValueShape;
 
 // One key of an object and what it holds.

@@ -82,6 +82,39 @@ std::vector<std::uint8_t> richSave() {
     });
 }
 
+// Edits of the rich save, each changing stored values that keys shown for reading are told from.
+const struct {
+    const char *name;
+    void (*edit)(SaveDocument &);
+} kEditsShownForReading[] = {
+    {"the date: its parts, time left, time since",
+     [](SaveDocument &d) { d.setGameTime(kNow + (3 * 24 + 7) * 60 * kTicksPerMinute); }},
+    {"a skill word: its level and mastery",
+     [](SaveDocument &d) {
+         d.setSkill(member(1), Skill::Fire, SkillValue::compose(9, SkillValue::kMaster));
+     }},
+    {"a buff's expiry: whether it runs, its time left",
+     [](SaveDocument &d) {
+         (void)d.setPartyBuff(PartyBuff::Fly, {{0, 5, 0}, 2, 1, 1});
+     }},
+    {"a timed spell's expiry",
+     [](SaveDocument &d) {
+         (void)d.setActiveSpell(member(2), ActiveSpell::Bless, {{1, 0, 0}, 3, 1});
+     }},
+    {"a condition's onset: the time since",
+     [](SaveDocument &d) {
+         (void)d.setCondition(member(3), Condition::Weak, true, {1, 2, 0});
+     }},
+    {"the class: its name",
+     [](SaveDocument &d) { d.setCharacterField(member(1), CharacterField::Class, 5); }},
+    {"the portrait: its copy", [](SaveDocument &d) { d.setPortrait(member(2), 7); }},
+    {"an item: its name and flags",
+     [](SaveDocument &d) {
+         d.placeItem(member(1), ItemSlot{kRing, 0, 0, 0, 0, ItemSlot::kIdentified | ItemSlot::kStolen, {}});
+     }},
+    {"an award: its text", [](SaveDocument &d) { d.setAward(member(1), 7); }},
+};
+
 // The platform's file system, with the save's write permission taken away: opening it for writing is
 // refused as a read-only file's would be, even for a superuser, and each attempt is counted.
 class ReadOnlySaves final : public PassThroughFileSystem {
@@ -177,6 +210,34 @@ private slots:
         QCOMPARE(outcome.out, std::string());
         QVERIFY(readFile(m_save) == before);
         QCOMPARE(backups(), std::size_t(0));
+    }
+
+    // A key shown for reading is checked against what show prints once the document's stored values
+    // are written: show's document of an edited save, applied to the save before the edit, is taken
+    // and makes it the edited save.
+    void showOfAnEditedSaveMakesTheSaveBeforeItThatSave_data() {
+        QTest::addColumn<int>("edit");
+        for (std::size_t i = 0; i < std::size(kEditsShownForReading); ++i)
+            QTest::newRow(kEditsShownForReading[i].name) << static_cast<int>(i);
+    }
+
+    void showOfAnEditedSaveMakesTheSaveBeforeItThatSave() {
+        QFETCH(int, edit);
+        writeSave(richSave());
+        {
+            SaveDocument document(FileSystem::native(), BackupStore(m_dir / "scratch"));
+            QCOMPARE(document.open(m_save), OpenResult::Opened);
+            kEditsShownForReading[static_cast<std::size_t>(edit)].edit(document);
+            document.writeBack();
+        }
+        const auto edited = readFile(m_save);
+        const std::string document = shown();
+        writeSave(richSave());
+        QVERIFY(readFile(m_save) != edited);
+        const Outcome outcome = apply(document);
+        QCOMPARE(outcome.errors, std::string());
+        QCOMPARE(outcome.status, 0);
+        QVERIFY(readFile(m_save) == edited);
     }
 
     void aPartialDocumentChangesExactlyItsFieldsAfterOneBackup() {
