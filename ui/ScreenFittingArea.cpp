@@ -35,6 +35,10 @@ ScreenFittingArea::ScreenFittingArea(QWidget *contents, QDialog *dialog)
     // The contents keep their own size; only the part shown changes.
     setWidgetResizable(false);
     setWidget(contents);
+    // The scroll area has its contents fill their own background, which makes them opaque to Qt:
+    // every child of a page that changes was then painted twice, once for the page and once for
+    // the contents. The viewport behind them fills the same colour.
+    contents->setAutoFillBackground(false);
     contents->resize(naturalSize(contents));
     // The controls inside take the focus, never the area: Tab steps through them as before.
     setFocusPolicy(Qt::NoFocus);
