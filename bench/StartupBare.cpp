@@ -72,7 +72,11 @@ void fill(QWidget *page, const Census &c) {
                 texts << QString("10 Apr 1172 2:25 PM");
             tree->addTopLevelItem(new QTreeWidgetItem(texts));
         }
-        place(tree);
+        // A row of its own across the page, as the real lists take it: as many rows and columns
+        // painted as there.
+        grid->addWidget(tree, cell / 8 + 1, 0, 1, 8);
+        grid->setRowStretch(cell / 8 + 1, 1);
+        cell = (cell / 8 + 2) * 8;
     }
     for (int i = 0; i < c.listWidgets; ++i)
         place(new QListWidget);
