@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,7 @@ struct Census {
     int spinBoxes, checkBoxes, comboBoxes, comboItems, groupBoxes, labels, lineEdits, pushButtons, treeRows,
         listWidgets;
     int treeColumns = 2;
+    bool treeSorted = false;
 };
 
 // Fills `page` with the widgets of the census, in a grid as the real pages lay them out.
@@ -72,8 +74,13 @@ void fill(QWidget *page, const Census &c) {
                 texts << QString("10 Apr 1172 2:25 PM");
             tree->addTopLevelItem(new QTreeWidgetItem(texts));
         }
-        // A row of its own across the page, as the real lists take it: as many rows and columns
+        // Sorted by its first column where the real list is sorted (the header shows the arrow); a
+        // row of its own across the page, as the real lists take it: as many rows and columns
         // painted as there.
+        if (c.treeSorted) {
+            tree->header()->setSortIndicator(0, Qt::AscendingOrder);
+            tree->setSortingEnabled(true);
+        }
         grid->addWidget(tree, cell / 8 + 1, 0, 1, 8);
         grid->setRowStretch(cell / 8 + 1, 1);
         cell = (cell / 8 + 2) * 8;
@@ -89,8 +96,9 @@ int main(int argc, char **argv) {
     QDialog dialog;
     if (std::strcmp(mode, "select") == 0) {
         // The Path and Sort by drop-downs, their labels and the game's state, five buttons, and a
-        // list of four columns: the file, the save's name, its date in the game and when it was saved.
-        fill(&dialog, {0, 0, 2, 4, 1, 4, 1, 5, 40, 0, 4});
+        // list of four columns, sorted: the file, the save's name, its date in the game and when it was
+        // saved.
+        fill(&dialog, {0, 0, 2, 4, 1, 4, 1, 5, 40, 0, 4, true});
     } else if (std::strcmp(mode, "party") == 0) {
         fill(&dialog, {11, 0, 4, 24, 3, 10, 0, 23, 4, 0});
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -1,6 +1,6 @@
 // The floor of the start-up figure: a bare Qt dialog with the widgets of the save list (a banner
-// label, the editable Path drop-down, Browse, the Sort by drop-down, a four-column tree of 5 rows and
-// the four buttons)
+// label, the editable Path drop-down, Browse, the Sort by drop-down, a four-column tree of 5 rows
+// sorted by its first column, and the four buttons)
 // that loads no image, reads no registry and looks for no game. rosmer's save list should appear
 // nearly as fast.
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -33,6 +34,9 @@ int main(int argc, char **argv) {
         slotList->addTopLevelItem(
             new QTreeWidgetItem({QString("save%1.qel").arg(slot, 3, 10, QChar('0')), "A save",
                                  "10 Apr 1172 2:25 PM", "12/13/26 10:25 PM"}));
+    // Sorted by its first column, as the save list first is: the header shows the arrow.
+    slotList->header()->setSortIndicator(0, Qt::AscendingOrder);
+    slotList->setSortingEnabled(true);
     auto *sortBy = new QComboBox(group);
     sortBy->addItems(headers);
     auto *groupLayout = new QGridLayout(group);
