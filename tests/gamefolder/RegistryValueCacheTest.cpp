@@ -2,11 +2,11 @@
 
 #include "FaultyFileSystem.h"
 #include "GameFolderLookup.h"
+#include "TempDir.h"
 #include "WinePrefixLayout.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,23 +19,6 @@ using namespace std::chrono_literals;
 using Answer = RegistryValueCache::Answer;
 
 namespace {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "registry-cache-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        m_root = pattern;
-    }
-    ~TempFolder() { fs::remove_all(m_root); }
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
-    const fs::path &path() const { return m_root; }
-
-private:
-    fs::path m_root;
-};
 
 void writeFile(const fs::path &path, std::string_view text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
@@ -109,7 +92,7 @@ TEST(RegistryValueCache, AnswersFromMemoryOnlyWhileTheFileIsAsItWas) {
          true},
     };
     for (const auto &c : cases) {
-        TempFolder folder;
+        TempDir folder;
         CountedRegistry registry{folder.path() / "system.reg"};
         writeFile(registry.file, "registry A");
         RegistryValueCache cache(folder.path() / "cache" / "registry-values", FileSystem::native(), later);
@@ -124,7 +107,7 @@ TEST(RegistryValueCache, AnswersFromMemoryOnlyWhileTheFileIsAsItWas) {
 }
 
 TEST(RegistryValueCache, AFileChangedJustNowIsReadEachTime) {
-    TempFolder folder;
+    TempDir folder;
     CountedRegistry registry{folder.path() / "system.reg"};
     writeFile(registry.file, "registry");
     // Its times may not yet tell this change from the next one.
@@ -145,7 +128,7 @@ TEST(RegistryValueCache, AFileChangedJustNowIsReadEachTime) {
 TEST(RegistryValueCache, AnswersOutliveTheProcessWhateverTheirBytes) {
     const Answer answers[] = {std::nullopt, "", "C:\\Games\\Thornreach VII",
                               std::string("C:\\a\nb\0c \xff-", 12)};
-    TempFolder folder;
+    TempDir folder;
     const fs::path cacheFile = folder.path() / "registry-values";
     std::vector<CountedRegistry> registries;
     for (std::size_t i = 0; i < std::size(answers); ++i) {
@@ -167,7 +150,7 @@ TEST(RegistryValueCache, AnswersOutliveTheProcessWhateverTheirBytes) {
 
 // Whatever the cache's file holds, no answer comes from it but one this program wrote whole.
 TEST(RegistryValueCache, AnythingButAWholeCacheFileIsReadAsEmpty) {
-    TempFolder folder;
+    TempDir folder;
     CountedRegistry registry{folder.path() / "system.reg"};
     writeFile(registry.file, "registry");
     const fs::path cacheFile = folder.path() / "registry-values";
@@ -217,7 +200,7 @@ TEST(RegistryValueCache, AnythingButAWholeCacheFileIsReadAsEmpty) {
 }
 
 TEST(RegistryValueCache, ACacheFileItCannotWriteCostsOnlyTheReading) {
-    TempFolder folder;
+    TempDir folder;
     CountedRegistry registry{folder.path() / "system.reg"};
     writeFile(registry.file, "registry");
     // A folder where the file belongs: nothing is written, every answer is still right.
@@ -236,7 +219,7 @@ TEST(RegistryValueCache, ACacheFileItCannotWriteCostsOnlyTheReading) {
 // Each step of writing the cache's file fails in turn, or the program stops right after it: the file
 // holds what it held or the whole new list, and a failure leaves no temporary file behind.
 TEST(RegistryValueCache, AWriteFailingAtAnyStepLeavesTheOldFileOrTheNew) {
-    const auto setUp = [](const TempFolder &folder, CountedRegistry &old, CountedRegistry &added) {
+    const auto setUp = [](const TempDir &folder, CountedRegistry &old, CountedRegistry &added) {
         old = {folder.path() / "old.reg", "C:\\Old"};
         added = {folder.path() / "new.reg", "C:\\New"};
         writeFile(old.file, "old");
@@ -245,7 +228,7 @@ TEST(RegistryValueCache, AWriteFailingAtAnyStepLeavesTheOldFileOrTheNew) {
             .answer(old.file, old.reader());
     };
     // What the cache's file tells a new process: which registries it answers without reading.
-    const auto remembered = [](const TempFolder &folder, CountedRegistry old, CountedRegistry added) {
+    const auto remembered = [](const TempDir &folder, CountedRegistry old, CountedRegistry added) {
         RegistryValueCache cache(folder.path() / "registry-values", FileSystem::native(), later);
         old.reads = added.reads = 0;
         EXPECT_EQ(cache.answer(old.file, old.reader()), "C:\\Old");
@@ -255,7 +238,7 @@ TEST(RegistryValueCache, AWriteFailingAtAnyStepLeavesTheOldFileOrTheNew) {
 
     std::size_t steps = 0;
     {
-        TempFolder folder;
+        TempDir folder;
         CountedRegistry old, added;
         setUp(folder, old, added);
         FaultyFileSystem files;
@@ -267,7 +250,7 @@ TEST(RegistryValueCache, AWriteFailingAtAnyStepLeavesTheOldFileOrTheNew) {
     ASSERT_GE(steps, 5u); // read the file; remove, create, write, close the temporary; rename
     for (std::size_t step = 1; step <= steps; ++step) {
         for (const bool crash : {false, true}) {
-            TempFolder folder;
+            TempDir folder;
             CountedRegistry old, added;
             setUp(folder, old, added);
             FaultyFileSystem files;
@@ -299,7 +282,7 @@ TEST(RegistryValueCache, AWriteFailingAtAnyStepLeavesTheOldFileOrTheNew) {
 }
 
 TEST(RegistryValueCache, TheLookupTakesTheRememberedAnswerThroughThePrefixsDrives) {
-    TempFolder folder;
+    TempDir folder;
     const fs::path prefix = folder.path() / "prefix";
     layOutWinePrefix(prefix);
     const std::string registered = makeDriveCFolder(prefix, "Games/Registered");
