@@ -1,8 +1,9 @@
 #include "RegistryValueCache.h"
 
+#include "UserFolders.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <string_view>
 #include <system_error>
 
@@ -143,12 +144,8 @@ RegistryValueCache::RegistryValueCache(fs::path file, FileSystem &fileSystem, Cl
 
 RegistryValueCache &RegistryValueCache::forCurrentUser() {
     static RegistryValueCache cache([] {
-        if (const char *cacheHome = std::getenv("XDG_CACHE_HOME");
-            cacheHome && fs::path(cacheHome).is_absolute())
-            return fs::path(cacheHome) / "rosmer" / "registry-values";
-        if (const char *home = std::getenv("HOME"); home && fs::path(home).is_absolute())
-            return fs::path(home) / ".cache" / "rosmer" / "registry-values";
-        return fs::path();
+        const fs::path cacheHome = xdgBaseFolder("XDG_CACHE_HOME", ".cache");
+        return cacheHome.empty() ? fs::path() : cacheHome / "rosmer" / "registry-values";
     }());
     return cache;
 }

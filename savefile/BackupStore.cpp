@@ -3,6 +3,7 @@
 #include "FileErrorText.h"
 #include "NameHash.h"
 #include "PathText.h"
+#include "UserFolders.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -269,11 +270,8 @@ BackupStore BackupStore::forCurrentUser() {
     }
     return BackupStore(roaming.is_absolute() ? roaming / "rosmer" / "backups" : fs::path());
 #else
-    if (const char *dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute())
-        return BackupStore(fs::path(dataHome) / "rosmer" / "backups");
-    if (const char *home = std::getenv("HOME"); home && fs::path(home).is_absolute())
-        return BackupStore(fs::path(home) / ".local" / "share" / "rosmer" / "backups");
-    return BackupStore(fs::path());
+    const fs::path dataHome = xdgBaseFolder("XDG_DATA_HOME", fs::path(".local") / "share");
+    return BackupStore(dataHome.empty() ? fs::path() : dataHome / "rosmer" / "backups");
 #endif
 }
 
