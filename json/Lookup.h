@@ -22,12 +22,15 @@ public:
         std::size_t next = 0;
         for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it) {
             const QString key = it.key();
-            while (next < sorted.size() && keys.distinct()[sorted[next]].key < key)
-                ++next;
             std::optional<std::size_t> index;
-            if (next < sorted.size() && keys.distinct()[sorted[next]].key == key)
-                index = sorted[next++];
-            else
+            for (; next < sorted.size(); ++next) {
+                const int order = keys.distinct()[sorted[next]].key.compare(key);
+                if (order == 0)
+                    index = sorted[next++];
+                if (order >= 0)
+                    break;
+            }
+            if (!index)
                 index = keys.indexOf(key);
             if (index && m_at[*index] < 0) {
                 m_at[*index] = it - m_object.constBegin();

@@ -797,7 +797,13 @@ private:
         const std::uint8_t *before = m_before.bytes().data();
         const std::uint8_t *after = m_after.bytes().data();
         const auto differsAt = [&](std::size_t i) { return !m_covered[i] && before[i] != after[i]; };
+        constexpr std::size_t kWord = 8;
         for (std::size_t i = 0; i < kPartyBlockSize;) {
+            // Most of a block is the same on both sides: equal stretches are passed a word at a time.
+            if (i + kWord <= kPartyBlockSize && std::memcmp(before + i, after + i, kWord) == 0) {
+                i += kWord;
+                continue;
+            }
             if (!differsAt(i)) {
                 ++i;
                 continue;

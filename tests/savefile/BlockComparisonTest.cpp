@@ -417,6 +417,18 @@ TEST(BlockComparison, BytesNoFieldCoversAreRanges) {
               }));
 }
 
+// Equal stretches are passed over a word at a time: a lone changed byte is found wherever it lies
+// against those words.
+TEST(BlockComparison, ALoneChangedByteIsFoundAtEveryOffset) {
+    const Block base = baseBlock();
+    for (std::size_t i = 1000; i <= 1015; ++i) {
+        Block after = base;
+        after[i] ^= 0x40;
+        EXPECT_EQ(textsOf(compareBlocks(viewOf(base), viewOf(after))),
+                  std::vector<std::string>{"block byte " + std::to_string(i) + " differs"});
+    }
+}
+
 TEST(BlockComparison, DifferencesComeInBlockOrder) {
     const Block base = baseBlock();
     OpenedSave save(base);
