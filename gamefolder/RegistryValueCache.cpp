@@ -7,11 +7,8 @@
 #include <string_view>
 #include <system_error>
 
-#ifdef _WIN32
-#include <process.h>
-#else
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -226,9 +223,8 @@ void RegistryValueCache::remember(const FileState &state, const Answer &answer) 
         save();
 }
 
-// Written beside the cache under a name of this process and renamed over it, so that a reader (or
-// another rosmer writing at the same moment) sees one whole file or the other. Nothing is synced:
-// a file lost to a power cut only costs reading the registries again.
+// Written whole, as every file the program writes, under the writers' turn; never synced: a file a
+// power cut takes back only costs reading the registries again.
 void RegistryValueCache::save() const {
     std::string text(kHeader);
     text += '\n';
@@ -236,32 +232,12 @@ void RegistryValueCache::save() const {
         text += lineOf(entry.state, entry.answer);
     text += kEnd;
     text += '\n';
-
-#ifdef _WIN32
-    const int process = _getpid();
-#else
-    const pid_t process = ::getpid();
-#endif
-    fs::path temporary = m_file.parent_path() / ".";
-    temporary += m_file.filename();
-    temporary += ".";
-    temporary += std::to_string(process);
-    temporary += ".tmp";
     std::error_code ignored;
     fs::create_directories(m_file.parent_path(), ignored);
     try {
-        // A file of this name is what a process of the same number left when it stopped in between.
-        m_fileSystem->removeFile(temporary);
-        {
-            const std::unique_ptr<File> file = m_fileSystem->createNew(temporary);
-            file->writeAt(0, {reinterpret_cast<const std::uint8_t *>(text.data()), text.size()});
-            file->close();
-        }
-        m_fileSystem->rename(temporary, m_file, true);
+        writeFileAtomically(*m_fileSystem, m_file,
+                            {reinterpret_cast<const std::uint8_t *>(text.data()), text.size()},
+                            WriteMode::Replace, ".tmp", Durability::Unsynced);
     } catch (const FileError &) {
-        try {
-            m_fileSystem->removeFile(temporary);
-        } catch (const FileError &) {
-        }
     }
 }

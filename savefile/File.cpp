@@ -675,7 +675,7 @@ std::vector<std::uint8_t> readWholeFile(File &file, std::uint64_t sizeLimit) {
 }
 
 void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, const ByteSource &source,
-                         WriteMode mode, std::string_view temporarySuffix) {
+                         WriteMode mode, std::string_view temporarySuffix, Durability durability) {
     fs::path target = path;
     EntryStatus status = fileSystem.status(target);
     if (mode == WriteMode::Replace && status.kind == EntryStatus::Kind::Link) {
@@ -737,7 +737,8 @@ void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, const Byt
             file->writeAt(written, std::span<const std::uint8_t>(buffer.get(), got));
             written += got;
         }
-        file->flush();
+        if (durability == Durability::Synced)
+            file->flush();
         // Closed before the rename: Windows renames no file that is open.
         const std::unique_ptr<File> closing = std::move(file);
         closing->close();
@@ -751,6 +752,8 @@ void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, const Byt
         throw;
     }
     // The new name is the folder's to keep: a power cut must not take it back.
+    if (durability == Durability::Unsynced)
+        return;
     try {
         fileSystem.syncFolder(target.parent_path());
     } catch (const FileError &error) {
@@ -762,7 +765,7 @@ void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, const Byt
 }
 
 void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, std::span<const std::uint8_t> contents,
-                         WriteMode mode, std::string_view temporarySuffix) {
+                         WriteMode mode, std::string_view temporarySuffix, Durability durability) {
     std::size_t offset = 0;
     writeFileAtomically(
         fileSystem, path,
@@ -772,7 +775,7 @@ void writeFileAtomically(FileSystem &fileSystem, const fs::path &path, std::span
             offset += n;
             return n;
         },
-        mode, temporarySuffix);
+        mode, temporarySuffix, durability);
 }
 
 FileSystem &FileSystem::native() {

@@ -150,16 +150,25 @@ enum class WriteMode {
     Replace,   // the path names a file (or nothing): the new one takes its place and permissions
 };
 
+// Whether a whole-file write waits for the disk. A cache that a power cut may take back (it is read
+// again from its source) need not: its write is whole or absent to every reader all the same.
+enum class Durability {
+    Synced,   // the file and its folder's entry are on the disk before the write returns
+    Unsynced, // the rename alone decides; after a power cut the path may name the old file, none,
+              // or the new one cut short
+};
+
 // Writes a file whole: into a temporary file beside it (".<name><suffix>"), flushed and closed, then
 // renamed into place and the folder synced, so the path names either what it named before or the
-// whole new file, and keeps naming it after a power cut. Replacing goes
+// whole new file, and keeps naming it after a power cut (unless Unsynced). Replacing goes
 // through links to the file they name, and refuses a file that has several names (hard links),
 // which a rename would part. Temporary files of the same name that an earlier run left behind are
 // removed first; one made here never outlives a failure. Throws FileError, with nothing changed, or
 // UnconfirmedWriteError when the new file is in place but the disk did not confirm its folder.
 void writeFileAtomically(FileSystem &fileSystem, const std::filesystem::path &path, const ByteSource &source,
-                         WriteMode mode, std::string_view temporarySuffix);
+                         WriteMode mode, std::string_view temporarySuffix,
+                         Durability durability = Durability::Synced);
 // The same from bytes in memory.
 void writeFileAtomically(FileSystem &fileSystem, const std::filesystem::path &path,
                          std::span<const std::uint8_t> contents, WriteMode mode,
-                         std::string_view temporarySuffix);
+                         std::string_view temporarySuffix, Durability durability = Durability::Synced);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -245,9 +246,11 @@ TEST(RegistryValueCache, AWriteFailingAtAnyStepLeavesTheOldFileOrTheNew) {
         RegistryValueCache(folder.path() / "registry-values", files, later)
             .answer(added.file, added.reader());
         steps = files.calls.size();
+        // A cache is read again from its registries after a power cut: nothing waits for the disk.
+        EXPECT_EQ(std::count(files.calls.begin(), files.calls.end(), FaultyFileSystem::Call::Sync), 0);
         EXPECT_EQ(remembered(folder, old, added), std::pair(true, true));
     }
-    ASSERT_GE(steps, 5u); // read the file; remove, create, write, close the temporary; rename
+    ASSERT_GE(steps, 5u); // read the file; create, write, close the temporary; rename
     for (std::size_t step = 1; step <= steps; ++step) {
         for (const bool crash : {false, true}) {
             TempDir folder;
